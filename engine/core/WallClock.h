@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+// Calendar time for game rules (days, cool-downs). By default the system clock; once set to an
+// instant (--now, tests) it starts there and moves on with the world's unscaled time, so headless
+// runs on the virtual clock see a consistent, repeatable calendar.
+class WallClock {
+public:
+    using TimePoint = std::chrono::system_clock::time_point;
+
+    TimePoint UtcNow() const;
+    TimePoint LocalNow() const { return UtcNow() + utcOffset(); }
+    std::int64_t UtcNowSeconds() const; // whole seconds since 1970-01-01T00:00:00Z
+
+    void SetNow(TimePoint instant, double unscaledTimeNow);
+    void SetUnscaledTime(double unscaledTime) { m_unscaledTime = unscaledTime; }
+    void SetUtcOffset(std::chrono::seconds offset) { m_offset = offset; }
+    std::chrono::seconds utcOffset() const;
+
+    // Static access to the current world's clock.
+    static TimePoint Utc();
+    static TimePoint Local();
+
+private:
+    std::optional<TimePoint> m_anchor;
+    double m_anchorUnscaledTime = 0.0;
+    double m_unscaledTime = 0.0;
+    std::optional<std::chrono::seconds> m_offset;
+};
+
+// Parses "2026-12-23T08:30:00Z" (also with an offset like "+01:00", or a date alone).
+std::optional<WallClock::TimePoint> ParseIso8601(const std::string& text);
+
+} // namespace Engine

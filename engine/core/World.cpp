@@ -1,0 +1,396 @@
+#include "engine/core/World.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/PlayerPrefs.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace Engine {
+
+namespace {
+World* g_current = nullptr;
+constexpr float kMaximumDeltaTime = 1.0f / 3.0f; // a long stall never runs away into many steps
+} // namespace
+
+World::World() : m_previous(g_current) {
+    m_persistentScene = std::make_unique<Scene>(-1, "DontDestroyOnLoad");
+    m_activeScene = std::make_unique<Scene>(-2, "Untitled");
+    g_current = this;
+}
+
+World::~World() {
+    // Tear the scenes down with their callbacks while every system still exists.
+    for (Scene* scene : {m_activeScene.get(), m_persistentScene.get()})
+        while (!scene->m_roots.empty())
+            DestroyNow(*scene->m_roots.back());
+    m_routines = RoutineScheduler();
+    m_systems.clear();
+    g_current = m_previous;
+}
+
+World& World::Current() { return *g_current; }
+bool World::HasCurrent() { return g_current != nullptr; }
+
+// ---------------------------------------------------------------------------- frame loop
+
+void World::Step(float unscaledDeltaTime) {
+    ProcessSceneLoad();
+    const float unscaled = std::clamp(unscaledDeltaTime, 0.0f, kMaximumDeltaTime);
+    m_time.frameCount += 1;
+    m_time.unscaledDeltaTime = unscaled;
+    m_time.unscaledTime += unscaled;
+    m_time.deltaTime = unscaled * m_time.timeScale;
+    m_time.time += m_time.deltaTime;
+    m_wallClock.SetUnscaledTime(m_time.unscaledTime);
+
+    for (auto& system : m_systems)
+        system->OnFrameBegin();
+
+    RunPendingStarts();
+    m_accumulator += m_time.deltaTime;
+    const double step = m_time.fixedDeltaTime;
+    while (m_accumulator >= step - 1e-9) {
+        m_accumulator -= step;
+        m_time.inFixedStep = true;
+        ForEachLive([](Component& component) { component.FixedUpdate(); });
+        for (auto& system : m_systems)
+            system->OnFixedStep(m_time.fixedDeltaTime);
+        m_time.inFixedStep = false;
+    }
+
+    RunPendingStarts();
+    ForEachLive([](Component& component) { component.Update(); });
+    m_routines.Tick();
+    for (auto& system : m_systems)
+        system->OnAfterRoutines();
+    ForEachLive([](Component& component) { component.LateUpdate(); });
+    for (auto& system : m_systems)
+        system->OnRender();
+
+    ProcessDestroyQueue();
+    ProcessSceneLoad();
+    CompactLive();
+    for (auto& system : m_systems)
+        system->OnFrameEnd();
+    PlayerPrefs::Flush();
+}
+
+template <class F>
+void World::ForEachLive(F&& call) {
+    ++m_iterating;
+    // Components enabled during the pass join on the next frame.
+    const std::size_t count = m_live.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = m_live[i];
+        if (component && component->m_started)
+            call(*component);
+    }
+    --m_iterating;
+}
+
+void World::CompactLive() {
+    if (m_iterating > 0 || m_liveHoles == 0)
+        return;
+    std::size_t kept = 0;
+    for (Component* component : m_live)
+        if (component) {
+            component->m_updateSlot = kept;
+            m_live[kept++] = component;
+        }
+    m_live.resize(kept);
+    m_liveHoles = 0;
+}
+
+void World::RunPendingStarts() {
+    if (m_pendingStart.empty())
+        return;
+    auto pending = std::move(m_pendingStart);
+    m_pendingStart.clear();
+    for (auto& ref : pending) {
+        Component* component = ref.get();
+        if (!component || component->m_started)
+            continue;
+        if (!component->isActiveAndEnabled()) {
+            m_pendingStart.push_back(ref); // starts when it is next enabled
+            continue;
+        }
+        component->m_started = true;
+        component->Start();
+    }
+}
+
+// ---------------------------------------------------------------------------- objects
+
+GameObject& World::CreateObject(const std::string& name, Transform* parent) {
+    std::unique_ptr<GameObject> object(new GameObject(*this, name));
+    GameObject& created = *object;
+    if (parent) {
+        created.m_parent = &parent->gameObject();
+        parent->gameObject().m_children.push_back(std::move(object));
+    } else {
+        created.m_scene = m_activeScene.get();
+        m_activeScene->m_roots.push_back(std::move(object));
+    }
+    if (m_constructionDepth > 0)
+        m_constructed.emplace_back(&created);
+    return created;
+}
+
+void World::OnComponentAttached(Component& component) {
+    if (m_constructionDepth > 0) {
+        m_constructed.emplace_back(component.m_gameObject); // woken when construction ends
+        return;
+    }
+    if (component.m_gameObject->activeInHierarchy()) {
+        component.m_awoken = true;
+        component.Awake();
+        if (component.m_enabled && !component.isDestroying() && component.m_gameObject->activeInHierarchy())
+            EnableComponent(component);
+    }
+}
+
+void World::Wake(GameObject& object) {
+    if (m_constructionDepth > 0 || !object.activeInHierarchy() || object.isDestroying())
+        return;
+    // Index loops: a hook may add components or children while we walk.
+    for (std::size_t i = 0; i < object.m_components.size(); ++i) {
+        Component& component = *object.m_components[i];
+        if (component.isDestroying())
+            continue;
+        if (!component.m_awoken) {
+            component.m_awoken = true;
+            component.Awake();
+        }
+        if (component.m_enabled && object.activeInHierarchy() && !component.isDestroying())
+            EnableComponent(component);
+    }
+    for (std::size_t i = 0; i < object.m_children.size(); ++i)
+        if (object.m_children[i]->m_activeSelf)
+            Wake(*object.m_children[i]);
+}
+
+void World::Sleep(GameObject& object) {
+    for (std::size_t i = 0; i < object.m_components.size(); ++i)
+        DisableComponent(*object.m_components[i]);
+    for (std::size_t i = 0; i < object.m_children.size(); ++i)
+        Sleep(*object.m_children[i]);
+}
+
+void World::EnableComponent(Component& component) {
+    if (component.m_live)
+        return;
+    component.m_live = true;
+    component.m_updateSlot = m_live.size();
+    m_live.push_back(&component);
+    if (!component.m_started)
+        m_pendingStart.emplace_back(&component);
+    component.OnEnable();
+}
+
+void World::DisableComponent(Component& component) {
+    if (!component.m_live)
+        return;
+    component.m_live = false;
+    if (component.m_updateSlot < m_live.size() && m_live[component.m_updateSlot] == &component) {
+        m_live[component.m_updateSlot] = nullptr;
+        ++m_liveHoles;
+    }
+    component.m_updateSlot = ~std::size_t{0};
+    m_routines.StopAll(component);
+    component.OnDisable();
+}
+
+void World::BeginConstruction() { ++m_constructionDepth; }
+
+void World::EndConstruction() {
+    if (--m_constructionDepth > 0)
+        return;
+    auto constructed = std::move(m_constructed);
+    m_constructed.clear();
+    std::unordered_set<GameObject*> built;
+    for (auto& ref : constructed)
+        if (ref)
+            built.insert(ref.get());
+    // Wake only the tops of the built trees, in creation order; Wake walks down into children.
+    for (auto& ref : constructed) {
+        GameObject* object = ref.get();
+        if (object && !built.contains(object->m_parent))
+            Wake(*object);
+    }
+}
+
+std::vector<GameObject*> World::AllObjects(bool includeInactive) const {
+    std::vector<GameObject*> all;
+    auto visit = [&](auto& self, GameObject& object) -> void {
+        if (object.isDestroying() || (!includeInactive && !object.m_activeSelf))
+            return;
+        all.push_back(&object);
+        for (auto& child : object.m_children)
+            self(self, *child);
+    };
+    for (Scene* scene : {m_activeScene.get(), m_persistentScene.get()})
+        for (auto& root : scene->m_roots)
+            visit(visit, *root);
+    return all;
+}
+
+// ---------------------------------------------------------------------------- destruction
+
+void World::Destroy(GameObject& object) {
+    if (object.m_destroying)
+        return;
+    object.m_destroying = true;
+    m_destroyQueue.emplace_back(&object);
+}
+
+void World::Destroy(Component& component) {
+    if (component.m_destroying)
+        return;
+    component.m_destroying = true;
+    m_destroyQueue.emplace_back(&component);
+}
+
+void World::DestroyImmediate(GameObject& object) { DestroyNow(object); }
+
+void World::ProcessDestroyQueue() {
+    // Destroying may queue more (OnDestroy destroying others): drain until empty.
+    while (!m_destroyQueue.empty()) {
+        auto queue = std::move(m_destroyQueue);
+        m_destroyQueue.clear();
+        for (auto& ref : queue) {
+            Object* target = ref.get();
+            if (!target)
+                continue;
+            if (auto* object = dynamic_cast<GameObject*>(target))
+                DestroyNow(*object);
+            else if (auto* component = dynamic_cast<Component*>(target))
+                DestroyNow(*component);
+        }
+    }
+}
+
+void World::NotifyDestroyed(GameObject& object) {
+    object.m_destroying = true;
+    for (auto& child : object.m_children)
+        NotifyDestroyed(*child);
+    for (auto& component : object.m_components) {
+        DisableComponent(*component);
+        component->m_destroying = true;
+        if (component->m_awoken)
+            component->OnDestroy();
+    }
+}
+
+void World::DestroyNow(GameObject& object) {
+    NotifyDestroyed(object);
+    std::unique_ptr<GameObject> owned = Detach(object);
+    owned.reset();
+}
+
+void World::DestroyNow(Component& component) {
+    DisableComponent(component);
+    component.m_destroying = true;
+    if (component.m_awoken)
+        component.OnDestroy();
+    auto& list = component.m_gameObject->m_components;
+    std::erase_if(list, [&](const auto& owned) { return owned.get() == &component; });
+}
+
+std::unique_ptr<GameObject> World::Detach(GameObject& object) {
+    auto& siblings = object.m_parent ? object.m_parent->m_children : object.m_scene->m_roots;
+    for (auto it = siblings.begin(); it != siblings.end(); ++it)
+        if (it->get() == &object) {
+            std::unique_ptr<GameObject> owned = std::move(*it);
+            siblings.erase(it);
+            return owned;
+        }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------- scenes, templates
+
+void World::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
+    m_sceneBuilders[buildIndex] = {std::move(name), std::move(builder)};
+}
+
+void World::LoadScene(int buildIndex) {
+    if (!m_sceneBuilders.contains(buildIndex)) {
+        Log::Error("Scene " + std::to_string(buildIndex) + " is not registered");
+        return;
+    }
+    m_pendingScene = buildIndex;
+}
+
+void World::ProcessSceneLoad() {
+    if (m_pendingScene < 0)
+        return;
+    const int index = std::exchange(m_pendingScene, -1);
+    while (!m_activeScene->m_roots.empty())
+        DestroyNow(*m_activeScene->m_roots.back());
+    const auto& [name, builder] = m_sceneBuilders.at(index);
+    m_activeScene = std::make_unique<Scene>(index, name);
+    BeginConstruction();
+    builder(*m_activeScene);
+    EndConstruction();
+    OnSceneLoaded.Invoke(*m_activeScene);
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+    GameObject* root = &object;
+    if (root->m_parent) {
+        Log::Warning("DontDestroyOnLoad only works for root objects; keeping the root of '" + object.name() + "'");
+        while (root->m_parent)
+            root = root->m_parent;
+    }
+    if (root->m_scene == m_persistentScene.get())
+        return;
+    std::unique_ptr<GameObject> owned = Detach(*root);
+    root->m_scene = m_persistentScene.get();
+    m_persistentScene->m_roots.push_back(std::move(owned));
+}
+
+void World::RegisterTemplate(const std::string& name, TemplateBuilder builder) {
+    m_templates[name] = std::move(builder);
+}
+
+bool World::HasTemplate(const std::string& name) const { return m_templates.contains(name); }
+
+GameObject* World::Instantiate(const std::string& templateName, Transform* parent) {
+    auto it = m_templates.find(templateName);
+    if (it == m_templates.end()) {
+        Log::Error("No template named '" + templateName + "'");
+        return nullptr;
+    }
+    BeginConstruction();
+    GameObject& root = CreateObject(templateName, parent);
+    Ref<GameObject> handle(&root);
+    it->second(root);
+    EndConstruction();
+    return handle.get();
+}
+
+// ---------------------------------------------------------------------------- application state
+
+void World::SetPaused(bool paused) {
+    if (paused == m_paused)
+        return;
+    m_paused = paused;
+    for (GameObject* object : AllObjects(false))
+        for (Component* component : object->GetComponents<Component>())
+            if (component->isActiveAndEnabled())
+                component->OnApplicationPause(paused);
+}
+
+void World::RequestQuit() {
+    if (m_quitRequested)
+        return;
+    m_quitRequested = true;
+    for (GameObject* object : AllObjects(false))
+        for (Component* component : object->GetComponents<Component>())
+            if (component->isActiveAndEnabled())
+                component->OnApplicationQuit();
+    PlayerPrefs::Flush();
+}
+
+} // namespace Engine

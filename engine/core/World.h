@@ -1,0 +1,183 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/System.h"
+#include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace Engine {
+
+using SceneBuilder = std::function<void(Scene&)>;
+using TemplateBuilder = std::function<void(GameObject& root)>;
+
+// Everything that runs: scenes and their objects, time, routines and the engine systems.
+// One world is current at a time; the static facades (Time, GameObject::Create, ...) use it.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static bool HasCurrent();
+
+    // One frame of the loop: input → fixed steps → Update → routines → tweens → LateUpdate →
+    // render → deferred destruction and scene loads.
+    void Step(float unscaledDeltaTime);
+
+    TimeState& time() { return m_time; }
+    WallClock& wallClock() { return m_wallClock; }
+    RoutineScheduler& routines() { return m_routines; }
+
+    // Systems are created on first use and live as long as the world.
+    template <class T> T& GetSystem();
+    template <class T> T* FindSystem() const;
+
+    // Scenes and templates
+    void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+    void LoadScene(int buildIndex); // takes effect at the end of the frame (or the next Step)
+    Scene* activeScene() const { return m_activeScene.get(); }
+    Scene& persistentScene() { return *m_persistentScene; }
+    void DontDestroyOnLoad(GameObject& object);
+    Event<Scene&> OnSceneLoaded;
+
+    void RegisterTemplate(const std::string& name, TemplateBuilder builder);
+    bool HasTemplate(const std::string& name) const;
+    // Builds the template's tree under parent; its components wake once the whole tree is built.
+    GameObject* Instantiate(const std::string& templateName, Transform* parent = nullptr);
+
+    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const;
+    std::vector<GameObject*> AllObjects(bool includeInactive) const;
+
+    void Destroy(GameObject& object); // at the end of the frame
+    void Destroy(Component& component);
+    void DestroyImmediate(GameObject& object);
+
+    // Objects and components made inside a construction scope wake (Awake, OnEnable) together when
+    // the outermost scope ends, so builders can fill authored fields before Awake reads them.
+    void BeginConstruction();
+    void EndConstruction();
+
+    void SetPaused(bool paused);     // broadcasts OnApplicationPause on changes
+    void RequestQuit();              // broadcasts OnApplicationQuit once
+    bool quitRequested() const { return m_quitRequested; }
+
+    std::size_t liveComponentCount() const { return m_live.size() - m_liveHoles; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    GameObject& CreateObject(const std::string& name, Transform* parent);
+    void OnComponentAttached(Component& component);
+    void RefreshActivation(GameObject& object);
+    void Wake(GameObject& object);
+    void Sleep(GameObject& object);
+    void EnableComponent(Component& component);
+    void DisableComponent(Component& component);
+    void RunPendingStarts();
+    template <class F> void ForEachLive(F&& call);
+    void CompactLive();
+    void ProcessDestroyQueue();
+    void DestroyNow(GameObject& object);
+    void DestroyNow(Component& component);
+    void NotifyDestroyed(GameObject& object);
+    void ProcessSceneLoad();
+    std::unique_ptr<GameObject> Detach(GameObject& object);
+
+    TimeState m_time;
+    WallClock m_wallClock;
+    RoutineScheduler m_routines;
+    double m_accumulator = 0.0;
+
+    std::vector<std::unique_ptr<System>> m_systems;
+    std::map<std::type_index, System*> m_systemByType;
+
+    std::unique_ptr<Scene> m_activeScene;
+    std::unique_ptr<Scene> m_persistentScene;
+    std::map<int, std::pair<std::string, SceneBuilder>> m_sceneBuilders;
+    int m_pendingScene = -1;
+    std::map<std::string, TemplateBuilder> m_templates;
+
+    std::vector<Component*> m_live; // enabled components of active objects, in enable order
+    std::size_t m_liveHoles = 0;
+    int m_iterating = 0;
+    std::vector<Ref<Component>> m_pendingStart;
+    std::vector<Ref<Object>> m_destroyQueue;
+    int m_constructionDepth = 0;
+    std::vector<Ref<GameObject>> m_constructed;
+    bool m_paused = false;
+    bool m_quitRequested = false;
+    World* m_previous = nullptr;
+};
+
+// Shorthands for the current world, as game code is used to.
+inline void Destroy(GameObject& object) { World::Current().Destroy(object); }
+inline void Destroy(Component& component) { World::Current().Destroy(component); }
+inline void DontDestroyOnLoad(GameObject& object) { World::Current().DontDestroyOnLoad(object); }
+inline GameObject* Instantiate(const std::string& templateName, Transform* parent = nullptr) {
+    return World::Current().Instantiate(templateName, parent);
+}
+template <class T> T* FindObjectOfType(bool includeInactive = false) {
+    return World::Current().FindObjectOfType<T>(includeInactive);
+}
+template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    return World::Current().FindObjectsOfType<T>(includeInactive);
+}
+
+// RAII form of Begin/EndConstruction.
+class ConstructionScope {
+public:
+    ConstructionScope() { World::Current().BeginConstruction(); }
+    ~ConstructionScope() { World::Current().EndConstruction(); }
+    ConstructionScope(const ConstructionScope&) = delete;
+    ConstructionScope& operator=(const ConstructionScope&) = delete;
+};
+
+template <class T>
+T& World::GetSystem() {
+    if (T* found = FindSystem<T>())
+        return *found;
+    auto system = std::make_unique<T>();
+    T& created = *system;
+    m_systemByType[std::type_index(typeid(T))] = system.get();
+    m_systems.push_back(std::move(system));
+    return created;
+}
+
+template <class T>
+T* World::FindSystem() const {
+    auto it = m_systemByType.find(std::type_index(typeid(T)));
+    return it == m_systemByType.end() ? nullptr : static_cast<T*>(it->second);
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> found;
+    for (GameObject* object : AllObjects(includeInactive))
+        for (T* component : object->GetComponents<T>())
+            if (includeInactive || component->enabled())
+                found.push_back(component);
+    return found;
+}
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+    auto found = FindObjectsOfType<T>(includeInactive);
+    return found.empty() ? nullptr : found.front();
+}
+
+} // namespace Engine

@@ -1,0 +1,106 @@
+#include "engine/platform/PlayerPrefs.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/FileIO.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+namespace Engine {
+
+namespace {
+// Each value keeps its kind, so reading an int as a float behaves like the platform stores do.
+struct Store {
+    nlohmann::json values = nlohmann::json::object();
+    bool dirty = false;
+};
+
+std::optional<Store> g_store;
+
+Store& Loaded() {
+    if (g_store)
+        return *g_store;
+    g_store.emplace();
+    const auto path = DataFolder::Path() / PlayerPrefs::FILENAME;
+    if (auto text = FileIO::ReadAll(path)) {
+        auto parsed = nlohmann::json::parse(*text, nullptr, false);
+        if (parsed.is_object())
+            g_store->values = std::move(parsed);
+        else
+            Log::Warning("Preferences file " + path.string() + " is unreadable; starting with defaults");
+    }
+    return *g_store;
+}
+
+void Put(const std::string& key, nlohmann::json entry) {
+    Store& store = Loaded();
+    if (store.values.contains(key) && store.values[key] == entry)
+        return;
+    store.values[key] = std::move(entry);
+    store.dirty = true;
+}
+
+const nlohmann::json* Entry(const std::string& key, const char* kind) {
+    Store& store = Loaded();
+    auto it = store.values.find(key);
+    if (it == store.values.end() || !it->is_object() || it->value("type", "") != kind || !it->contains("value"))
+        return nullptr;
+    return &(*it)["value"];
+}
+} // namespace
+
+void PlayerPrefs::SetInt(const std::string& key, int value) { Put(key, {{"type", "int"}, {"value", value}}); }
+
+int PlayerPrefs::GetInt(const std::string& key, int fallback) {
+    const auto* value = Entry(key, "int");
+    return value && value->is_number_integer() ? value->get<int>() : fallback;
+}
+
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    Put(key, {{"type", "float"}, {"value", value}});
+}
+
+float PlayerPrefs::GetFloat(const std::string& key, float fallback) {
+    const auto* value = Entry(key, "float");
+    return value && value->is_number() ? value->get<float>() : fallback;
+}
+
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    Put(key, {{"type", "string"}, {"value", value}});
+}
+
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& fallback) {
+    const auto* value = Entry(key, "string");
+    return value && value->is_string() ? value->get<std::string>() : fallback;
+}
+
+bool PlayerPrefs::HasKey(const std::string& key) { return Loaded().values.contains(key); }
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    Store& store = Loaded();
+    if (store.values.erase(key) > 0)
+        store.dirty = true;
+}
+
+void PlayerPrefs::DeleteAll() {
+    Store& store = Loaded();
+    store.values = nlohmann::json::object();
+    store.dirty = true;
+}
+
+void PlayerPrefs::Save() {
+    Store& store = Loaded();
+    if (FileIO::WriteAtomic(DataFolder::Path() / FILENAME, store.values.dump()))
+        store.dirty = false;
+}
+
+void PlayerPrefs::Flush() {
+    if (g_store && g_store->dirty)
+        Save();
+}
+
+void PlayerPrefs::Reload() { g_store.reset(); }
+
+} // namespace Engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace Engine {
+
+// Device preferences: a key-value store of ints, floats and strings kept in one JSON file of the
+// data folder. Changes are written atomically at the end of the frame, on Save and on quit.
+class PlayerPrefs {
+public:
+    static void SetInt(const std::string& key, int value);
+    static int GetInt(const std::string& key, int fallback = 0);
+    static void SetFloat(const std::string& key, float value);
+    static float GetFloat(const std::string& key, float fallback = 0.0f);
+    static void SetString(const std::string& key, const std::string& value);
+    static std::string GetString(const std::string& key, const std::string& fallback = "");
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    static void Save();  // writes now
+    static void Flush(); // writes if anything changed
+    // Forgets what is in memory so the next read loads the file of the current data folder.
+    static void Reload();
+
+    static constexpr const char* FILENAME = "prefs.json";
+};
+
+} // namespace Engine

@@ -1,0 +1,36 @@
+// Every test runs with its own empty data folder, so saves and preferences never leak between tests.
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+class TemporaryDataFolder : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo& info) override {
+        m_folder = std::filesystem::temp_directory_path() /
+                   ("cornhole-test-" + std::to_string(::getpid()) + "-" + info.test_suite_name() + "-" + info.name());
+        std::filesystem::remove_all(m_folder);
+        Engine::DataFolder::SetPath(m_folder);
+        Engine::PlayerPrefs::Reload();
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        Engine::PlayerPrefs::Reload();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+    std::filesystem::path m_folder;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    Engine::Log::SetLevel(Engine::Log::Level::Warning);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TemporaryDataFolder);
+    return RUN_ALL_TESTS();
+}
