@@ -129,6 +129,10 @@ void Stands(std::minstd_rand& random) {
                              glm::vec4(0.9f, 0.72f, 0.58f, 1.0f) * (0.75f + 0.25f * unit(random)));
             }
         }
+        // A back wall in the home colour behind the top row, and a front wall in front of the first.
+        terraces.color = {0.16f, 0.3f, 0.6f, 1.0f};
+        terraces.Append(*MeshFactory::Box({stand.width, 6.4f, 0.4f}), glm::translate(glm::mat4(1.0f), {0, 3.2f, -10.1f}));
+        terraces.Append(*MeshFactory::Box({stand.width, 1.0f, 0.2f}), glm::translate(glm::mat4(1.0f), {0, 0.5f, 0.1f}));
         auto& terraceObject = Place("Stand", terraces.Build(), concrete, stand.origin, {0, stand.yaw, 0});
         terraceObject.GetComponent<MeshRenderer>()->castShadows = false;
         auto& crowdObject = Place("Crowd", crowd.Build(), crowdMaterial, stand.origin, {0, stand.yaw, 0});
@@ -162,8 +166,8 @@ Camera& StadiumScene::Build() {
     look.ambientGround = {0.3f, 0.33f, 0.25f};
     look.fog = true;
     look.fogColor = look.skyHorizon;
-    look.fogStart = 12.0f;
-    look.fogEnd = 75.0f;
+    look.fogStart = 8.0f;
+    look.fogEnd = 60.0f;
 
     auto& sun = GameObject::Create("Sun");
     sun.transform().SetEulerAngles({48.0f, -35.0f, 0.0f});

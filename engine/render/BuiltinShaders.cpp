@@ -58,11 +58,13 @@ float Shadow(vec3 normal, float facing) {
     if (coord.x <= 0.0 || coord.x >= 1.0 || coord.y <= 0.0 || coord.y >= 1.0)
         return 1.0;
     coord.z = min(coord.z, 1.0) - 0.0015 * (2.0 - facing);
+    // Four filtered lookups half a texel apart: each compares 2 × 2 texels, together a soft 3 × 3.
     float lit = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            lit += texture(uShadowMap, vec3(coord.xy + vec2(float(x), float(y)) * uShadowTexel, coord.z));
-    return mix(1.0, lit / 9.0, uShadowStrength);
+    lit += texture(uShadowMap, vec3(coord.xy + vec2(-0.5, -0.5) * uShadowTexel, coord.z));
+    lit += texture(uShadowMap, vec3(coord.xy + vec2(0.5, -0.5) * uShadowTexel, coord.z));
+    lit += texture(uShadowMap, vec3(coord.xy + vec2(-0.5, 0.5) * uShadowTexel, coord.z));
+    lit += texture(uShadowMap, vec3(coord.xy + vec2(0.5, 0.5) * uShadowTexel, coord.z));
+    return mix(1.0, lit * 0.25, uShadowStrength);
 }
 
 void main() {

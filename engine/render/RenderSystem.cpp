@@ -22,7 +22,7 @@ namespace Engine {
 
 namespace {
 
-constexpr int kShadowMapSize = 2048;
+constexpr int kShadowMapSize = 1024;
 
 void AttachVertexLayout() {
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
