@@ -43,6 +43,20 @@ std::array<glm::vec3, 8> WorldCorners(const MeshRenderer& renderer, const glm::m
     return corners;
 }
 
+// True when a sphere lies wholly outside one of the view's six clip planes.
+bool OutsideView(const glm::mat4& viewProjection, const glm::vec3& centre, float radius) {
+    for (int axis = 0; axis < 3; ++axis)
+        for (float side : {-1.0f, 1.0f}) {
+            glm::vec4 plane;
+            for (int column = 0; column < 4; ++column)
+                plane[column] = viewProjection[column][3] + side * viewProjection[column][axis];
+            const float length = glm::length(glm::vec3(plane));
+            if ((glm::dot(glm::vec3(plane), centre) + plane.w) / length < -radius)
+                return true;
+        }
+    return false;
+}
+
 } // namespace
 
 // Everything GL that the renderer owns, made once per context.
@@ -307,9 +321,9 @@ void RenderSystem::SetFrameUniforms(const GlShader& shader, const FrameView& vie
     glBindTexture(GL_TEXTURE_2D, m_programs->shadowTexture);
 }
 
-void RenderSystem::DrawRenderer(const GlShader& shader, const MeshRenderer& renderer, float shadowStrength) {
+void RenderSystem::DrawRenderer(const GlShader& shader, const MeshRenderer& renderer, const glm::mat4& model,
+                                float shadowStrength) {
     const Material& material = *renderer.material;
-    const glm::mat4 model = renderer.transform().localToWorldMatrix();
     shader.SetMat4("uModel", model);
     shader.SetMat4("uNormalMatrix", glm::transpose(glm::inverse(model)));
     shader.SetVec4("uColor", material.color);
@@ -322,6 +336,8 @@ void RenderSystem::DrawRenderer(const GlShader& shader, const MeshRenderer& rend
     shader.SetFloat("uShadowStrength", renderer.receiveShadows ? shadowStrength : 0.0f);
     (material.texture ? material.texture : Texture::White())->Bind(0);
     material.doubleSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
+    // A mirroring scale turns the winding over; the view is left-handed, so fronts are clockwise.
+    glFrontFace(glm::determinant(glm::mat3(model)) < 0.0f ? GL_CCW : GL_CW);
     renderer.mesh->Draw();
     ++m_stats.drawCalls;
     m_stats.triangles += renderer.mesh->triangleCount();
@@ -333,15 +349,22 @@ void RenderSystem::DrawMeshes(const FrameView& view, const DirectionalLight* lig
     SetFrameUniforms(lit, view, light);
     struct Item {
         const MeshRenderer* renderer;
+        glm::mat4 model;
         float distance;
     };
     std::vector<Item> opaque, transparent;
     for (const MeshRenderer* renderer : m_renderers) {
         if (!renderer->mesh || !renderer->material)
             continue;
-        const glm::vec3 centre = renderer->transform().TransformPoint((renderer->mesh->boundsMin() + renderer->mesh->boundsMax()) * 0.5f);
+        const glm::mat4 model = renderer->transform().localToWorldMatrix();
+        const glm::vec3 centre(model * glm::vec4((renderer->mesh->boundsMin() + renderer->mesh->boundsMax()) * 0.5f, 1.0f));
+        const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                      glm::length(glm::vec3(model[2]))});
+        const float radius = 0.5f * glm::length(renderer->mesh->boundsMax() - renderer->mesh->boundsMin()) * scale;
+        if (OutsideView(view.viewProjection, centre, radius))
+            continue;
         const float distance = glm::length(centre - view.cameraPosition);
-        (renderer->material->transparent() ? transparent : opaque).push_back({renderer, distance});
+        (renderer->material->transparent() ? transparent : opaque).push_back({renderer, model, distance});
     }
     // Near to far lets the depth test skip hidden pixels; blending needs far to near.
     std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
@@ -349,12 +372,11 @@ void RenderSystem::DrawMeshes(const FrameView& view, const DirectionalLight* lig
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glFrontFace(GL_CW); // the view is left-handed: outward faces appear clockwise on screen
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     const float shadowStrength = view.shadows && light ? light->shadowStrength : 0.0f;
     for (const Item& item : opaque)
-        DrawRenderer(lit, *item.renderer, shadowStrength);
+        DrawRenderer(lit, *item.renderer, item.model, shadowStrength);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     for (const Item& item : transparent) {
@@ -362,7 +384,7 @@ void RenderSystem::DrawMeshes(const FrameView& view, const DirectionalLight* lig
             glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         else
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        DrawRenderer(lit, *item.renderer, shadowStrength);
+        DrawRenderer(lit, *item.renderer, item.model, shadowStrength);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);

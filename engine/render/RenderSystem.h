@@ -74,7 +74,7 @@ private:
     void DrawOverlays(int width, int height);
     void DeliverCaptures(int width, int height);
     void SetFrameUniforms(const GlShader& shader, const FrameView& view, const DirectionalLight* light);
-    void DrawRenderer(const GlShader& shader, const MeshRenderer& renderer, float shadowStrength);
+    void DrawRenderer(const GlShader& shader, const MeshRenderer& renderer, const glm::mat4& model, float shadowStrength);
 
     RenderSettings m_settings;
     std::unique_ptr<Programs> m_programs;

@@ -267,3 +267,26 @@ TEST(HeadlessRendering, DrawsNothingAndSavesNoScreenshot) {
     EXPECT_EQ(log.Count("No screenshot: nothing is drawn without a window"), 1u);
     EXPECT_EQ(world.GetSystem<RenderSystem>().lastFrameStats().drawCalls, 0);
 }
+
+TEST_F(OffscreenScene, OnlyMeshesInViewAreDrawn) {
+    RenderSettings::Current().skybox = false;
+    const auto box = MeshFactory::Box(glm::vec3(1.0f));
+    AddMesh("Ahead", box, Unlit({1, 0, 0, 1}), {0, 0, 5});
+    AddMesh("Behind", box, Unlit({0, 1, 0, 1}), {0, 0, -5});
+    AddMesh("FarLeft", box, Unlit({0, 1, 0, 1}), {-40, 0, 5});
+    AddMesh("PastTheFarPlane", box, Unlit({0, 1, 0, 1}), {0, 0, camera->farClipPlane + 10});
+    // Big enough to reach into view although its centre is out of it.
+    auto& wide = AddMesh("Wide", box, Unlit({0, 0, 1, 1}), {-6, 0, 5});
+    wide.transform().SetLocalScale({10, 1, 1});
+    RenderToPng();
+    EXPECT_EQ(renderer().lastFrameStats().drawCalls, 2);
+}
+
+TEST_F(OffscreenScene, MirroredMeshesStillShowTheirOutside) {
+    RenderSettings::Current().skybox = false;
+    camera->backgroundColor = {0, 0, 0, 1};
+    // A single-sided quad: drawn from the wrong side it would be culled away.
+    auto& quad = AddFacingQuad("Mirrored", Unlit({1, 1, 0, 1}), 3.0f, 2.0f);
+    quad.transform().SetLocalScale({-1, 1, 1});
+    EXPECT_EQ(RenderToPng().Pixel(80, 120), glm::u8vec4(255, 255, 0, 255));
+}
