@@ -41,7 +41,7 @@ std::shared_ptr<Texture> GrassTexture() {
 
 // A painted deck: wood grain, a team stripe across the front and a ring round the hole.
 std::shared_ptr<Texture> DeckTexture(const CornholeBoardShape& shape, const glm::vec3& team) {
-    Image image(128, 256);
+    Image image(256, 512);
     const glm::vec2 hole{0.5f, 1.0f - (shape.length * 0.5f + shape.holeCentre().z) / shape.length};
     const float holeRadius = shape.holeDiameter * 0.5f / shape.width;
     for (int y = 0; y < image.height; ++y)
@@ -51,11 +51,11 @@ std::shared_ptr<Texture> DeckTexture(const CornholeBoardShape& shape, const glm:
             glm::vec3 colour = glm::vec3(0.93f, 0.86f, 0.72f) + grain;
             if (uv.y > 0.72f && uv.y < 0.84f)
                 colour = team;
+            // The ring's edges are blended over a texel so they stay smooth.
             const glm::vec2 fromHole{(uv.x - hole.x), (uv.y - hole.y) * shape.length / shape.width};
-            const float distance = glm::length(fromHole);
-            if (distance > holeRadius * 1.35f && distance < holeRadius * 1.6f)
-                colour = team;
-            if (x < 4 || x >= image.width - 4 || y < 3 || y >= image.height - 3)
+            const float ring = std::abs(glm::length(fromHole) - holeRadius * 1.45f) * image.width;
+            colour = glm::mix(team, colour, std::clamp(ring - holeRadius * 0.12f * image.width, 0.0f, 1.0f));
+            if (x < 8 || x >= image.width - 8 || y < 6 || y >= image.height - 6)
                 colour = team * 0.8f;
             image.SetPixel(x, y, ToBytes(colour));
         }
@@ -88,12 +88,12 @@ GameObject& Board(const std::string& name, const glm::vec3& frontCentre, float y
     return board;
 }
 
-void Bag(const glm::vec3& position, const glm::vec3& euler, const glm::vec4& colour) {
+void Bag(const glm::vec3& position, const glm::vec3& euler, const glm::vec4& colour, Transform* parent = nullptr) {
     static const auto mesh = MeshFactory::RoundedBox({0.15f, 0.04f, 0.15f}, 0.019f, 3);
     auto material = Material::Create(colour);
     material->specular = 0.08f;
     material->smoothness = 0.2f;
-    Place("Bag", mesh, material, position, euler);
+    Place("Bag", mesh, material, position, euler, parent);
 }
 
 // Terraces down both sides and behind the far board, with a crowd merged into one mesh per stand.
@@ -156,7 +156,7 @@ void Hoardings() {
 
 } // namespace
 
-Camera& StadiumScene::Build() {
+Camera& StadiumScene::Build(View view) {
     RenderSettings& look = RenderSettings::Current();
     look.skybox = true;
     look.skyTop = {0.18f, 0.45f, 0.88f};
@@ -196,12 +196,13 @@ Camera& StadiumScene::Build() {
     }
 
     const glm::vec3 red{0.86f, 0.16f, 0.16f}, blue{0.12f, 0.36f, 0.85f};
-    Board("FarBoard", {0, 0, 7.6f}, 0.0f, blue);
+    auto& farBoard = Board("FarBoard", {0, 0, 7.6f}, 0.0f, blue);
     Board("NearBoard", {0, 0, -0.6f}, 180.0f, red);
 
-    // Bags: one by the hole, one on the deck, one short on the grass, one in flight.
-    Bag({0.08f, 0.36f, 8.55f}, {-9.4f, 25.0f, 0}, {red, 1.0f});
-    Bag({-0.16f, 0.22f, 7.95f}, {-9.4f, -15.0f, 0}, {blue, 1.0f});
+    // Bags: one hanging over the hole's lip, one on the deck, one short on the grass, one in flight.
+    const glm::vec3 hole = CornholeBoardShape{}.holeCentre();
+    Bag(hole + glm::vec3(0.06f, 0.012f, -0.1f), {8.0f, 25.0f, 0}, {red, 1.0f}, &farBoard.transform());
+    Bag({-0.16f, 0.02f, -0.3f}, {0, -15.0f, 0}, {blue, 1.0f}, &farBoard.transform());
     Bag({0.45f, 0.03f, 7.0f}, {0, 40.0f, 0}, {red, 1.0f});
     Bag({0.15f, 1.6f, 3.2f}, {25.0f, 60.0f, 10.0f}, {red, 1.0f});
 
@@ -246,10 +247,22 @@ Camera& StadiumScene::Build() {
                           {1.0f, 1.0f, 1.0f, 1.0f}, {0.4f, 0.9f, 0.5f, 1.0f}};
 
     auto& cameraObject = GameObject::Create("Main Camera");
-    cameraObject.transform().SetPosition({0.2f, 2.1f, -2.4f});
-    cameraObject.transform().LookAt({0.0f, 0.0f, 7.2f});
     auto& camera = cameraObject.AddComponent<Camera>();
     camera.fieldOfView = 44.0f;
+    switch (view) {
+    case View::Lane:
+        cameraObject.transform().SetPosition({0.2f, 2.1f, -2.4f});
+        cameraObject.transform().LookAt({0.0f, 0.0f, 7.2f});
+        break;
+    case View::Board:
+        cameraObject.transform().SetPosition({1.1f, 1.5f, 6.6f});
+        cameraObject.transform().LookAt({0.0f, 0.2f, 8.3f});
+        break;
+    case View::Players:
+        cameraObject.transform().SetPosition({-0.2f, 1.5f, 6.4f});
+        cameraObject.transform().LookAt({-1.0f, 1.0f, 9.4f});
+        break;
+    }
     camera.farClipPlane = 200.0f;
     return camera;
 }

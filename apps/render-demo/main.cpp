@@ -12,6 +12,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
+#include <string>
 
 int main(int argc, char** argv) {
     CLI::App app{"render-demo: the renderer's showcase scene"};
@@ -19,10 +21,14 @@ int main(int argc, char** argv) {
     int frames = 120;
     int width = Engine::Screen::DEFAULT_WIDTH, height = Engine::Screen::DEFAULT_HEIGHT;
     bool windowed = false;
+    StadiumScene::View view = StadiumScene::View::Lane;
+    const std::map<std::string, StadiumScene::View> views{
+        {"lane", StadiumScene::View::Lane}, {"board", StadiumScene::View::Board}, {"players", StadiumScene::View::Players}};
     app.add_option("--output", output, "PNG file for the screenshot of the last frame");
     app.add_option("--frames", frames, "frames to render")->check(CLI::Range(1, 100000));
     app.add_option("--width", width, "width in pixels")->check(CLI::Range(16, 8192));
     app.add_option("--height", height, "height in pixels")->check(CLI::Range(16, 8192));
+    app.add_option("--view", view, "camera: lane, board or players")->transform(CLI::CheckedTransformer(views, CLI::ignore_case));
     app.add_flag("--window", windowed, "show a real window (runs until closed) instead of the offscreen driver");
     try {
         app.parse(argc, argv);
@@ -41,7 +47,7 @@ int main(int argc, char** argv) {
     if (!window)
         return 1;
     Engine::World world;
-    StadiumScene::Build();
+    StadiumScene::Build(view);
     auto& renderer = world.GetSystem<Engine::RenderSystem>();
 
     if (windowed) {
