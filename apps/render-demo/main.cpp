@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     int frames = 120;
     int width = Engine::Screen::DEFAULT_WIDTH, height = Engine::Screen::DEFAULT_HEIGHT;
     bool windowed = false;
+    double exitAfter = 0.0;
     StadiumScene::View view = StadiumScene::View::Lane;
     const std::map<std::string, StadiumScene::View> views{
         {"lane", StadiumScene::View::Lane}, {"board", StadiumScene::View::Board}, {"players", StadiumScene::View::Players}};
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     app.add_option("--height", height, "height in pixels")->check(CLI::Range(16, 8192));
     app.add_option("--view", view, "camera: lane, board or players")->transform(CLI::CheckedTransformer(views, CLI::ignore_case));
     app.add_flag("--window", windowed, "show a real window (runs until closed) instead of the offscreen driver");
+    app.add_option("--exit-after", exitAfter, "in a window: close after this many seconds")->check(CLI::NonNegativeNumber);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -52,7 +54,10 @@ int main(int argc, char** argv) {
 
     if (windowed) {
         Engine::WindowRunner runner(world, *window);
-        runner.Run();
+        while (!world.quitRequested() && (exitAfter <= 0.0 || world.time().unscaledTime < exitAfter))
+            runner.StepFrame();
+        renderer.RequestScreenshot(output);
+        runner.StepFrame();
         std::printf("render-demo: %.2f ms per frame over %llu frames\n", runner.averageFrameSeconds() * 1000.0,
                     static_cast<unsigned long long>(runner.framesStepped()));
         return 0;

@@ -24,8 +24,8 @@ void WindowRunner::StepFrame() {
     // The first frame has no predecessor: it lasts one target frame, not the start-up time.
     const float delta = m_frames == 0 ? 1.0f / static_cast<float>(m_world.time().targetFrameRate)
                                       : std::chrono::duration<float>(now - m_lastFrame).count();
-    if (m_frames == 0)
-        m_firstFrame = now;
+    if (m_frames == 1)
+        m_firstFrame = now; // the first frame builds shaders and uploads meshes: not a typical one
     m_lastFrame = now;
     m_world.Step(delta);
     m_window.SwapBuffers();
@@ -36,9 +36,9 @@ void WindowRunner::StepFrame() {
 }
 
 double WindowRunner::averageFrameSeconds() const {
-    if (m_frames < 2)
+    if (m_frames < 3)
         return 0.0;
-    return std::chrono::duration<double>(m_lastFrame - m_firstFrame).count() / static_cast<double>(m_frames - 1);
+    return std::chrono::duration<double>(m_lastFrame - m_firstFrame).count() / static_cast<double>(m_frames - 2);
 }
 
 void WindowRunner::PumpEvents() {
