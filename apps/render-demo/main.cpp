@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     int width = Engine::Screen::DEFAULT_WIDTH, height = Engine::Screen::DEFAULT_HEIGHT;
     bool windowed = false;
     double exitAfter = 0.0;
+    int msaa = 4;
     StadiumScene::View view = StadiumScene::View::Lane;
     const std::map<std::string, StadiumScene::View> views{
         {"lane", StadiumScene::View::Lane}, {"board", StadiumScene::View::Board}, {"players", StadiumScene::View::Players}};
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     app.add_option("--height", height, "height in pixels")->check(CLI::Range(16, 8192));
     app.add_option("--view", view, "camera: lane, board or players")->transform(CLI::CheckedTransformer(views, CLI::ignore_case));
     app.add_flag("--window", windowed, "show a real window (runs until closed) instead of the offscreen driver");
+    app.add_option("--msaa", msaa, "samples per pixel for smooth edges (0 for none)")->check(CLI::Range(0, 16));
     app.add_option("--exit-after", exitAfter, "in a window: close after this many seconds")->check(CLI::NonNegativeNumber);
     try {
         app.parse(argc, argv);
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
     options.height = height;
     options.offscreen = !windowed;
     options.vsync = windowed;
+    options.msaaSamples = msaa;
     auto window = Engine::Window::Create(options);
     if (!window)
         return 1;
