@@ -3,13 +3,17 @@
 #include "engine/core/World.h"
 #include "engine/platform/SdlEvents.h"
 #include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
 
 #include <SDL2/SDL.h>
 
 namespace Engine {
 
 WindowRunner::WindowRunner(World& world, Window& window)
-    : m_world(world), m_window(window), m_lastFrame(Clock::now()), m_firstFrame(m_lastFrame) {}
+    : m_world(world), m_window(window), m_lastFrame(Clock::now()), m_firstFrame(m_lastFrame) {
+    // Made now, not by the first renderer that appears, which might be in the middle of a frame.
+    m_world.GetSystem<RenderSystem>();
+}
 
 WindowRunner::~WindowRunner() = default;
 
