@@ -154,6 +154,32 @@ void Hoardings() {
         }
 }
 
+// Floodlight masts at the far corners and flags along the back stand.
+void Skyline() {
+    const auto steel = Material::Create({0.55f, 0.57f, 0.6f, 1.0f});
+    const auto lamps = Material::Create({1.0f, 0.98f, 0.9f, 1.0f});
+    lamps->emission = {0.6f, 0.6f, 0.55f};
+    const auto mast = MeshFactory::Cylinder(0.25f, 18.0f, 12);
+    const auto bank = MeshFactory::RoundedBox({3.2f, 1.6f, 0.4f}, 0.1f, 2);
+    for (float side : {-1.0f, 1.0f}) {
+        const glm::vec3 foot{side * 10.5f, 0.0f, 42.0f};
+        Place("Mast", mast, steel, foot + glm::vec3(0, 9.0f, 0))
+            .GetComponent<MeshRenderer>()->castShadows = false;
+        Place("Floodlight", bank, lamps, foot + glm::vec3(0, 18.5f, -0.3f), {-20.0f, side * 25.0f, 0})
+            .GetComponent<MeshRenderer>()->castShadows = false;
+    }
+    const auto pole = MeshFactory::Cylinder(0.04f, 2.4f, 8);
+    const auto cloth = MeshFactory::Box({1.1f, 0.7f, 0.02f});
+    const std::vector<glm::vec4> colours{{0.86f, 0.16f, 0.16f, 1}, {0.12f, 0.36f, 0.85f, 1}, {0.98f, 0.8f, 0.15f, 1}};
+    for (int i = 0; i < 7; ++i) {
+        const float x = -9.0f + 3.0f * static_cast<float>(i);
+        Place("FlagPole", pole, steel, {x, 7.6f, 40.0f}).GetComponent<MeshRenderer>()->castShadows = false;
+        Place("Flag", cloth, Material::Create(colours[static_cast<std::size_t>(i) % colours.size()]),
+              {x + 0.55f, 8.4f, 40.0f}, {0, 0, -4.0f})
+            .GetComponent<MeshRenderer>()->castShadows = false;
+    }
+}
+
 } // namespace
 
 Camera& StadiumScene::Build(View view) {
@@ -226,6 +252,7 @@ Camera& StadiumScene::Build(View view) {
     std::minstd_rand random(11);
     Stands(random);
     Hoardings();
+    Skyline();
 
     auto& confetti = GameObject::Create("Confetti");
     confetti.transform().SetPosition({0.0f, 0.5f, 8.6f});
