@@ -5,6 +5,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/ShapeOverlap.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -28,9 +29,14 @@ constexpr int kKinematic = btBroadphaseProxy::KinematicFilter;
 constexpr int kTrigger = btBroadphaseProxy::SensorTrigger;
 constexpr int kDynamic = btBroadphaseProxy::DefaultFilter;
 
-// A pair starts touching when its shapes meet; it keeps touching while Bullet keeps its contact
-// points (they last until the shapes are a little apart), so resting contacts do not flicker.
+// A solid pair starts touching when its shapes meet; it keeps touching while Bullet keeps its
+// contact points (they last until the shapes are a little apart), so resting contacts do not
+// flicker. Trigger pairs touch exactly while their shapes overlap.
 constexpr float kTouchDistance = 0.0f;
+
+bool IsTrigger(const btCollisionObject& object) {
+    return (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+}
 
 // Game drag slows a body by drag × step of its velocity each step; Bullet's damping d keeps
 // (1 − d)^step of it. Same loss per step: d = 1 − (1 − drag × step)^(1 / step).
@@ -58,6 +64,7 @@ PhysicsWorld::PhysicsWorld()
       m_world(std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
                                                         m_configuration.get())) {
     m_world->setGravity(ToBullet(m_gravity));
+    m_dispatcher->setNearCallback(&PhysicsWorld::SkipTriggers);
     gContactAddedCallback = &PhysicsWorld::CombineMaterials;
 }
 
@@ -283,6 +290,9 @@ void PhysicsWorld::OnFixedStep(float fixedDelta) {
     ApplyPendingForces(fixedDelta);
     m_world->stepSimulation(fixedDelta, 0); // no sub-steps: exactly one step of fixedDelta
     WriteBackPoses();
+    // Triggers and queries look at where the bodies are now, not where the step began.
+    m_world->updateAabbs();
+    m_world->computeOverlappingPairs();
     Deliver(UpdatePairs());
 }
 
@@ -400,11 +410,62 @@ std::map<PhysicsWorld::PairKey, PhysicsWorld::PairState> PhysicsWorld::GatherTou
     return pairs;
 }
 
+void PhysicsWorld::SkipTriggers(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    // Triggers need no contact points, only overlap: GatherTriggerPairs answers that more cheaply.
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (IsTrigger(*a) || IsTrigger(*b))
+        return;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+template <class F>
+void PhysicsWorld::ForEachPart(const btCollisionObject& object, F&& visit) {
+    if (object.getUserIndex() == kColliderObject) {
+        visit(static_cast<Collider*>(object.getUserPointer()), *object.getCollisionShape(), object.getWorldTransform());
+        return;
+    }
+    if (object.getUserIndex() != kBodyObject)
+        return;
+    const auto& body = *static_cast<const RigidBody*>(object.getUserPointer());
+    const btCompoundShape& compound = *body.m_compound;
+    for (int i = 0; i < compound.getNumChildShapes(); ++i)
+        visit(body.m_colliders[static_cast<std::size_t>(i)], *compound.getChildShape(i),
+              object.getWorldTransform() * compound.getChildTransform(i));
+}
+
+void PhysicsWorld::GatherTriggerPairs(std::map<PairKey, PairState>& pairs) const {
+    const btBroadphasePairArray& candidates = m_world->getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < candidates.size(); ++i) {
+        const auto& first = *static_cast<const btCollisionObject*>(candidates[i].m_pProxy0->m_clientObject);
+        const auto& second = *static_cast<const btCollisionObject*>(candidates[i].m_pProxy1->m_clientObject);
+        if (!IsTrigger(first) && !IsTrigger(second))
+            continue;
+        ForEachPart(first, [&](Collider* a, const btCollisionShape& shapeA, const btTransform& poseA) {
+            ForEachPart(second, [&](Collider* b, const btCollisionShape& shapeB, const btTransform& poseB) {
+                if (a->m_body && a->m_body == b->m_body)
+                    return; // a body's own trigger
+                if (!ShapeOverlap::Overlaps(shapeA, poseA, shapeB, poseB))
+                    return;
+                if (a->serial() > b->serial())
+                    std::swap(a, b);
+                PairState& pair = pairs[PairKey{a->serial(), b->serial()}];
+                pair.a = a;
+                pair.b = b;
+                pair.closest = -1.0f;
+                pair.trigger = true;
+            });
+        });
+    }
+}
+
 std::vector<PhysicsWorld::Report> PhysicsWorld::UpdatePairs() {
     using Kind = Report::Kind;
     std::vector<Report> reports;
     std::map<PairKey, PairState> touching;
-    for (auto& [key, pair] : GatherTouchingPairs()) {
+    auto current = GatherTouchingPairs();
+    GatherTriggerPairs(current);
+    for (auto& [key, pair] : current) {
         const bool wasTouching = m_touching.contains(key);
         if (!wasTouching && pair.closest > kTouchDistance)
             continue;
@@ -492,33 +553,27 @@ void PhysicsWorld::Deliver(const std::vector<Report>& reports) {
 // ---------------------------------------------------------------------------- queries
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, bool includeTriggers) {
-    SyncPoses();
-    m_world->updateAabbs(); // bodies moved in the last step
-    btSphereShape sphere(std::max(radius, 0.0f));
-    btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(center)));
+    SyncPoses(); // objects moved since the last step
+    radius = std::max(radius, 0.0f);
+    const btSphereShape sphere(radius);
+    const btTransform pose(btQuaternion::getIdentity(), ToBullet(center));
 
-    struct Collect : btCollisionWorld::ContactResultCallback {
-        const btCollisionObject* probe = nullptr;
-        std::vector<Collider*> found;
-        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
-                                 const btCollisionObjectWrapper* b, int, int indexB) override {
-            if (point.getDistance() > 0.0f)
-                return 0;
-            Collider* hit = a->getCollisionObject() == probe ? Resolve(b->getCollisionObject(), indexB)
-                                                               : Resolve(a->getCollisionObject(), indexA);
-            if (hit)
-                found.push_back(hit);
-            return 0;
+    struct Candidates : btBroadphaseAabbCallback {
+        std::vector<const btCollisionObject*> objects;
+        bool process(const btBroadphaseProxy* proxy) override {
+            objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            return true;
         }
-    } collect;
-    collect.probe = &probe;
-    m_world->contactTest(&probe, collect);
+    } candidates;
+    const btVector3 reach(radius, radius, radius);
+    m_broadphase->aabbTest(ToBullet(center) - reach, ToBullet(center) + reach, candidates);
 
-    std::vector<Collider*> found = std::move(collect.found);
-    if (!includeTriggers)
-        std::erase_if(found, [](const Collider* c) { return c->isTrigger(); });
+    std::vector<Collider*> found;
+    for (const btCollisionObject* object : candidates.objects)
+        ForEachPart(*object, [&](Collider* collider, const btCollisionShape& shape, const btTransform& shapePose) {
+            if ((includeTriggers || !collider->isTrigger()) && ShapeOverlap::Overlaps(sphere, pose, shape, shapePose))
+                found.push_back(collider);
+        });
     std::sort(found.begin(), found.end(), [](const Collider* a, const Collider* b) { return a->serial() < b->serial(); });
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;

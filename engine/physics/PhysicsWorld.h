@@ -12,7 +12,11 @@
 #include <vector>
 
 class btBroadphaseInterface;
+struct btBroadphasePair;
 class btCollisionDispatcher;
+class btCollisionShape;
+struct btDispatcherInfo;
+class btTransform;
 class btCollisionObject;
 struct btCollisionObjectWrapper;
 class btManifoldPoint;
@@ -93,6 +97,10 @@ private:
     template <class F> static void Send(const Collider& collider, F&& call);
     static glm::vec3 VelocityOf(const Collider& collider);
     static Collider* Resolve(const btCollisionObject* object, int childIndex);
+    // Every collider an object stands for, with its shape and world pose.
+    template <class F> static void ForEachPart(const btCollisionObject& object, F&& visit);
+    void GatherTriggerPairs(std::map<PairKey, PairState>& pairs) const;
+    static void SkipTriggers(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
     static bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a, int partA, int indexA,
                                  const btCollisionObjectWrapper* b, int partB, int indexB);
 
