@@ -22,6 +22,7 @@ class RigidBody;
 // its children is part of that body; any other is static and follows its transform. Trigger
 // colliders take part in no contact response and report enter / stay / exit instead. The collider
 // joins the world when it is enabled on an active object and leaves it at once when switched off.
+// Its size takes the object's scale when it joins and whenever one of its shape settings changes.
 class Collider : public Component {
 public:
     Collider();

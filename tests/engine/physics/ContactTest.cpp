@@ -200,5 +200,65 @@ TEST_F(ContactTest, AColliderSwitchedOffInACallbackGetsNoMoreReports) {
     EXPECT_TRUE(bagLog.entries.empty()); // the coin was gone before the bag's turn
 }
 
+TEST_F(ContactTest, ATriggerCarriedByABodyMeetsStaticCollidersAndTellsTheBody) {
+    GameObject& wall = StaticBox("Wall", {0, 0, 0}, {0.2f, 2, 2});
+    auto& wallLog = wall.AddComponent<ContactRecorder>();
+    GameObject& bag = GameObject::Create("Bag");
+    bag.transform().SetPosition({-2, 0, 0});
+    RigidBody& body = bag.AddComponent<RigidBody>();
+    body.SetUseGravity(false);
+    auto& bagLog = bag.AddComponent<ContactRecorder>();
+    GameObject& sensor = GameObject::Create("Sensor", &bag.transform());
+    sensor.SetTag("Sensor");
+    auto& sphere = sensor.AddComponent<SphereCollider>();
+    sphere.SetRadius(0.3f);
+    sphere.SetIsTrigger(true);
+    EXPECT_EQ(sphere.attachedRigidbody(), &body);
+    body.SetVelocity({3, 0, 0});
+    runner.RunFor(1.5);
+    EXPECT_EQ(wallLog.Count("enter"), 1);
+    EXPECT_EQ(wallLog.Count("exit"), 1);
+    EXPECT_EQ(wallLog.entries.front().otherTag, "Sensor");
+    EXPECT_EQ(bagLog.Count("enter"), 1); // the body's object hears its child's trigger
+    EXPECT_EQ(bagLog.entries.front().otherTag, "Wall");
+    EXPECT_GT(body.position().x, 2.0f); // a trigger never stops anything
+}
+
+TEST_F(ContactTest, AKinematicBodyMovedByItsTransformEntersAStaticTrigger) {
+    GameObject& volume = StaticBox("Volume", {0, 0, 0}, {1, 1, 1}, true);
+    auto& log = volume.AddComponent<ContactRecorder>();
+    GameObject& mover = StaticBox("Mover", {-3, 0, 0}, {0.2f, 0.2f, 0.2f});
+    mover.AddComponent<RigidBody>().SetIsKinematic(true);
+    runner.StepFrames(2);
+    EXPECT_TRUE(log.entries.empty());
+    mover.transform().SetPosition({0, 0, 0});
+    runner.StepFrames(2);
+    EXPECT_EQ(log.Count("enter"), 1);
+    EXPECT_EQ(log.Count("stay"), 2);
+}
+
+TEST_F(ContactTest, OverlapSphereFindsATriangleMeshNearItsTriangles) {
+    GameObject& floor = GameObject::Create("Floor");
+    floor.SetTag("Plate");
+    floor.AddComponent<MeshCollider>().SetMesh({{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}}, {0, 2, 1, 0, 3, 2});
+    struct Case {
+        glm::vec3 center;
+        std::size_t found;
+    };
+    const Case cases[] = {{{0, 0.09f, 0}, 1}, {{0.5f, -0.05f, 0.5f}, 1}, {{0, 0.11f, 0}, 0}, {{1.2f, 0, 0}, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(physics().OverlapSphere(c.center, 0.1f).size(), c.found) << c.center.x << "," << c.center.y;
+}
+
+TEST_F(ContactTest, BoundsSurroundTheShapeInTheWorld) {
+    GameObject& coin = StaticBox("Coin", {2, 1, 0}, {1, 2, 4}, true);
+    coin.transform().SetLocalScale({2, 1, 1});
+    coin.GetComponent<BoxCollider>()->SetCenter({0.5f, 0, 0});
+    const Bounds bounds = coin.GetComponent<BoxCollider>()->bounds();
+    EXPECT_NEAR(glm::distance(bounds.center, glm::vec3(3, 1, 0)), 0.0f, 1e-4f);
+    EXPECT_NEAR(bounds.extents.x, 1.0f, 0.05f); // Bullet adds a thin margin
+    EXPECT_NEAR(bounds.extents.z, 2.0f, 0.05f);
+}
+
 } // namespace
 } // namespace PhysicsTests
