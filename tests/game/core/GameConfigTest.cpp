@@ -1,10 +1,10 @@
 #include "core/ApplicationHooks.h"
 #include "core/GameConfig.h"
 
+#include "publisher/PublisherFixture.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "publisher/core/MXModuleSettingsAbstract.h"
-#include "publisher/core/MXResources.h"
 #include "publisher/remoteconfig/MXRemoteConfig.h"
 
 #include <gtest/gtest.h>
@@ -85,16 +85,10 @@ TEST(GameConfigAuthored, MissingOrMistypedMembersKeepTheirDefaults) {
     EXPECT_FALSE(config.LoadAuthored("/nonexistent/GameConfig.json"));
 }
 
-class GameConfigRemote : public ::testing::Test {
+class GameConfigRemote : public PublisherFixture {
 protected:
-    void SetUp() override {
-        Moxitune::MXResources::SetAssetsRoot(CORNHOLE_ASSETS_DIR);
-        Moxitune::MXUnloadAllSettings();
-        world = std::make_unique<Engine::World>();
-    }
     void TearDown() override {
-        world.reset();
-        Moxitune::MXUnloadAllSettings();
+        PublisherFixture::TearDown();
         ApplicationHooks::Reset();
     }
     // Registers every remote key: the given values, 0 for the rest.
@@ -103,8 +97,6 @@ protected:
             MXRemoteConfig::AddDefaultValue(key, values.contains(key) ? values.at(key) : 0);
     }
     static void RemoteConfigReady() { MXRemoteConfig::Callbacks().OnInitialized.Invoke(true); }
-
-    std::unique_ptr<Engine::World> world;
 };
 
 TEST_F(GameConfigRemote, AppliesAllSixteenValuesOnceTheRemoteConfigurationIsReady) {
@@ -119,7 +111,7 @@ TEST_F(GameConfigRemote, AppliesAllSixteenValuesOnceTheRemoteConfigurationIsRead
     EXPECT_FALSE(config.isInitialized);
     EXPECT_EQ(config.game.throwCount(), 4);
 
-    Engine::LogCapture log;
+    log.Clear();
     RemoteConfigReady();
     EXPECT_TRUE(config.isInitialized);
     EXPECT_EQ(raised, 1);
@@ -170,8 +162,10 @@ TEST_F(GameConfigRemote, CohortValuesDecideTheDerivedSettings) {
         {2, 2, 2, 3, {0.25f, 0.7f}, 0.2f, false},
     };
     for (const auto& c : cases) {
+        runner.reset();
         world.reset();
         world = std::make_unique<Engine::World>();
+        runner = std::make_unique<Engine::HeadlessRunner>(*world);
         Register({{"ThreeBags", c.threeBags}, {"OpponentSpeed", c.opponentSpeed}, {"CrossPromo", c.crossPromo}});
         GameConfig config;
         config.Inititialize();
