@@ -1,10 +1,13 @@
 #include "core/ApplicationManager.h"
 
 #include "core/ApplicationHooks.h"
+#include "core/NicknameGenerator.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/net/Reachability.h"
+#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "publisher/analytics/MXAnalytics.h"
 #include "publisher/mediation/MXMediation.h"
@@ -62,11 +65,9 @@ void ApplicationManager::Awake() {
     s_singleton = this;
     ResetProcessState();
     Engine::DontDestroyOnLoad(gameObject());
-    if (!m_gameConfigFile.empty())
-        m_gameConfig->LoadAuthored(m_gameConfigFile);
+    m_gameConfig->LoadAuthored(Engine::AssetsFolder::Path() / GameConfig::AUTHORED_FILENAME);
     CheckCulture(SystemLanguageName());
-    if (ApplicationHooks::initNicknames)
-        ApplicationHooks::initNicknames();
+    NicknameGenerator::Init();
     StartRoutine(RewardedVideoPoller());
 }
 
@@ -225,7 +226,7 @@ bool ApplicationManager::canWatchRewardedVideo() {
         Engine::Log::Info("Hello here is the lady that stops the ads 404");
         return false;
     }
-    if (ApplicationHooks::isInternetReachable && !ApplicationHooks::isInternetReachable()) {
+    if (!Engine::Reachability::IsReachable()) {
         Engine::Log::Info("Hello here is the lady that stops the ads 410");
         return false;
     }
