@@ -262,14 +262,24 @@ void ApplicationManager::ChangeCurrency(std::uint64_t (GameDatas::*read)() const
     notification.Invoke(oldValue, (stored.*read)());
 }
 
-// Callers only remove what the balance holds; the sums wrap like the unsigned balance they are.
+namespace {
+// Callers only remove what the balance holds; should one ask for more, the balance stops at 0
+// rather than wrapping round to a fortune.
+std::uint64_t Without(std::uint64_t balance, std::uint64_t value) {
+    if (value > balance)
+        Engine::Log::Warning(LOG_PREFIX + "asked to remove " + std::to_string(value) + " from a balance of " +
+                             std::to_string(balance) + "; the balance becomes 0");
+    return value > balance ? 0 : balance - value;
+}
+} // namespace
+
 void ApplicationManager::AddSoftCurrency(std::uint64_t value) {
     ChangeCurrency(&GameDatas::softCurrency, &GameDatas::SetSoftCurrency, datas().softCurrency() + value,
                    "SoftCurrency_in", onCoinsChange);
 }
 
 void ApplicationManager::RemoveSoftCurrency(std::uint64_t value) {
-    ChangeCurrency(&GameDatas::softCurrency, &GameDatas::SetSoftCurrency, datas().softCurrency() - value,
+    ChangeCurrency(&GameDatas::softCurrency, &GameDatas::SetSoftCurrency, Without(datas().softCurrency(), value),
                    "SoftCurrency_out", onCoinsChange);
 }
 
@@ -279,7 +289,7 @@ void ApplicationManager::AddHardCurrency(std::uint64_t value) {
 }
 
 void ApplicationManager::RemoveHardCurrency(std::uint64_t value) {
-    ChangeCurrency(&GameDatas::hardCurrency, &GameDatas::SetHardCurrency, datas().hardCurrency() - value,
+    ChangeCurrency(&GameDatas::hardCurrency, &GameDatas::SetHardCurrency, Without(datas().hardCurrency(), value),
                    "HardCurrency_out", onHardChange);
 }
 

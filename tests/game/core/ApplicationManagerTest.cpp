@@ -225,8 +225,10 @@ TEST_F(ApplicationManagerTest, EachCurrencyOperationSendsItsEventAndNotification
     ApplicationManager::RemoveSoftCurrency(100);
     ApplicationManager::AddHardCurrency(7);
     ApplicationManager::RemoveHardCurrency(7);
-    EXPECT_EQ(notified, (std::vector<std::string>{"coins 0>500", "coins 500>400", "hard 0>7", "hard 7>0"}));
-    EXPECT_EQ(events, (std::vector<std::string>{"SoftCurrency_in=0", "SoftCurrency_out=0", "HardCurrency_in=0", "HardCurrency_out=0"}));
+    ApplicationManager::RemoveSoftCurrency(1000); // more than the balance: it stops at 0
+    EXPECT_EQ(notified, (std::vector<std::string>{"coins 0>500", "coins 500>400", "hard 0>7", "hard 7>0", "coins 400>0"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"SoftCurrency_in=0", "SoftCurrency_out=0", "HardCurrency_in=0",
+                                                "HardCurrency_out=0", "SoftCurrency_out=0"}));
     EXPECT_TRUE(ApplicationManager::datas().dirty());
 }
 
