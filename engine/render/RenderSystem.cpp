@@ -80,7 +80,6 @@ struct RenderSystem::Programs {
 };
 
 struct RenderSystem::FrameView {
-    int width = 1, height = 1;
     glm::vec3 cameraPosition{0.0f}, cameraRight{1, 0, 0}, cameraUp{0, 1, 0};
     glm::mat4 view{1.0f}, projection{1.0f}, viewProjection{1.0f};
     bool shadows = false;
@@ -197,8 +196,6 @@ void RenderSystem::OnRender() {
     const int width = Screen::width(), height = Screen::height();
     if (EnsurePrograms()) {
         FrameView view;
-        view.width = width;
-        view.height = height;
         const Camera* camera = Camera::main();
         const DirectionalLight* light = nullptr;
         for (DirectionalLight* candidate : FindObjectsOfType<DirectionalLight>())
