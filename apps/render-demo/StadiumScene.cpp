@@ -239,7 +239,10 @@ Camera& StadiumScene::Build(View view) {
     auto& player = CharacterModel::Build(thrower, nullptr, "Player");
     player.transform().SetPosition({0.85f, 0.0f, 2.2f});
     player.transform().SetEulerAngles({0.0f, -12.0f, 0.0f});
-    player.transform().Find("Body/ShoulderRight")->SetLocalEulerAngles({-35.0f, 0.0f, 10.0f});
+    // Mid back-swing, a bag in the (left) hand the camera sees.
+    Transform& throwingArm = *player.transform().Find("Body/ShoulderLeft");
+    throwingArm.SetLocalEulerAngles({40.0f, 0.0f, -10.0f});
+    Bag({0.0f, -0.66f, 0.0f}, {0.0f, 0.0f, 80.0f}, {red, 1.0f}, &throwingArm);
 
     CharacterLook rival;
     rival.shirt = {blue, 1.0f};
