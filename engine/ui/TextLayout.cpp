@@ -16,6 +16,8 @@ struct Line {
 };
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
+// Joiners and variation selectors shape emoji sequences; drawn alone they would be boxes.
+bool IsInvisible(char32_t c) { return c == 0x200D || c == 0x200C || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF; }
 
 std::vector<Line> BreakLines(const std::u32string& text, const std::vector<float>& advances, bool wrap, float maxWidth) {
     std::vector<Line> lines;
@@ -74,7 +76,7 @@ TextLayoutResult TextLayout::Layout(const std::u32string& text, const TextSettin
     std::vector<const Glyph*> glyphs(text.size(), nullptr);
     std::vector<float> advances(text.size(), 0.0f);
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == U'\n')
+        if (text[i] == U'\n' || IsInvisible(text[i]))
             continue;
         const char32_t c = text[i] == U'\t' ? U' ' : text[i];
         glyphs[i] = &font->GetGlyph(c, pixelSize, rasterize);
@@ -102,7 +104,8 @@ TextLayoutResult TextLayout::Layout(const std::u32string& text, const TextSettin
             result.caretPositions[i] = {pen, baseline};
             if (i >= line.end)
                 continue; // the break itself, or characters a wrap moved to the next line
-            result.glyphs.push_back({glyphs[i], {pen, baseline}, i});
+            if (glyphs[i])
+                result.glyphs.push_back({glyphs[i], {pen, baseline}, i});
             pen += advances[i];
         }
     }
