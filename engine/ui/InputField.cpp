@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/SdlEvents.h"
@@ -11,6 +12,7 @@
 
 #include <SDL.h>
 #include <cmath>
+#include <exception>
 
 namespace Engine::UI {
 
@@ -79,6 +81,16 @@ void InputField::Delete() {
 void InputField::HandleSdlEvent(const SDL_Event& event) {
     if (!m_focused)
         return;
+    try {
+        Edit(event);
+    } catch (const std::exception& error) {
+        Log::Error("UI - editing '" + name() + "' failed: " + error.what());
+    } catch (...) {
+        Log::Error("UI - editing '" + name() + "' failed");
+    }
+}
+
+void InputField::Edit(const SDL_Event& event) {
     if (event.type == SDL_TEXTINPUT) {
         InsertText(event.text.text);
         return;
