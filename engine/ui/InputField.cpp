@@ -114,7 +114,7 @@ void InputField::Edit(const SDL_Event& event) {
 void InputField::ActivateInputField() {
     if (!IsInteractable())
         return;
-    World::Current().GetSystem<UISystem>().SetSelected(this);
+    gameObject().world().GetSystem<UISystem>().SetSelected(this);
     if (m_focused)
         return;
     m_focused = true;
@@ -139,11 +139,8 @@ void InputField::DeactivateInputField() {
     }
     if (SDL_WasInit(SDL_INIT_VIDEO))
         SDL_StopTextInput();
-    if (World::HasCurrent()) {
-        auto& ui = World::Current().GetSystem<UISystem>();
-        if (ui.selected() == this)
-            ui.SetSelected(nullptr);
-    }
+    if (auto* ui = gameObject().world().FindSystem<UISystem>(); ui && ui->selected() == this)
+        ui->SetSelected(nullptr);
     RefreshDisplay();
     OnEndEdit.Invoke(Utf8::Encode(m_text));
 }
