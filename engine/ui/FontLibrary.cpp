@@ -5,12 +5,26 @@
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
+#include <cstdlib>
 #include <vector>
 #include FT_FREETYPE_H
 
 namespace Engine::UI {
 
 namespace {
+
+// fontconfig starts once and is shut down at exit, so its configuration is not left behind.
+bool StartFontconfig() {
+    static const bool started = [] {
+        if (!FcInit()) {
+            Log::Error("UI - fontconfig could not start; only the fallback glyph box can show");
+            return false;
+        }
+        std::atexit(FcFini);
+        return true;
+    }();
+    return started;
+}
 
 std::string FileOfMatch(FcPattern* pattern) {
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
@@ -30,7 +44,7 @@ std::string FileOfMatch(FcPattern* pattern) {
 // default family above coverage and answer with the main font again.
 std::vector<std::string> FilesWithCharacter(char32_t codepoint) {
     std::vector<std::string> files;
-    if (!FcInit())
+    if (!StartFontconfig())
         return files;
     FcPattern* pattern = FcPatternCreate();
     FcCharSet* wanted = FcCharSetCreate();
@@ -69,7 +83,7 @@ FT_Library FontLibrary::freeType() {
 }
 
 std::string FontLibrary::FindFontFile(const std::string& family) {
-    if (!FcInit())
+    if (!StartFontconfig())
         return "";
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
     if (!pattern)
