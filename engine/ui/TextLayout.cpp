@@ -55,9 +55,6 @@ std::vector<Line> BreakLines(const std::u32string& text, const std::vector<float
     return lines;
 }
 
-float HorizontalFactor(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) % 3) * 0.5f; }
-float VerticalFactor(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) / 3) * 0.5f; } // 0 upper
-
 } // namespace
 
 TextLayoutResult TextLayout::Layout(const std::u32string& text, const TextSettings& settings, const Rect& area,
@@ -90,9 +87,9 @@ TextLayoutResult TextLayout::Layout(const std::u32string& text, const TextSettin
         blockWidth = std::max(blockWidth, line.width);
     result.size = {blockWidth, blockHeight};
 
-    const float v = VerticalFactor(settings.alignment);
+    const float v = 1.0f - AlignmentFactors(settings.alignment).y; // room left above the block
     const float top = area.max().y - (v > 0.0f ? (area.height() - blockHeight) * v : 0.0f);
-    const float h = HorizontalFactor(settings.alignment);
+    const float h = AlignmentFactors(settings.alignment).x;
     result.caretPositions.assign(text.size() + 1, glm::vec2(0.0f));
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const Line& line = lines[l];
