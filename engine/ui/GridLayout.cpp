@@ -16,12 +16,7 @@ int GridLayout::columnCount(std::size_t childCount) const {
     return std::clamp(count, 1, std::max(static_cast<int>(childCount), 1));
 }
 
-void GridLayout::Arrange() {
-    const auto children = ArrangedChildren();
-    if (children.empty())
-        return;
-    const Rect parentRect = rectTransform().rect();
-    const Rect inner = InnerRect();
+void GridLayout::ArrangeChildren(const std::vector<RectTransform*>& children, const Rect& parentRect, const Rect& inner) {
     const int cols = columnCount(children.size());
     const int rows = static_cast<int>((children.size() + cols - 1) / cols);
     const glm::vec2 block(static_cast<float>(cols) * cellSize.x + static_cast<float>(cols - 1) * spacing.x,

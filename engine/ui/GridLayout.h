@@ -12,7 +12,8 @@ public:
     int columns = 0; // 0: as many as fit the width
 
     int columnCount(std::size_t childCount) const;
-    void Arrange() override;
+protected:
+    void ArrangeChildren(const std::vector<RectTransform*>& children, const Rect& parentRect, const Rect& inner) override;
 };
 
 } // namespace Engine::UI

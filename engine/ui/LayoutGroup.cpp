@@ -23,6 +23,12 @@ Rect LayoutGroup::InnerRect() const {
     return Rect::FromMinMax(low, glm::max(low, high));
 }
 
+void LayoutGroup::Arrange() {
+    const auto children = ArrangedChildren();
+    if (!children.empty())
+        ArrangeChildren(children, rectTransform().rect(), InnerRect());
+}
+
 void LayoutGroup::Place(RectTransform& child, const Rect& parentRect, const Rect& at) {
     // Anchored to the parent's bottom-left corner, the anchored position is the pivot's offset from it.
     child.anchorMin = child.anchorMax = glm::vec2(0.0f);

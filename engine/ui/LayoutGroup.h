@@ -18,10 +18,12 @@ public:
     glm::vec4 padding{0.0f}; // left, bottom, right, top, inside this object's rectangle
     TextAnchor childAlignment = TextAnchor::UpperLeft; // where the children sit in the free room
 
-    virtual void Arrange() = 0;
+    void Arrange();
     void LateUpdate() override { Arrange(); }
 
 protected:
+    // Places the children inside `inner`; parentRect is this object's rectangle, both in its own space.
+    virtual void ArrangeChildren(const std::vector<RectTransform*>& children, const Rect& parentRect, const Rect& inner) = 0;
     RectTransform& rectTransform() const;
     std::vector<RectTransform*> ArrangedChildren() const; // active children with a RectTransform
     Rect InnerRect() const;                                // the own rectangle less the padding

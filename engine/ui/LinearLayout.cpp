@@ -4,12 +4,7 @@
 
 namespace Engine::UI {
 
-void LinearLayout::Arrange() {
-    const auto children = ArrangedChildren();
-    if (children.empty())
-        return;
-    const Rect parentRect = rectTransform().rect();
-    const Rect inner = InnerRect();
+void LinearLayout::ArrangeChildren(const std::vector<RectTransform*>& children, const Rect& parentRect, const Rect& inner) {
     const int along = axis == Axis::Horizontal ? 0 : 1;
     const int across = 1 - along;
     const glm::vec2 align = AlignmentFactors(childAlignment);

@@ -14,7 +14,8 @@ public:
     float spacing = 0.0f;
     bool stretchCrossAxis = false;
 
-    void Arrange() override;
+protected:
+    void ArrangeChildren(const std::vector<RectTransform*>& children, const Rect& parentRect, const Rect& inner) override;
 };
 
 } // namespace Engine::UI
