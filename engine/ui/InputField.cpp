@@ -154,6 +154,8 @@ void InputField::Awake() {
     Selectable::Awake();
     if (!textComponent)
         textComponent = gameObject().GetComponentInChildren<Text>(true);
+    if (Text* label = textComponent.get())
+        label->wrap = false; // one line: a long name runs on rather than breaking
     RefreshDisplay();
 }
 
