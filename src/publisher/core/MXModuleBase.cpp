@@ -60,6 +60,7 @@ void MXModuleBase::Initialize() {
         return;
     }
     Log("Initialization started...");
+    m_initializationStarted = true;
     m_timer = Engine::Time::time();
     if (m_useCheckInit) {
         StopRoutine(m_watcher);
