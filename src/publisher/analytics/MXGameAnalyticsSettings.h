@@ -1,6 +1,7 @@
 #pragma once
 
 #include "publisher/core/MXModuleSettingsAbstract.h"
+#include "publisher/core/MXSecrets.h"
 
 namespace Moxitune {
 
@@ -22,6 +23,8 @@ protected:
             MXReadSetting(json, "collectorPath", collectorPath);
             MXReadSetting(json, "maxQueuedEvents", maxQueuedEvents);
             MXReadSetting(json, "batchSize", batchSize);
+            MXSecrets::Register(gameKey);
+            MXSecrets::Register(secretKey);
         });
     }
 };

@@ -16,7 +16,7 @@ std::string MXAdjust::LogColor() const { return MXDebugSettings::settings().mmpC
 void MXAdjust::TrackEvent(const std::string& token) {
     MXAdjust* adjust = Engine::World::HasCurrent() ? Engine::FindObjectOfType<MXAdjust>(true) : nullptr;
     if (!adjust) {
-        Engine::Log::Warning("[MX Adjust] No attribution module: event " + token + " is not tracked");
+        Engine::Log::Warning("[MX Adjust] No attribution module: an event is not tracked");
         return;
     }
     adjust->Track(token, std::nullopt);
@@ -87,7 +87,7 @@ void MXAdjust::Track(const std::string& token, std::optional<double> revenueUsd)
         event["currency"] = "USD";
     }
     m_queue->Push(std::move(event));
-    Log("Event tracked : " + token);
+    Log("Event tracked : " + token); // the token itself is masked in the log
 }
 
 void MXAdjust::TrackAdRevenue(const std::string& source, double revenueUsd, const std::string& network,

@@ -1,5 +1,7 @@
 #include "publisher/attribution/MXAdjustSettings.h"
 
+#include "publisher/core/MXSecrets.h"
+
 #include <regex>
 
 namespace Moxitune {
@@ -17,6 +19,7 @@ void MXAdjustSettings::LoadResources() {
     LoadFrom(PATH, [this](const nlohmann::json& json) {
         static const std::regex tokenShape("[a-z0-9]{6}");
         MXReadSetting(json, "appToken", appToken);
+        MXSecrets::Register(appToken);
         MXReadSetting(json, "collectorPath", collectorPath);
         MXReadSetting(json, "maxQueuedEvents", maxQueuedEvents);
         MXReadSetting(json, "batchSize", batchSize);
@@ -27,6 +30,7 @@ void MXAdjustSettings::LoadResources() {
                     continue;
                 }
                 tokens[it.key()] = it->get<std::string>();
+                MXSecrets::Register(tokens[it.key()]);
             }
     });
 }

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "publisher/analytics/MXAnalytics.h"
 #include "publisher/core/MXDebugSettings.h"
+#include "publisher/core/MXSecrets.h"
 #include "publisher/core/MXText.h"
 #include "publisher/remoteconfig/MXRemoteConfig.h"
 
@@ -115,7 +116,7 @@ void MXModuleBase::Clear() {
 }
 
 std::string MXModuleBase::Prefixed(const std::string& message) const {
-    return "[MX " + MXTrim(ModuleName()) + "] " + message;
+    return "[MX " + MXTrim(ModuleName()) + "] " + MXSecrets::Redact(message);
 }
 
 // Colours are for a console that shows them; the engine log carries the level instead.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "publisher/core/MXModuleSettingsAbstract.h"
+#include "publisher/core/MXSecrets.h"
 
 namespace Moxitune {
 
@@ -11,7 +12,10 @@ public:
 
 protected:
     void LoadResources() override {
-        LoadFrom(PATH, [this](const nlohmann::json& json) { MXReadSetting(json, "appId", appId); });
+        LoadFrom(PATH, [this](const nlohmann::json& json) {
+            MXReadSetting(json, "appId", appId);
+            MXSecrets::Register(appId);
+        });
     }
 };
 
