@@ -68,8 +68,6 @@ public:
     std::uint64_t version() const;
 
 private:
-    void Touch() { ++m_version; }
-
     GameObject* m_owner;
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};

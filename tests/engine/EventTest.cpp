@@ -1,0 +1,69 @@
+#include "engine/core/Event.h"
+
+#include <gtest/gtest.h>
+
+using Engine::Event;
+
+namespace {
+
+struct Listener {
+    int total = 0;
+    int calls = 0;
+    Event<int>* event = nullptr;
+    void Add(int value) { total += value; ++calls; }
+    void Twice(int value) { total += 2 * value; }
+    void RemoveSelf(int) { event->Remove(this, &Listener::RemoveSelf); ++calls; }
+};
+
+TEST(EventTest, AddAndRemoveByListenerIdentity) {
+    Event<int> event;
+    Listener a, b;
+    event.Add(&a, &Listener::Add);
+    event.Add(&a, &Listener::Twice);
+    event.Add(&b, &Listener::Add);
+    event.Invoke(3);
+    EXPECT_EQ(a.total, 9);
+    EXPECT_EQ(b.total, 3);
+
+    event.Remove(&a, &Listener::Add); // the other member of a and listener b stay
+    event.Invoke(1);
+    EXPECT_EQ(a.total, 11);
+    EXPECT_EQ(b.total, 4);
+
+    event.Remove(&b, &Listener::Twice); // never added: nothing changes
+    EXPECT_EQ(event.listenerCount(), 2u);
+    event.RemoveTarget(&a);
+    event.Invoke(1);
+    EXPECT_EQ(a.total, 11);
+    EXPECT_EQ(b.total, 5);
+}
+
+TEST(EventTest, RemovingDuringInvokeIsSafeAndSkipsTheRemoved) {
+    Event<int> event;
+    Listener self, later;
+    self.event = &event;
+    event.Add(&self, &Listener::RemoveSelf);
+    const auto id = event.Add([&](int) { event.Remove(&later, &Listener::Add); });
+    event.Add(&later, &Listener::Add);
+    event.Invoke(1);
+    EXPECT_EQ(self.calls, 1);
+    EXPECT_EQ(later.calls, 0) << "removed by an earlier listener of the same invocation";
+    event.Remove(id);
+    EXPECT_TRUE(event.empty());
+    event.Invoke(1);
+    EXPECT_EQ(self.calls, 1);
+}
+
+TEST(EventTest, SameListenerAddedTwiceIsCalledTwiceAndRemovedOnce) {
+    Event<int> event;
+    Listener a;
+    event.Add(&a, &Listener::Add);
+    event.Add(&a, &Listener::Add);
+    event.Invoke(1);
+    EXPECT_EQ(a.calls, 2);
+    event.Remove(&a, &Listener::Add);
+    event.Invoke(1);
+    EXPECT_EQ(a.calls, 3);
+}
+
+} // namespace
