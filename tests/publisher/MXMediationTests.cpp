@@ -142,8 +142,8 @@ TEST_F(MXMediationTest, EventsOfAnotherInterstitialUnitAreIgnored) {
     MXMediation::ShowInterstitialWithId("dev-inter-0002", "Shop");
     StepFrames(2);
     EXPECT_EQ(displayed, 1); // one report: the default unit's object ignored the other unit's event
-    EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning,
-                             "[MX ApplovinMax] Not the same ids : dev-inter-0002 - " + InterstitialUnit()));
+    // The account's own unit id is masked in the log.
+    EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, "[MX ApplovinMax] Not the same ids : dev-inter-0002 - ****"));
     EXPECT_EQ(CountAdEvents(AdAction::Impression, AdType::Interstitial), 1);
 }
 
