@@ -334,6 +334,7 @@ void World::ProcessSceneLoad() {
     BeginConstruction();
     builder(*m_activeScene);
     EndConstruction();
+    Log::Info("Scene '" + name + "' loaded");
     OnSceneLoaded.Invoke(*m_activeScene);
 }
 
