@@ -236,3 +236,17 @@ TEST_F(MXModuleTreeTest, TheLoadingBarFollowsTheManagersStillToReport) {
     EXPECT_TRUE(screen.isClosed());
     EXPECT_FALSE(screen.gameObject().activeSelf());
 }
+
+TEST_F(MXModuleTreeTest, InTimeModeTheBarFillsWithTimeAndTheScreenClosesAtItsMaximum) {
+    BuildTree();
+    auto& screen = Engine::GameObject::Create("Loading").AddComponent<MXLoadingScreen>();
+    screen.Mode = MXLoadingScreen::ProgressMode::LoadWithTime;
+    screen.ActionWhenLoaded = MXLoadingScreen::LoadedAction::ClosePanel;
+    screen.MaxLoadingTime = 2.0f;
+    RunFor(1.0);
+    EXPECT_NEAR(screen.progress(), 0.5f, 0.02f);
+    EXPECT_FALSE(screen.isClosed()); // the tree completed, but this mode waits for its time
+    RunFor(1.5);
+    EXPECT_TRUE(screen.isClosed());
+    EXPECT_NEAR(screen.progress(), 1.0f, 0.02f);
+}
