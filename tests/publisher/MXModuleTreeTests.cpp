@@ -250,3 +250,13 @@ TEST_F(MXModuleTreeTest, InTimeModeTheBarFillsWithTimeAndTheScreenClosesAtItsMax
     EXPECT_TRUE(screen.isClosed());
     EXPECT_NEAR(screen.progress(), 1.0f, 0.02f);
 }
+
+TEST_F(MXModuleTreeTest, ASecondModuleObjectOfOneTypeDestroysItself) {
+    BuildTree();
+    Engine::GameObject& extra = Engine::GameObject::Create("SecondManager");
+    extra.AddComponent<TestManager>();
+    StepFrames(1);
+    EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, "[MX TestService] Module has already been instantiated."));
+    EXPECT_EQ(Engine::FindObjectsOfType<TestManager>(true).size(), 1u);
+    EXPECT_EQ(Engine::GameObject::Find("SecondManager"), nullptr);
+}
