@@ -227,3 +227,23 @@ TEST_F(MXMediationTest, ConsentReachesTheAdSdk) {
     EXPECT_TRUE(Sdk().doNotSell());
     EXPECT_TRUE(log.Contains("[MX ApplovinMax] Consent updated !"));
 }
+
+TEST_F(MXMediationTest, RewardedEventsOfAnotherUnitAreIgnoredSilently) {
+    MXApplovinMaxSettings::settings().AdditionalUnitIds = {{"dev-rewarded-0002", MXAdType::Rewarded, "Android"}};
+    StartMediation();
+    ASSERT_TRUE(RunUntil([this] {
+        return MXMediation::IsRewardedReady() && Sdk().IsRewardedAdReady("dev-rewarded-0002");
+    }, 5.0));
+    int displayed = 0, impressions = 0;
+    std::vector<bool> calls;
+    MXMediation::Callbacks().OnRewardedDisplayed.Add([&](MXAdInfo) { ++displayed; });
+    MXMediation::Callbacks().OnRewardedAdImpression.Add([&](std::string, MXAdInfo) { ++impressions; });
+    MXMediation::ShowRewardedWithId([&](bool rewarded) { calls.push_back(rewarded); }, "dev-rewarded-0002", "Shop");
+    RunFor(6.0);
+    EXPECT_EQ(displayed, 1);
+    EXPECT_EQ(impressions, 1);
+    EXPECT_EQ(calls, std::vector<bool>{true});
+    EXPECT_EQ(log.Count("[MX ApplovinMax] Reward Received"), 1u);
+    for (const auto& line : log.lines())
+        EXPECT_EQ(line.message.find("Not the same ids"), std::string::npos);
+}

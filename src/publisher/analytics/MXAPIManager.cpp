@@ -14,8 +14,9 @@ std::string MXAPIManager::LogColor() const { return MXDebugSettings::settings().
 void MXAPIManager::InitializeCallbacks() {
     MXModuleChildBase::InitializeCallbacks();
     MXAnalyticsManager* manager = MXAnalyticsManager::Instance();
-    if (!manager)
-        return;
+    if (!manager || m_listening)
+        return; // a forced re-initialisation must not listen twice
+    m_listening = true;
     auto& callbacks = manager->Callbacks();
     callbacks.OnSendDesignEventSimple.Add([this](std::string id, float value) { Track(id, value); });
     callbacks.OnSendDesignEventDictio.Add([this](std::string id, nlohmann::json, float value) { Track(id, value); });
@@ -46,7 +47,11 @@ void MXAPIManager::InitializeModule() {
 void MXAPIManager::OpenPool(bool success) {
     if (success)
         m_pool.SendAllPoolEvents();
+    else
+        m_pool.Discard();
 }
+
+void MXAPIManager::ClearInitialization() { m_pool.Discard(); }
 
 void MXAPIManager::Track(const std::string& name, float value) {
     m_pool.Run([this, name, value] {

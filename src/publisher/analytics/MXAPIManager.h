@@ -25,12 +25,14 @@ public:
 protected:
     void InitializeCallbacks() override;
     void InitializeModule() override;
+    void ClearInitialization() override;
 
 private:
     void Track(const std::string& name, float value);
     void OpenPool(bool success);
 
     MXEventPool m_pool;
+    bool m_listening = false;
     std::unique_ptr<MXEventQueue> m_queue;
     std::string m_sessionId;
 };

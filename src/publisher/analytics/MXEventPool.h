@@ -9,6 +9,8 @@ namespace Moxitune {
 class MXEventPool {
 public:
     void Run(std::function<void()> send) {
+        if (m_discarding)
+            return;
         if (m_open)
             send();
         else
@@ -22,11 +24,17 @@ public:
         for (auto& send : pending)
             send();
     }
+    // For an implementation that will never send: what is held goes, and nothing is held any more.
+    void Discard() {
+        m_discarding = true;
+        m_poolEvents.clear();
+    }
     std::size_t size() const { return m_poolEvents.size(); }
 
 private:
     std::vector<std::function<void()>> m_poolEvents;
     bool m_open = false;
+    bool m_discarding = false;
 };
 
 } // namespace Moxitune

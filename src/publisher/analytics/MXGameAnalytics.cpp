@@ -43,8 +43,9 @@ const char* MXGameAnalytics::ServiceType(AdType type) {
 void MXGameAnalytics::InitializeCallbacks() {
     MXModuleChildBase::InitializeCallbacks();
     MXAnalyticsManager* manager = MXAnalyticsManager::Instance();
-    if (!manager)
-        return;
+    if (!manager || m_listening)
+        return; // a forced re-initialisation must not listen twice
+    m_listening = true;
     auto& callbacks = manager->Callbacks();
     callbacks.OnSendDesignEventSimple.Add([this](std::string id, float value) {
         m_pool.Run([=, this] { Send({{"category", "design"}, {"name", ValidName(id)}, {"value", value}}); });
@@ -97,6 +98,9 @@ void MXGameAnalytics::InitializeModule() {
 
 // Events raised while the service failed to start stay queued on disk all the same.
 void MXGameAnalytics::OpenPool(bool) { m_pool.SendAllPoolEvents(); }
+
+// Switched off: nothing is held for a module that will not start.
+void MXGameAnalytics::ClearInitialization() { m_pool.Discard(); }
 
 void MXGameAnalytics::Send(nlohmann::json event) {
     if (!m_queue)

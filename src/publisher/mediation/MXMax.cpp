@@ -29,8 +29,9 @@ bool MXMax::IsSdkInitialized() const { return Engine::World::HasCurrent() && MXS
 void MXMax::InitializeCallbacks() {
     MXModuleChildBase::InitializeCallbacks();
     MXMediationManager* manager = MXMediationManager::Instance();
-    if (!manager)
-        return;
+    if (!manager || m_listening)
+        return; // a forced re-initialisation must not listen twice
+    m_listening = true;
     auto& requests = manager->Callbacks();
     requests.ShowBanner.Add([this] {
         if (m_defaultBanner)
