@@ -2,6 +2,7 @@
 // with the development backend up (the tool's binary, started on a free loopback port), with a
 // backend that refuses connections, and with no backend configured. Wall time is what the benchmark
 // measures; "virtual_s" is the time until the root completes on the headless virtual clock.
+#include "engine/platform/AssetsFolder.h"
 #include "engine/core/World.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/DataFolder.h"
@@ -121,7 +122,7 @@ Start StartTree(const std::string& publisherUrl, const std::filesystem::path& fo
 }
 
 void Run(benchmark::State& state, const std::string& url) {
-    Moxitune::MXResources::SetAssetsRoot(CORNHOLE_ASSETS_DIR);
+    Engine::AssetsFolder::SetPath(CORNHOLE_ASSETS_DIR);
     const auto folder = std::filesystem::temp_directory_path() / ("cornhole-bench-" + std::to_string(getpid()));
     Start last;
     double wallTotal = 0.0;

@@ -1,3 +1,4 @@
+#include "engine/platform/AssetsFolder.h"
 #include "ModuleHelpers.h"
 #include "PublisherFixture.h"
 
@@ -44,7 +45,7 @@ TEST_F(MXNotificationTest, AScheduledNotificationSurvivesARestartAndIsLoggedWhen
 
 TEST(FacebookHelpersTest, EventsBeforeStartUpAreKeptAndSentOnce) {
     using Moxitune::Analytics::Helpers::FacebookHelpers;
-    Moxitune::MXResources::SetAssetsRoot(CORNHOLE_ASSETS_DIR);
+    Engine::AssetsFolder::SetPath(CORNHOLE_ASSETS_DIR);
     FacebookHelpers::Reset();
     FacebookHelpers::LogAppEvent("fb_mobile_level_achieved");
     EXPECT_EQ(FacebookHelpers::storedEventCount(), 1u);
