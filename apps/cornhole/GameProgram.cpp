@@ -15,6 +15,8 @@
 #include "engine/ui/InputPointers.h"
 #include "engine/ui/UISystem.h"
 #include "publisher/core/MXMainSettings.h"
+#include "publisher/mediation/sdk/MXSimulatedMaxSdk.h"
+#include "publisher/mediation/sdk/WindowAdPresenter.h"
 
 #include <cstdio>
 
@@ -77,6 +79,8 @@ int GameProgram::RunInWindow(Engine::World& world, bool offscreen) {
     auto& renderer = world.GetSystem<Engine::RenderSystem>();
     auto& ui = world.GetSystem<Engine::UI::UISystem>();
     renderer.AddOverlayPass([&ui](int width, int height) { ui.Render(width, height); });
+    // Advertisements are shown for real: a test advertisement the player can watch or close.
+    Moxitune::MXSimulatedMaxSdk::Current().SetPresenter(std::make_shared<Moxitune::WindowAdPresenter>());
 
     Engine::WindowRunner runner(world, *window);
     bool screenshotTaken = m_options.screenshotPath.empty();
