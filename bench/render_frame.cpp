@@ -1,4 +1,4 @@
-// CPU time of one rendered frame: 50 lit meshes, 4 particle systems, shadows, sky and fog, drawn
+// CPU time of one rendered frame: 50 lit meshes, 4 particle systems, 200 UI elements, shadows, sky and fog, drawn
 // on SDL's offscreen driver (Mesa llvmpipe here), against the same world stepped headless.
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
@@ -9,6 +9,12 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ProceduralSprites.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -18,6 +24,30 @@
 using namespace Engine;
 
 namespace {
+
+// 200 UI elements over the scene, as a busy screen has: rounded cards with labels and icons.
+void BuildInterface() {
+    auto& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<UI::Canvas>();
+    const auto card = UI::ProceduralSprites::RoundedRect(40);
+    const auto coin = UI::ProceduralSprites::Coin(96);
+    for (int i = 0; i < 100; ++i) {
+        auto& object = GameObject::Create("Card", &canvas.transform());
+        auto& rect = UI::RectTransform::Of(object);
+        rect.anchorMin = rect.anchorMax = {0.0f, 1.0f};
+        rect.anchoredPosition = {70.0f + static_cast<float>(i % 10) * 115.0f, -90.0f - static_cast<float>(i / 10) * 120.0f};
+        rect.sizeDelta = {105.0f, 105.0f};
+        auto& image = object.AddComponent<UI::Image>();
+        image.sprite = i % 2 ? coin : card;
+        image.type = i % 2 ? UI::Image::Type::Simple : UI::Image::Type::Sliced;
+        auto& label = GameObject::Create("Label", &object.transform());
+        UI::RectTransform::Of(label).Stretch();
+        auto& text = label.AddComponent<UI::Text>();
+        text.text = std::to_string(i * 37);
+        text.fontSize = 36.0f;
+        text.alignment = UI::TextAnchor::MiddleCenter;
+    }
+}
 
 void BuildScene() {
     RenderSettings& look = RenderSettings::Current();
@@ -47,6 +77,7 @@ void BuildScene() {
     camera.transform().SetPosition({0, 2.5f, -3.0f});
     camera.transform().LookAt({0, 0.5f, 6.0f});
     camera.AddComponent<Camera>();
+    BuildInterface();
 }
 
 void RenderedFrame(benchmark::State& state) {
@@ -60,6 +91,8 @@ void RenderedFrame(benchmark::State& state) {
     }
     {
         World world;
+        auto& ui = world.GetSystem<UI::UISystem>();
+        world.GetSystem<RenderSystem>().AddOverlayPass([&ui](int width, int height) { ui.Render(width, height); });
         BuildScene();
         for (int i = 0; i < 60; ++i) // warm up: particle systems fill, GL uploads everything
             world.Step(1.0f / 60.0f);
@@ -67,6 +100,7 @@ void RenderedFrame(benchmark::State& state) {
             world.Step(1.0f / 60.0f);
             glFinish();
         }
+        ui.ReleaseGraphics();
         const RenderStats& stats = world.GetSystem<RenderSystem>().lastFrameStats();
         state.counters["draws"] = stats.drawCalls;
         state.counters["triangles"] = static_cast<double>(stats.triangles);
