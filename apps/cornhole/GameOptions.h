@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Everything the command line can ask of the game.
+struct GameOptions {
+    bool headless = false;
+    std::string dataDir;
+    std::string publisherUrl; // empty: offline
+    std::string now;          // ISO 8601 instant the clocks start at
+    std::optional<std::uint64_t> seed;
+    std::string logLevel = "info";
+    std::optional<int> level; // developer entry: campaign level to start at once
+    bool autoplay = false;
+    int matches = 1;
+    std::string reportPath;
+    std::optional<double> exitAfter;
+    std::string screenshotPath;
+    double screenshotAt = 2.0;
+    bool uiGallery = false;
+};
+
+// Parses argv. Returns the exit code to stop with (0 after --help, 2 after a bad option or value,
+// with the message already printed), or nothing when the game should run.
+std::optional<int> ParseGameOptions(int argc, char** argv, GameOptions& options);

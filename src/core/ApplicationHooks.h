@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+#include <functional>
+#include <string>
+
+namespace Zibbet {
+
+// How many items each catalogue lists; the world rank counts what the player has not got yet.
+struct CatalogueSizes {
+    int bags = 0;
+    int boards = 0;
+    int characters = 0;
+    int fxs = 0;
+    int federations = 0;
+    int nations = 0;
+};
+
+// The three rate-prompt settings the start-up sets before initialising the prompt.
+struct RatePromptSettings {
+    int minimumCustomEvents = 0;
+    float delayAfterLaunchHours = 0.033333335f; // 2 minutes
+    float postponeCooldownHours = 8.0f;
+};
+
+// Services the application core calls but does not own: the content catalogue and game manager,
+// the audio mixer, haptics, reachability and the rate prompt. The code that owns each one sets its
+// hook when it starts; until then the fallback beside each hook applies.
+struct ApplicationHooks {
+    // Sets an exposed parameter of the game's audio mixer ("Master", "Music", "Sfx") in dB.
+    static inline std::function<void(const std::string& parameter, float decibels)> setMixerParameter;
+    // The haptics library's global switch.
+    static inline std::function<void(bool enabled)> setHapticsEnabled;
+    // Unset: the device is taken to be online.
+    static inline std::function<bool()> isInternetReachable;
+    // Grants the catalogue's start-up items (the game manager's VIP unlock).
+    static inline std::function<void()> unlockVipContent;
+    // Configures and initialises the rate prompt.
+    static inline std::function<void(const RatePromptSettings&)> initializeRatePrompt;
+    // Unset: empty catalogues.
+    static inline std::function<CatalogueSizes()> catalogueSizes;
+    // The engine's remote-settings notification, listened to when the configuration asks for it.
+    static inline Engine::Event<> remoteSettingsUpdated;
+
+    static void Reset() {
+        setMixerParameter = nullptr;
+        setHapticsEnabled = nullptr;
+        isInternetReachable = nullptr;
+        unlockVipContent = nullptr;
+        initializeRatePrompt = nullptr;
+        catalogueSizes = nullptr;
+        remoteSettingsUpdated.RemoveAll();
+    }
+};
+
+} // namespace Zibbet

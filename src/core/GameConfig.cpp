@@ -1,0 +1,7 @@
+#include "core/GameConfig.h"
+
+namespace Zibbet {
+
+GameConfig::~GameConfig() = default;
+
+} // namespace Zibbet

@@ -1,0 +1,67 @@
+#include "core/SavedDatas.h"
+
+#include "core/JsonField.h"
+#include "core/MsNrbfString.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Zibbet {
+
+namespace {
+
+void PadMissions(std::vector<bool>& clears, const std::vector<std::int32_t>& goals) {
+    if (clears.size() < goals.size())
+        clears.resize(goals.size(), false);
+}
+
+void OwnFirstItem(std::vector<std::int32_t>& owned) {
+    if (owned.empty())
+        owned.push_back(0);
+}
+
+} // namespace
+
+std::string SavedDatas::ToJson() const {
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    VisitFields(*this, [&](const char* key, const auto& field) { json[key] = field; });
+    // A name typed on a device may hold broken UTF-8; it must never stop the save.
+    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+bool SavedDatas::ApplyJson(std::string_view text, std::string* error) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) {
+        if (error)
+            *error = json.is_discarded() ? "invalid JSON" : "JSON is not an object";
+        return false;
+    }
+    VisitFields(*this, [&](const char* key, auto& field) { JsonField::Read(json, key, field, "Save file: "); });
+    return true;
+}
+
+std::string SavedDatas::ToSaveFile() const { return MsNrbfString::Wrap(ToJson()); }
+
+std::optional<SavedDatas> SavedDatas::FromSaveFile(std::string_view bytes, std::string* error) {
+    const auto text = MsNrbfString::Unwrap(bytes, error);
+    if (!text)
+        return std::nullopt;
+    SavedDatas record;
+    if (!record.ApplyJson(*text, error))
+        return std::nullopt;
+    return record;
+}
+
+void SavedDatas::UpdateSaveDatas(const GameConfig::GameSettings& settings) {
+    PadMissions(gameWonMissionClearArray, settings.gameWonMissionGoalArray);
+    PadMissions(throwCountMissionClearArray, settings.throwCountMissionGoalArray);
+    PadMissions(cornholeCountMissionClearArray, settings.cornholeCountMissionGoalArray);
+    PadMissions(totalScoreMissionClearArray, settings.totalScoreMissionGoalArray);
+    PadMissions(tournamentDoneCountMissionClearArray, settings.tournamentDoneCountMissionGoalArray);
+    PadMissions(contentUnlockedCountMissionClearArray, settings.contentUnlockedCountMissionGoalArray);
+    OwnFirstItem(unlockedBags);
+    OwnFirstItem(unlockedBoards);
+    OwnFirstItem(unlockedCharacters);
+    OwnFirstItem(unlockedFxs);
+}
+
+} // namespace Zibbet

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Moxitune {
+
+// The authored publisher settings: "Moxitune/MXMainSettings" is read from
+// <assets>/publisher/MXMainSettings.json.
+class MXResources {
+public:
+    static void SetAssetsRoot(const std::filesystem::path& assets);
+    static std::filesystem::path AssetsRoot();
+    static std::filesystem::path PathOf(const std::string& resourcePath);
+    // The parsed object, or nothing (logged) when the file is missing or not a JSON object.
+    static std::optional<nlohmann::json> LoadJson(const std::string& resourcePath);
+};
+
+} // namespace Moxitune

@@ -1,0 +1,34 @@
+#include "publisher/mediation/MXMediationManager.h"
+
+#include "publisher/core/MXDebugSettings.h"
+#include "publisher/mediation/MXApplovinMaxSettings.h"
+
+namespace Moxitune {
+
+std::string MXMediationManager::ModuleVersion() const { return MXApplovinMaxSettings::settings().Version(); }
+std::string MXMediationManager::LogColor() const { return MXDebugSettings::settings().mediationColor; }
+
+void MXMediationManager::InitializeCallbacks() {
+    MXManagerBase::InitializeCallbacks();
+    auto& callbacks = Callbacks();
+    callbacks.OnBannerAdLoaded.Add([this](MXAdInfo) { m_isBannerLoaded = true; });
+    callbacks.OnBannerAdFailedToLoad.Add([this] { m_isBannerLoaded = false; });
+    callbacks.OnInterstitialAdLoaded.Add([this](MXAdInfo) { m_isInterstitialLoaded = true; });
+    callbacks.OnInterstitialAdFailedToLoad.Add([this] { m_isInterstitialLoaded = false; });
+    callbacks.OnRewardedLoaded.Add([this](MXAdInfo) { m_isRewardedLoaded = true; });
+    callbacks.OnRewardedFailedToLoad.Add([this] { m_isRewardedLoaded = false; });
+}
+
+void MXMediationManager::AddAppOpenCondition(std::function<bool()> condition) {
+    if (condition)
+        m_appOpenConditions.push_back(std::move(condition));
+}
+
+bool MXMediationManager::MatchAppOpenCondition() {
+    bool all = true;
+    for (auto& condition : m_appOpenConditions)
+        all = condition() && all;
+    return all;
+}
+
+} // namespace Moxitune

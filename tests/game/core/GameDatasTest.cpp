@@ -1,0 +1,273 @@
+#include "core/ApplicationHooks.h"
+#include "core/GameDatas.h"
+
+#include "SaveFileFixture.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/FileIO.h"
+#include "engine/platform/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <cmath>
+#include <map>
+
+using namespace Zibbet;
+using namespace std::string_literals;
+
+namespace {
+
+class GameDatasTest : public ::testing::Test {
+protected:
+    GameDatasTest() {
+        config.game.gameWonMissionGoalArray = {1, 5, 10};
+        config.game.throwCountMissionGoalArray = {10, 50};
+        config.game.cornholeCountMissionGoalArray = {1};
+        config.game.totalScoreMissionGoalArray = {10, 100, 1000, 5000};
+        config.game.tournamentDoneCountMissionGoalArray = {1, 3};
+        config.game.contentUnlockedCountMissionGoalArray = {2, 4, 8};
+    }
+    ~GameDatasTest() override {
+        ApplicationHooks::Reset();
+        GameDatas::onLoadComplete.RemoveAll();
+    }
+
+    static void WriteFile(const std::string& bytes) { ASSERT_TRUE(Engine::FileIO::WriteAtomic(GameDatas::SavePath(), bytes)); }
+    static std::string FileBytes() { return Engine::FileIO::ReadAll(GameDatas::SavePath()).value_or("<none>"); }
+    static std::string SaveWithJson(const std::string& json) { return SaveFileFixture::Bytes().substr(0, 22) + Wrapped(json); }
+    static std::string Wrapped(const std::string& json) {
+        // The length prefix of a short text is one byte.
+        return std::string(1, static_cast<char>(json.size())) + json + "\x0B"s;
+    }
+
+    GameConfig config;
+    GameDatas datas{config};
+};
+
+TEST_F(GameDatasTest, NewPlayerStartsWithDefaultsAndWritesAtTheFirstChange) {
+    int loads = 0;
+    GameDatas::onLoadComplete.Add([&] { ++loads; });
+    datas.LoadDatas();
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(datas.playerName(), "PLAYER");
+    EXPECT_EQ(datas.playerRank(), 1u);
+    EXPECT_EQ(datas.selectedFederationIndex(), -1);
+    for (auto* owned : {&datas.unlockedBags(), &datas.unlockedBoards(), &datas.unlockedCharacters(), &datas.unlockedFxs()})
+        EXPECT_EQ(*owned, std::vector<std::int32_t>{0});
+    EXPECT_EQ(datas.gameWonMissionClearArray(), std::vector<bool>(3, false));
+    EXPECT_EQ(datas.totalScoreMissionClearArray(), std::vector<bool>(4, false));
+    EXPECT_FALSE(datas.dirty()) << "migration is not a change";
+
+    datas.SaveDatas();
+    EXPECT_FALSE(std::filesystem::exists(GameDatas::SavePath())) << "nothing changed, nothing written";
+    datas.SetSoftCurrency(250);
+    EXPECT_TRUE(datas.dirty());
+    datas.SaveDatas();
+    EXPECT_FALSE(datas.dirty());
+    const auto reread = SavedDatas::FromSaveFile(FileBytes());
+    ASSERT_TRUE(reread);
+    EXPECT_EQ(*reread, datas.savedDatas());
+}
+
+TEST_F(GameDatasTest, LoadsTheHandBuiltFixtureAndWritesItBackByteForByte) {
+    WriteFile(SaveFileFixture::Bytes());
+    config.game = {}; // goal arrays no longer than the fixture's, so nothing is padded
+    datas.LoadDatas();
+    EXPECT_EQ(datas.softCurrency(), 18446744073709551615u);
+    EXPECT_EQ(datas.playerName(), "Zoé 🌽");
+    EXPECT_EQ(datas.selectedFederationIndex(), -1);
+    EXPECT_EQ(datas.lastRndOpponentFederationIndex(), 5);
+    EXPECT_EQ(datas.federationDefeated(), (std::vector<std::int32_t>{0, 3}));
+    EXPECT_EQ(datas.totalScoreMissionClearArray(), (std::vector<bool>{true, true, false}));
+    EXPECT_TRUE(datas.gotInstagramReward());
+
+    datas.SetSessionCount(datas.sessionCount());
+    datas.SaveDatas();
+    EXPECT_EQ(FileBytes(), SaveFileFixture::Bytes());
+}
+
+TEST_F(GameDatasTest, ReadingAcceptsAnyOrderIgnoresUnknownKeysAndKeepsDefaults) {
+    WriteFile(SaveWithJson(R"({"unknownKey":{"a":[1]},"hardCurrency":3,"softCurrency":12,"gameWonCount":"7"})"));
+    datas.LoadDatas();
+    EXPECT_EQ(datas.softCurrency(), 12u);
+    EXPECT_EQ(datas.hardCurrency(), 3u);
+    EXPECT_EQ(datas.gameWonCount(), 0u) << "a mistyped value keeps the default, the rest still loads";
+    EXPECT_EQ(datas.playerName(), "PLAYER") << "missing playerName stays the default";
+    EXPECT_TRUE(std::filesystem::exists(GameDatas::SavePath()));
+}
+
+TEST_F(GameDatasTest, OutOfRangeNumbersKeepTheirDefaults) {
+    WriteFile(SaveWithJson(R"({"sessionCount":4294967296,"selectedBag":-2147483649,"levelProgression":-3,"playRank":-1})"));
+    datas.LoadDatas();
+    EXPECT_EQ(datas.sessionCount(), 0u);
+    EXPECT_EQ(datas.selectedBag(), 0);
+    EXPECT_EQ(datas.levelProgression(), -3);
+    EXPECT_EQ(datas.playerRank(), 1u);
+}
+
+TEST_F(GameDatasTest, MigrationPadsShortMissionArraysAndOwnsTheFirstItems) {
+    WriteFile(SaveWithJson(R"({"gameWonMissionClearArray":[true],"throwCountMissionClearArray":[true,true,true],)"
+                           R"("unlockedBags":[],"unlockedBoards":[2,4]})"));
+    datas.LoadDatas();
+    EXPECT_EQ(datas.gameWonMissionClearArray(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(datas.throwCountMissionClearArray(), (std::vector<bool>{true, true, true})) << "never truncated";
+    EXPECT_EQ(datas.cornholeCountMissionClearArray(), std::vector<bool>{false});
+    EXPECT_EQ(datas.unlockedBags(), std::vector<std::int32_t>{0});
+    EXPECT_EQ(datas.unlockedBoards(), (std::vector<std::int32_t>{2, 4}));
+    EXPECT_EQ(datas.gameWonCurrentMissionIndex(), 1);
+    EXPECT_EQ(datas.throwCountCurrentMissionIndex(), 0) << "all claimed";
+    EXPECT_FALSE(datas.dirty());
+}
+
+TEST_F(GameDatasTest, AnUnreadableFileIsDeletedAndDefaultsUsed) {
+    const std::string good = SaveFileFixture::Bytes();
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"missing end record", good.substr(0, good.size() - 1)},
+        {"missing bytes", good.substr(0, good.size() / 2)},
+        {"empty file", ""},
+        {"root not a string", good.substr(0, 17) + "\x0C"s + good.substr(18)},
+        {"invalid JSON", SaveWithJson(R"({"softCurrency":12)")},
+        {"JSON not an object", SaveWithJson("[1,2]")},
+        {"plain text", "softCurrency=12"},
+    };
+    for (const auto& c : cases) {
+        WriteFile(c.bytes);
+        GameDatas fresh(config);
+        fresh.LoadDatas();
+        EXPECT_FALSE(std::filesystem::exists(GameDatas::SavePath())) << c.name;
+        EXPECT_EQ(fresh.softCurrency(), 0u) << c.name;
+        EXPECT_EQ(fresh.unlockedBags(), std::vector<std::int32_t>{0}) << c.name;
+    }
+}
+
+TEST_F(GameDatasTest, WritingIsRefusedBeforeTheFirstLoad) {
+    WriteFile(SaveFileFixture::Bytes());
+    datas.SetSoftCurrency(1);
+    datas.SaveDatas();
+    EXPECT_EQ(FileBytes(), SaveFileFixture::Bytes());
+}
+
+TEST_F(GameDatasTest, LiveListChangesReachTheFileWithTheNextDueSave) {
+    datas.LoadDatas();
+    datas.unlockedBags().push_back(3);
+    EXPECT_FALSE(datas.dirty());
+    datas.SaveDatas();
+    EXPECT_FALSE(std::filesystem::exists(GameDatas::SavePath()));
+    datas.SetSelectedBag(3);
+    datas.SaveDatas();
+    EXPECT_EQ(SavedDatas::FromSaveFile(FileBytes())->unlockedBags, (std::vector<std::int32_t>{0, 3}));
+}
+
+TEST_F(GameDatasTest, AFailedWriteIsLoggedAndClearsDirty) {
+    datas.LoadDatas();
+    std::filesystem::create_directories(GameDatas::SavePath()); // a folder where the file should go
+    Engine::LogCapture log;
+    datas.SetSoftCurrency(5);
+    datas.SaveDatas();
+    EXPECT_FALSE(datas.dirty());
+    EXPECT_EQ(datas.softCurrency(), 5u);
+    bool logged = false;
+    for (const auto& line : log.lines())
+        logged |= line.level == Engine::Log::Level::Error;
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(GameDatasTest, PreferencesLoadStoredKeysAndSaveFiveOfThem) {
+    using Engine::PlayerPrefs;
+    PlayerPrefs::SetInt(GameDatas::PlayerPrefKey::SoundActive, 0);
+    PlayerPrefs::SetFloat(GameDatas::PlayerPrefKey::MusicVolume, 0.25f);
+    PlayerPrefs::SetInt(GameDatas::PlayerPrefKey::EnableOENotifications, 7);
+    std::map<std::string, float> mixer;
+    ApplicationHooks::setMixerParameter = [&](const std::string& name, float db) { mixer[name] = db; };
+
+    datas.LoadDatas();
+    EXPECT_FALSE(datas.isSoundActive());
+    EXPECT_TRUE(datas.isVibrationActive());
+    EXPECT_FLOAT_EQ(datas.musicVolume(), 0.25f);
+    EXPECT_FLOAT_EQ(datas.sfxVolume(), 1.0f);
+    EXPECT_TRUE(datas.enableOENotifications());
+    EXPECT_TRUE(mixer.empty());
+
+    datas.LoadSettings();
+    EXPECT_FALSE(datas.dirty());
+    EXPECT_EQ(mixer, (std::map<std::string, float>{{"Master", -80.0f}, {"Music", -60.0f}, {"Sfx", 0.0f}}));
+
+    PlayerPrefs::DeleteAll();
+    datas.SetEnableOENotifications(false);
+    datas.SetIsVibrationActive(false);
+    datas.SaveDatas();
+    EXPECT_EQ(PlayerPrefs::GetInt(GameDatas::PlayerPrefKey::SoundActive, -1), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(GameDatas::PlayerPrefKey::VibrationActive, -1), 0);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(GameDatas::PlayerPrefKey::MusicVolume, -1.0f), 0.25f);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(GameDatas::PlayerPrefKey::SfxVolume, -1.0f), 1.0f);
+    EXPECT_EQ(PlayerPrefs::GetInt(GameDatas::PlayerPrefKey::FirstTimeOEPopup, -1), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey(GameDatas::PlayerPrefKey::EnableOENotifications));
+}
+
+TEST_F(GameDatasTest, WinRateRoundsTiesToEven) {
+    const struct {
+        std::uint64_t won, lost;
+        float rate;
+    } cases[] = {{0, 0, 0}, {1, 2, 33}, {2, 1, 67}, {1, 7, 12}, {3, 5, 38}, {5, 0, 100}, {0, 4, 0}};
+    for (const auto& c : cases) {
+        datas.SetGameWonCount(c.won);
+        datas.SetGameLostCount(c.lost);
+        EXPECT_EQ(datas.WinRate(), c.rate) << c.won << "/" << c.lost;
+    }
+}
+
+TEST_F(GameDatasTest, WorldRankCountsWhatIsLeftToWin) {
+    ApplicationHooks::catalogueSizes = [] { return CatalogueSizes{12, 10, 10, 8, 50, 30}; };
+    datas.LoadDatas();
+    // b = 4·0.16·100 + 0.16·(11 + 9 + 9 + 7) + 8·0.16·50 + 16·0.16·30 = 210.56; b⁴ ≈ 1 965 637 768
+    EXPECT_NEAR(static_cast<double>(datas.playerWorldRank()), 1965637768.0, 2000.0);
+
+    auto all = [](int n) {
+        std::vector<std::int32_t> list(n);
+        for (int i = 0; i < n; ++i)
+            list[i] = i;
+        return list;
+    };
+    datas.unlockedBags() = all(12);
+    datas.unlockedBoards() = all(10);
+    datas.unlockedCharacters() = all(10);
+    datas.unlockedFxs() = all(8);
+    datas.federationDefeated() = all(50);
+    datas.nationsDefeated() = all(30);
+    datas.SetTotalLevelDoneCount(100);
+    EXPECT_EQ(datas.playerWorldRank(), 1u);
+    datas.SetTotalLevelDoneCount(250);
+    EXPECT_EQ(datas.playerWorldRank(), 1u);
+    EXPECT_EQ(datas.contentUnlockedCount(), 36);
+}
+
+TEST_F(GameDatasTest, DailyGiftIsDueWholeDaysAfterItWasTaken) {
+    Engine::World world;
+    auto setNow = [&](const char* iso) { world.wallClock().SetNow(*Engine::ParseIso8601(iso), world.time().unscaledTime); };
+    datas.LoadDatas();
+    setNow("2026-03-14T10:00:00Z");
+    EXPECT_TRUE(datas.hasDailyGiftAvailable()) << "never taken: due at once";
+
+    setNow("2026-03-14T23:59:00Z");
+    datas.UpdateLastDailyGiftDate();
+    EXPECT_TRUE(datas.dirty());
+    EXPECT_EQ(datas.lastDailyGiftDate(), *Engine::ParseIso8601("2026-03-14T23:59:00Z"));
+    const struct {
+        const char* now;
+        bool due;
+    } cases[] = {
+        {"2026-03-15T00:01:00Z", false}, {"2026-03-15T23:58:59Z", false}, {"2026-03-15T23:59:00Z", true},
+        {"2026-03-20T12:00:00Z", true},  {"2026-03-13T23:00:00Z", false}, {"2026-03-12T00:00:00Z", false},
+    };
+    for (const auto& c : cases) {
+        setNow(c.now);
+        EXPECT_EQ(datas.hasDailyGiftAvailable(), c.due) << c.now;
+    }
+}
+
+} // namespace
