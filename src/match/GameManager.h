@@ -1,0 +1,88 @@
+#pragma once
+
+#include "content/UnlockableContentScriptable.h"
+#include "core/Singleton.h"
+#include "match/LevelDifficulty.h"
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Zibbet {
+
+class Level;
+
+// The scene's match conductor: picks, loads and starts levels, does the bookkeeping of wins and
+// losses, holds the player's throw gate, and is the one place that equips, unlocks and draws
+// cosmetic content.
+class GameManager : public Singleton<GameManager> {
+public:
+    static inline Engine::Event<UnlockableContentType, int> EquipUnlockableContentAction;
+
+    bool canInput = false;
+    // The store-review prompt; the settings screens install it.
+    std::function<void()> appReview;
+
+    // Level flow
+    int LoadNextLevel();
+    void LoadLevel(int levelIndex);
+    void LoadLevel(const std::string& levelTemplate, bool isInternational);
+    void StartLoadedLevel();
+    int ReloadCurrentLevel();
+    void RemoveCurrentLevel();
+    void LevelWon();
+    void LevelFailed();
+    int GetValueToRand(LevelDifficulty levelDifficulty);
+
+    int CurrentLevelIndex() const { return m_currentLevelIndex; }
+    Level* CurrentLevel() const { return m_currentLevel.get(); }
+    bool isLoading() const { return m_loading; }
+
+    // Unlockable content
+    const UnlockableContentArray& GetUnlockableContentArray(UnlockableContentType type) const;
+    std::vector<std::int32_t>& GetUnlockableContentSaveArray(UnlockableContentType type) const;
+    UnlockableContentPtr GetUnlockableContent(UnlockableContentType type, int index) const;
+    UnlockableContentPtr GetCurrentUnlockableContent(UnlockableContentType type) const;
+    void SetCurrentUnlockableContent(UnlockableContentType type, int index);
+    int GetContentIndex(const UnlockableContentScriptable* content) const;
+    bool IsContentUnlocked(const UnlockableContentScriptable* content) const;
+    bool IsContentUnlocked(UnlockableContentType type, int index, ClaimType claimType) const;
+    int RandomUnlockableContentRemainingCount(UnlockableContentType type) const;
+    bool HasRandomUnlockableContentRemaining() const;
+    std::pair<UnlockableContentPtr, int> SelectRandomUnlockableContent(UnlockableContentType type,
+                                                                       int randomUnlockableContentRemainingCount = 0) const;
+    UnlockableContentPtr SelectRandomUnlockableContent() const;
+    UnlockableContentPtr UnlockRandomUnlockableContent(UnlockableContentType type,
+                                                       int randomUnlockableContentRemainingCount = 0);
+    bool UnlockContent(UnlockableContentType type, int index);
+    bool UnlockContent(const UnlockableContentScriptable* content);
+    void UnlockVIPContent();
+    void UnlockAllContent();
+    std::vector<std::int32_t> GetSaveArrayWithAllContent(UnlockableContentType type) const;
+    UnlockableContentPtr NextUnlockableContent(UnlockableContentType type, UnlockableContentPtr& unlockableContent) const;
+    UnlockableContentPtr NextVipUnlockableContent(UnlockableContentPtr& vipUnlockableContent) const;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Routine LoadLevelCR(std::string levelTemplate);
+    void SendWinMilestones(int levelsDone);
+    bool IsOwned(UnlockableContentType type, int index) const;
+    bool IsDrawable(UnlockableContentType type, int index) const;
+
+    bool m_startOnLoad = false;
+    bool m_loading = false;
+    int m_currentLevelIndex = -1;
+    Engine::Ref<Level> m_currentLevel;
+    std::array<int, LEVEL_DIFFICULTY_COUNT> m_valueToRandByDifficulty{};
+    Engine::RoutineHandle m_loadRoutine;
+};
+
+} // namespace Zibbet
