@@ -299,10 +299,11 @@ void World::DestroyNow(Component& component) {
 
 std::unique_ptr<GameObject> World::Detach(GameObject& object) {
     auto& siblings = object.m_parent ? object.m_parent->m_children : object.m_scene->m_roots;
-    for (auto it = siblings.begin(); it != siblings.end(); ++it)
+    // From the back: teardown and scene unloads remove the newest objects first.
+    for (auto it = siblings.rbegin(); it != siblings.rend(); ++it)
         if (it->get() == &object) {
             std::unique_ptr<GameObject> owned = std::move(*it);
-            siblings.erase(it);
+            siblings.erase(std::next(it).base());
             return owned;
         }
     return nullptr;

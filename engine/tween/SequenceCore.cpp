@@ -9,9 +9,16 @@ namespace Engine {
 SequenceCore::SequenceCore() { SetEase(Ease::Linear); }
 
 bool SequenceCore::CanAddAnything() const {
-    if (isStarted())
+    if (isStarted()) {
         Log::Warning("Sequence: nothing can be added once it has started");
-    return !isStarted();
+        return false;
+    }
+    // Its place in the outer timeline is already measured (and this keeps sequences from cycles).
+    if (isInSequence()) {
+        Log::Warning("Sequence: nothing can be added once it is inside another sequence");
+        return false;
+    }
+    return true;
 }
 
 bool SequenceCore::CanAdd(const std::shared_ptr<TweenCore>& tween) const {

@@ -10,7 +10,8 @@ namespace Engine {
 // A timeline of tweens and callbacks that plays as one tween: it can itself be delayed, looped,
 // paused, killed and nested in another sequence. Children start when the timeline reaches them,
 // so each reads its start value then (after the tweens before it have played).
-// A sequence is built before it starts; once it runs, its timeline is fixed.
+// A sequence is built before it starts (and before it goes into another sequence); after that its
+// timeline is fixed.
 class SequenceCore : public TweenCore {
 public:
     SequenceCore();

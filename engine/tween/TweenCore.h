@@ -24,7 +24,7 @@ enum class LoopType {
 // value is up to the derived class (Evaluate).
 class GameObject;
 
-class TweenCore : public std::enable_shared_from_this<TweenCore> {
+class TweenCore {
 public:
     using Callback = std::function<void()>;
 

@@ -185,6 +185,19 @@ TEST_F(SequenceTest, RefusesTweensThatAlreadyRun) {
     EXPECT_EQ(y, 1.0f);
 }
 
+TEST_F(SequenceTest, ASequenceInsideAnotherIsFixed) {
+    LogCapture log;
+    Sequence outer = Sequence::Create();
+    Sequence inner = Sequence::Create().Append(XTo(1.0f, 0.5f));
+    outer.Append(inner).AppendCallback(Note("outer end"));
+    inner.Append(YTo(1.0f, 0.5f)).Append(outer); // would lengthen inner behind outer's back, or loop
+    EXPECT_EQ(log.Count("Sequence: nothing can be added once it is inside another sequence"), 2u);
+    Run(0.55);
+    EXPECT_EQ(x, 1.0f);
+    EXPECT_EQ(events, (std::vector<std::string>{"outer end"}));
+    EXPECT_FALSE(outer.IsActive());
+}
+
 TEST_F(SequenceTest, EmptySequenceCompletesOnItsFirstFrame) {
     int completed = 0;
     Sequence::Create().OnComplete([&] { ++completed; });

@@ -61,6 +61,14 @@ TEST_F(TweenTest, DefaultEaseIsOutQuad) {
     EXPECT_NEAR(value, 0.75f, 1e-3f);
 }
 
+TEST_F(TweenTest, AnAuthoredCurveReplacesTheEase) {
+    FloatTo(10.0f, 1.0f).SetEase([](float t) { return t < 0.5f ? 0.0f : 1.0f; });
+    Run(0.45);
+    EXPECT_EQ(value, 0.0f);
+    Run(0.1);
+    EXPECT_EQ(value, 10.0f);
+}
+
 TEST_F(TweenTest, DelayHoldsTheValueAndTheStartIsReadWhenItEnds) {
     int started = 0;
     FloatTo(10.0f, 1.0f).SetDelay(0.5f).OnStart([&] { ++started; });
