@@ -32,6 +32,7 @@ public:
     static const std::vector<Touch>& touches();
     static bool GetKey(const KeyName& key);      // held
     static bool GetKeyDown(const KeyName& key);  // went down this frame
+    static bool GetKeyUp(const KeyName& key);    // released this frame
     static float GetAxis(const std::string& axis); // "Horizontal", "Vertical": -1..1
     static glm::vec3 acceleration();             // device acceleration in g
     static glm::vec2 screenSize();               // window pixels
