@@ -54,6 +54,14 @@ void BoardBuilder::Build(Engine::GameObject& board) {
     AddBox(deck, {hole + wall / 2, -depth / 2, 0.0f}, {wall, depth, 2 * hole}, f);
     AddBox(deck, {0.0f, -depth - thick / 2, 0.0f}, {2 * hole + 2 * wall, thick, 2 * hole + 2 * wall}, f);
 
+    // The opening itself counts as plate, so a bag lying across the hole or deep in the well still
+    // finds a plate within reach and scores by where it lies.
+    auto& opening = Engine::GameObject::Create("HoleOpening", &board.transform());
+    opening.SetTag(Cornbag::PLATE_TAG);
+    opening.transform().SetLocalPosition(deckPosition);
+    opening.transform().SetLocalRotation(deckTilt);
+    AddBox(opening, {0.0f, (0.1f - depth) / 2, 0.0f}, {2 * hole, depth + 0.1f, 2 * hole}, 0.0f, true);
+
     // The front face a short bag bounces off; it is not part of the playing surface.
     const float frontHeight = T::BOARD_HOLE_HEIGHT - std::tan(slope) * T::BOARD_FRONT;
     auto& frame = Engine::GameObject::Create("Frame", &board.transform());

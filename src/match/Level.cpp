@@ -139,16 +139,18 @@ void Level::InstantiatePlayerBoard() {
     if (m_currentBoard)
         Engine::Destroy(*m_currentBoard);
     m_currentBoard.Reset();
-    GameManager* manager = GameManager::Instance();
-    const UnlockableContentPtr board = manager ? manager->GetCurrentUnlockableContent(UnlockableContentType::BOARD) : nullptr;
-    if (board && m_boardMeshParent)
-        m_currentBoard = Engine::World::Current().Instantiate(board->contentToLoad, m_boardMeshParent);
+    // The large board's holder is placed before the board is built: colliders take their size
+    // from the scale they are created with.
     if (MatchServices::config().game.cohortBoardSize == 1 && m_boardMeshParent && m_boardMeshParent->parent()) {
         Engine::Transform& holder = *m_boardMeshParent->parent();
         const glm::vec3 position = holder.localPosition();
         holder.SetLocalPosition({position.x, position.y, 9.5f});
         holder.SetLocalScale(holder.localScale() * 1.25f);
     }
+    GameManager* manager = GameManager::Instance();
+    const UnlockableContentPtr board = manager ? manager->GetCurrentUnlockableContent(UnlockableContentType::BOARD) : nullptr;
+    if (board && m_boardMeshParent)
+        m_currentBoard = Engine::World::Current().Instantiate(board->contentToLoad, m_boardMeshParent);
 }
 
 void Level::RegisterFadeInFinished(void (Level::*handler)()) { ScreenFader::onFadeInFinishedAction.Add(this, handler); }

@@ -16,7 +16,7 @@ struct MatchTuning {
     static constexpr float BAG_RADIUS = 0.08f;   // half its thickness: a bag at rest lies within 0.1 of a plate
     static constexpr float BAG_LENGTH = 0.5f;
     static constexpr float BAG_FRICTION = 0.9f;
-    static constexpr glm::vec3 BAG_FORCE_SCALES{0.548f, 1.842f, 1.826f};
+    static constexpr glm::vec3 BAG_FORCE_SCALES{0.66f, 1.805f, 1.789f};
 
     // Stage, in the level's coordinates. The spawn point is where bags wait and fly from.
     static constexpr glm::vec3 SPAWN_POSITION{0.0f, 1.5f, 0.0f};
