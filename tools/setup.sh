@@ -11,6 +11,7 @@ PACKAGES=(
   libicu-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core libpng-dev
   libspdlog-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -25,7 +25,8 @@ struct RatePromptSettings {
 };
 
 // Services the application core calls but does not own: the content catalogue and game manager,
-// the audio mixer, haptics, reachability and the rate prompt. The code that owns each one sets its
+// the nickname list, the audio mixer, haptics, vertical sync, reachability, attribution and the
+// rate prompt. The code that owns each one sets its
 // hook when it starts; until then the fallback beside each hook applies.
 struct ApplicationHooks {
     // Sets an exposed parameter of the game's audio mixer ("Master", "Music", "Sfx") in dB.
@@ -40,6 +41,12 @@ struct ApplicationHooks {
     static inline std::function<void(const RatePromptSettings&)> initializeRatePrompt;
     // Unset: empty catalogues.
     static inline std::function<CatalogueSizes()> catalogueSizes;
+    // Fills the opponent nickname list (the nickname generator's Init).
+    static inline std::function<void()> initNicknames;
+    // The platform's vertical synchronisation: 1 = every frame.
+    static inline std::function<void(int vSyncCount)> setVSyncCount;
+    // Sends the first playtime attribution milestone (its event token is an attribution setting).
+    static inline std::function<void()> trackPlaytimeMilestone;
     // The engine's remote-settings notification, listened to when the configuration asks for it.
     static inline Engine::Event<> remoteSettingsUpdated;
 
@@ -50,6 +57,9 @@ struct ApplicationHooks {
         unlockVipContent = nullptr;
         initializeRatePrompt = nullptr;
         catalogueSizes = nullptr;
+        initNicknames = nullptr;
+        setVSyncCount = nullptr;
+        trackPlaytimeMilestone = nullptr;
         remoteSettingsUpdated.RemoveAll();
     }
 };

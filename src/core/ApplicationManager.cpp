@@ -1,16 +1,312 @@
 #include "core/ApplicationManager.h"
 
+#include "core/ApplicationHooks.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "publisher/analytics/MXAnalytics.h"
+#include "publisher/mediation/MXMediation.h"
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
 
 namespace Zibbet {
 
+namespace {
+
+const std::string LOG_PREFIX = "ApplicationManager - ";
+
+std::string EnglishDisplayName(const icu::Locale& locale) {
+    icu::UnicodeString name;
+    locale.getDisplayName(icu::Locale::getEnglish(), name);
+    std::string text;
+    return name.toUTF8String(text);
+}
+
+// Before a manager exists (tools, early tests) the static accessors still answer, with defaults.
+struct Detached {
+    GameConfig config;
+    GameDatas datas{config};
+};
+
+Detached& DetachedData() {
+    static Detached detached;
+    return detached;
+}
+
+} // namespace
+
+ApplicationManager::ApplicationManager()
+    : m_gameConfig(std::make_unique<GameConfig>()), m_gameDatas(std::make_unique<GameDatas>(*m_gameConfig)) {}
+
+ApplicationManager::~ApplicationManager() {
+    if (s_singleton == this)
+        s_singleton = nullptr;
+}
+
+// ---------------------------------------------------------------------------- static access
+
+GameDatas& ApplicationManager::datas() { return s_singleton ? *s_singleton->m_gameDatas : DetachedData().datas; }
+GameConfig& ApplicationManager::config() { return s_singleton ? *s_singleton->m_gameConfig : DetachedData().config; }
+GameAssets* ApplicationManager::assets() { return s_singleton ? s_singleton->m_gameAssets : nullptr; }
+
+// ---------------------------------------------------------------------------- lifecycle
+
+void ApplicationManager::Awake() {
+    if (s_singleton && s_singleton != this) {
+        Engine::Destroy(gameObject()); // a second copy from re-entering the first scene
+        return;
+    }
+    s_singleton = this;
+    ResetProcessState();
+    Engine::DontDestroyOnLoad(gameObject());
+    if (!m_gameConfigFile.empty())
+        m_gameConfig->LoadAuthored(m_gameConfigFile);
+    CheckCulture(SystemLanguageName());
+    if (ApplicationHooks::initNicknames)
+        ApplicationHooks::initNicknames();
+    StartRoutine(RewardedVideoPoller());
+}
+
+void ApplicationManager::Start() {
+    if (s_singleton != this)
+        return;
+    m_gameConfig->Inititialize();
+    GameDatas::onLoadComplete.Add(this, &ApplicationManager::OnLoadComplete);
+    m_gameDatas->LoadDatas();
+}
+
+void ApplicationManager::Update() {
+    if (s_singleton != this || s_timeBeforeSave <= 0.0f)
+        return;
+    s_timeBeforeSave -= Engine::Time::unscaledDeltaTime();
+    if (s_timeBeforeSave <= 0.0f)
+        m_gameDatas->SaveDatas();
+}
+
+void ApplicationManager::OnApplicationPause(bool paused) {
+    if (s_singleton != this)
+        return;
+    Engine::Log::Info(LOG_PREFIX + "OnApplicationPause: " + (paused ? "true" : "false"));
+    if (paused)
+        m_gameDatas->SaveDatas();
+    else if (!s_utcInitialized)
+        CheckAppLaunchTimes();
+    else
+        CheckAppFocusTimes();
+}
+
+void ApplicationManager::OnApplicationQuit() {
+    if (s_singleton == this)
+        m_gameDatas->SaveDatas();
+}
+
+void ApplicationManager::OnDestroy() {
+    if (s_singleton != this)
+        return;
+    GameDatas::onLoadComplete.Remove(this, &ApplicationManager::OnLoadComplete);
+    m_gameDatas->SaveDatas();
+    s_singleton = nullptr;
+}
+
+void ApplicationManager::ResetProcessState() {
+    s_timeBeforeSave = 0.0f;
+    s_utcInitialized = false;
+    s_utcLaunchTime = 0;
+    s_newDay = false;
+    s_timeSinceFirstLaunch = Seconds{0};
+    s_timeSinceLastAppQuit = Seconds{0};
+}
+
+void ApplicationManager::OnLoadComplete() { StartRoutine(LoadRoutine()); }
+
+Engine::Routine ApplicationManager::LoadRoutine() {
+    if (ApplicationHooks::setHapticsEnabled)
+        ApplicationHooks::setHapticsEnabled(m_gameDatas->isVibrationActive());
+    co_await Engine::NextFrame();
+    if (ApplicationHooks::unlockVipContent)
+        ApplicationHooks::unlockVipContent();
+    m_gameDatas->SaveDatas();
+    if (ApplicationHooks::initializeRatePrompt)
+        ApplicationHooks::initializeRatePrompt(RatePromptSettings{});
+    m_gameDatas->SetSessionCount(m_gameDatas->sessionCount() + 1);
+    m_gameDatas->LoadSettings();
+    ApplyFrameRate();
+    CheckAppLaunchTimes();
+}
+
+void ApplicationManager::ApplyFrameRate() {
+    // The engine's physics step follows the frame rate in force: 1 / target frame rate.
+    Engine::Time::SetTargetFrameRate(m_gameConfig->application.targetFrameRate);
+    if (ApplicationHooks::setVSyncCount)
+        ApplicationHooks::setVSyncCount(1);
+}
+
+void ApplicationManager::Quit() { Engine::World::Current().RequestQuit(); }
+
+// ---------------------------------------------------------------------------- saving
+
+void ApplicationManager::SaveGameDatas() { s_timeBeforeSave = SAVE_DELAY; }
+
+// ---------------------------------------------------------------------------- clock
+
 std::uint32_t ApplicationManager::utcTime() {
     const auto now = Engine::World::HasCurrent() ? Engine::WallClock::Utc() : std::chrono::system_clock::now();
-    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count());
+    return static_cast<std::uint32_t>(std::chrono::duration_cast<Seconds>(now.time_since_epoch()).count());
 }
 
 std::chrono::system_clock::time_point ApplicationManager::ConvertTimeStampToDateTime(std::uint32_t timeStamp) {
-    return std::chrono::system_clock::time_point(std::chrono::seconds(timeStamp));
+    return std::chrono::system_clock::time_point(Seconds(timeStamp));
+}
+
+int ApplicationManager::DayOfYear(std::chrono::system_clock::time_point instant) {
+    using namespace std::chrono;
+    const sys_days day = floor<days>(instant);
+    const year_month_day date(day);
+    return static_cast<int>((day - sys_days(date.year() / January / 1)).count()) + 1;
+}
+
+void ApplicationManager::CheckAppLaunchTimes() {
+    GameDatas& stored = *m_gameDatas;
+    const std::uint32_t now = utcTime();
+    const auto lastLaunch = ConvertTimeStampToDateTime(stored.lastApplicationLaunchTime());
+    const auto lastQuit = ConvertTimeStampToDateTime(stored.lastApplicationQuitTime());
+    const auto nowDate = ConvertTimeStampToDateTime(now);
+
+    if (stored.firstApplicationLaunchTime() == 0)
+        stored.SetFirstApplicationLaunchTime(now);
+    s_timeSinceFirstLaunch = std::chrono::duration_cast<Seconds>(nowDate - ConvertTimeStampToDateTime(stored.firstApplicationLaunchTime()));
+    s_utcLaunchTime = now;
+
+    if (DayOfYear(lastQuit) != DayOfYear(nowDate))
+        s_newDay = true;
+    // Days of the year, not dates: a change of year or a clock set back gives d <= 0 and no change.
+    const int dayDifference = DayOfYear(nowDate) - DayOfYear(lastLaunch);
+    if (dayDifference == 1)
+        stored.SetConsecutiveDaysLaunches(stored.consecutiveDaysLaunches() + 1);
+    else if (dayDifference > 1)
+        stored.SetConsecutiveDaysLaunches(1);
+
+    if (stored.lastApplicationQuitTime() != 0)
+        s_timeSinceLastAppQuit = std::chrono::duration_cast<Seconds>(nowDate - lastQuit);
+    s_utcInitialized = true;
+    onUTCTimeUpdated.Invoke();
+}
+
+void ApplicationManager::CheckAppFocusTimes() {
+    GameDatas& stored = *m_gameDatas;
+    const std::uint32_t now = utcTime();
+    const auto lastQuit = ConvertTimeStampToDateTime(stored.lastApplicationQuitTime());
+    const auto nowDate = ConvertTimeStampToDateTime(now);
+
+    stored.SetLastApplicationLaunchTime(now);
+    if (DayOfYear(lastQuit) != DayOfYear(nowDate))
+        s_newDay = true;
+    s_timeSinceLastAppQuit = std::chrono::duration_cast<Seconds>(nowDate - lastQuit);
+
+    if (Engine::PlayerPrefs::HasKey(PLAYTIME_KEY)) {
+        const auto minutes = static_cast<std::int32_t>(s_timeSinceLastAppQuit.count() / 60);
+        // A signed 32-bit sum that wraps around rather than overflowing.
+        const auto playtime = static_cast<std::int32_t>(static_cast<std::uint32_t>(Engine::PlayerPrefs::GetInt(PLAYTIME_KEY)) +
+                                                        static_cast<std::uint32_t>(minutes));
+        Engine::PlayerPrefs::SetInt(PLAYTIME_KEY, playtime);
+        if (playtime >= PLAYTIME_MILESTONE_MINUTES && ApplicationHooks::trackPlaytimeMilestone)
+            ApplicationHooks::trackPlaytimeMilestone();
+    }
+    onUTCTimeUpdated.Invoke();
+}
+
+// ---------------------------------------------------------------------------- rewarded videos
+
+bool ApplicationManager::canWatchRewardedVideo() {
+    if (!isAdsEnabled()) {
+        Engine::Log::Info("Hello here is the lady that stops the ads 404");
+        return false;
+    }
+    if (ApplicationHooks::isInternetReachable && !ApplicationHooks::isInternetReachable()) {
+        Engine::Log::Info("Hello here is the lady that stops the ads 410");
+        return false;
+    }
+    if (!Moxitune::MXMediation::IsSdkInitialized()) {
+        Engine::Log::Info("Hello here is the lady that stops the ads 415");
+        return false;
+    }
+    // The interstitial's readiness, as the gate has always answered.
+    return Moxitune::MXMediation::IsInterstitialReady();
+}
+
+Engine::Routine ApplicationManager::RewardedVideoPoller() {
+    while (true) {
+        const bool available = canWatchRewardedVideo();
+        if (available != lastRewardedVideoAvailable) {
+            lastRewardedVideoAvailable = available;
+            onRewardedVideoAvailabilityChange.Invoke(available);
+        }
+        co_await Engine::WaitForSeconds(REWARDED_POLL_INTERVAL);
+    }
+}
+
+// ---------------------------------------------------------------------------- currencies
+
+void ApplicationManager::ChangeCurrency(std::uint64_t (GameDatas::*read)() const, void (GameDatas::*write)(std::uint64_t),
+                                        std::uint64_t newValue, const char* designEvent,
+                                        Engine::Event<std::uint64_t, std::uint64_t>& notification) {
+    GameDatas& stored = datas();
+    const std::uint64_t oldValue = (stored.*read)();
+    (stored.*write)(newValue);
+    SaveGameDatas();
+    Moxitune::MXAnalytics::NewDesignEvent(designEvent, 0.0f);
+    notification.Invoke(oldValue, (stored.*read)());
+}
+
+// Callers only remove what the balance holds; the sums wrap like the unsigned balance they are.
+void ApplicationManager::AddSoftCurrency(std::uint64_t value) {
+    ChangeCurrency(&GameDatas::softCurrency, &GameDatas::SetSoftCurrency, datas().softCurrency() + value,
+                   "SoftCurrency_in", onCoinsChange);
+}
+
+void ApplicationManager::RemoveSoftCurrency(std::uint64_t value) {
+    ChangeCurrency(&GameDatas::softCurrency, &GameDatas::SetSoftCurrency, datas().softCurrency() - value,
+                   "SoftCurrency_out", onCoinsChange);
+}
+
+void ApplicationManager::AddHardCurrency(std::uint64_t value) {
+    ChangeCurrency(&GameDatas::hardCurrency, &GameDatas::SetHardCurrency, datas().hardCurrency() + value,
+                   "HardCurrency_in", onHardChange);
+}
+
+void ApplicationManager::RemoveHardCurrency(std::uint64_t value) {
+    ChangeCurrency(&GameDatas::hardCurrency, &GameDatas::SetHardCurrency, datas().hardCurrency() - value,
+                   "HardCurrency_out", onHardChange);
+}
+
+// ---------------------------------------------------------------------------- culture
+
+std::string ApplicationManager::SystemLanguageName() {
+    icu::UnicodeString name;
+    icu::Locale::getDefault().getDisplayLanguage(icu::Locale::getEnglish(), name);
+    std::string text;
+    return name.toUTF8String(text);
+}
+
+void ApplicationManager::CheckCulture(const std::string& systemLanguageName) {
+    int32_t count = 0;
+    const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
+    auto firstSpecific = [&](const std::string& languageName) -> const icu::Locale* {
+        for (int32_t index = 0; index < count; ++index) {
+            const icu::Locale& locale = locales[index];
+            if (locale.getCountry()[0] != '\0' && EnglishDisplayName(locale).find(languageName) != std::string::npos)
+                return &locale;
+        }
+        return nullptr;
+    };
+    const icu::Locale* culture = systemLanguageName.empty() ? nullptr : firstSpecific(systemLanguageName);
+    if (!culture)
+        culture = firstSpecific("English");
+    s_currentCulture = culture ? culture->getName() : "en_US";
+    Engine::Log::Info(LOG_PREFIX + "Culture " + s_currentCulture + " for the language " + systemLanguageName);
 }
 
 } // namespace Zibbet

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -131,7 +132,10 @@ public:
     static constexpr const char* AUTHORED_FILENAME = "config/GameConfig.json";
 
 private:
-    std::uint64_t m_remoteListener = 0;
+    void ReadRemoteValues();
+
+    // The publisher's notification may outlive this object; its listener checks this token first.
+    std::shared_ptr<GameConfig*> m_alive = std::make_shared<GameConfig*>(this);
     std::uint64_t m_engineRemoteListener = 0;
 };
 

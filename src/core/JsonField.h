@@ -41,7 +41,7 @@ public:
     template <class Json, class T>
         requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>
     static bool Convert(const Json& json, T& out) {
-        using Integer = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+        using Integer = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
         if (json.is_number_unsigned()) {
             const auto value = json.template get<std::uint64_t>();
             if (value > static_cast<std::uint64_t>(std::numeric_limits<Integer>::max()))

@@ -1,0 +1,255 @@
+#include "StadiumScene.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/CharacterModel.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <cmath>
+#include <random>
+
+using namespace Engine;
+
+namespace {
+
+glm::u8vec4 ToBytes(const glm::vec3& colour) {
+    const glm::vec3 clamped = glm::clamp(colour, 0.0f, 1.0f) * 255.0f;
+    return {static_cast<std::uint8_t>(clamped.r), static_cast<std::uint8_t>(clamped.g),
+            static_cast<std::uint8_t>(clamped.b), 255};
+}
+
+// Mown stripes with a little noise, so the grass does not read as flat paint.
+std::shared_ptr<Texture> GrassTexture() {
+    Image image(256, 256);
+    std::minstd_rand random(7);
+    std::uniform_real_distribution<float> noise(-0.035f, 0.035f);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const bool light = (y / 128) % 2 == 0;
+            const glm::vec3 base = light ? glm::vec3(0.36f, 0.62f, 0.24f) : glm::vec3(0.3f, 0.54f, 0.2f);
+            image.SetPixel(x, y, ToBytes(base + glm::vec3(noise(random))));
+        }
+    return std::make_shared<Texture>(std::move(image), TextureFilter::Linear, TextureWrap::Repeat);
+}
+
+// A painted deck: wood grain, a team stripe across the front and a ring round the hole.
+std::shared_ptr<Texture> DeckTexture(const CornholeBoardShape& shape, const glm::vec3& team) {
+    Image image(128, 256);
+    const glm::vec2 hole{0.5f, 1.0f - (shape.length * 0.5f + shape.holeCentre().z) / shape.length};
+    const float holeRadius = shape.holeDiameter * 0.5f / shape.width;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const glm::vec2 uv{(x + 0.5f) / image.width, (y + 0.5f) / image.height};
+            const float grain = 0.04f * std::sin(uv.x * 90.0f + std::sin(uv.y * 7.0f) * 2.0f);
+            glm::vec3 colour = glm::vec3(0.93f, 0.86f, 0.72f) + grain;
+            if (uv.y > 0.72f && uv.y < 0.84f)
+                colour = team;
+            const glm::vec2 fromHole{(uv.x - hole.x), (uv.y - hole.y) * shape.length / shape.width};
+            const float distance = glm::length(fromHole);
+            if (distance > holeRadius * 1.35f && distance < holeRadius * 1.6f)
+                colour = team;
+            if (x < 4 || x >= image.width - 4 || y < 3 || y >= image.height - 3)
+                colour = team * 0.8f;
+            image.SetPixel(x, y, ToBytes(colour));
+        }
+    return std::make_shared<Texture>(std::move(image));
+}
+
+GameObject& Place(const std::string& name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
+                  const glm::vec3& position, const glm::vec3& euler = glm::vec3(0.0f), Transform* parent = nullptr) {
+    auto& object = GameObject::Create(name, parent);
+    object.transform().SetLocalPosition(position);
+    object.transform().SetLocalEulerAngles(euler);
+    object.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+    return object;
+}
+
+GameObject& Board(const std::string& name, const glm::vec3& frontCentre, float yaw, const glm::vec3& team) {
+    CornholeBoardShape shape;
+    const float tilt = std::asin(0.2f / shape.length);
+    auto& board = GameObject::Create(name);
+    board.transform().SetPosition(frontCentre + glm::vec3(std::sin(glm::radians(yaw)), 0, std::cos(glm::radians(yaw))) *
+                                                    (shape.length * 0.5f) +
+                                  glm::vec3(0, 0.1f + shape.length * 0.5f * std::sin(tilt), 0));
+    board.transform().SetEulerAngles({-glm::degrees(tilt), yaw, 0.0f});
+    auto deck = Material::Create(glm::vec4(1.0f), DeckTexture(shape, team));
+    deck->specular = 0.35f;
+    deck->smoothness = 0.55f;
+    auto wood = Material::Create({0.55f, 0.38f, 0.22f, 1.0f});
+    Place("Deck", MeshFactory::CornholeDeck(shape), deck, glm::vec3(0.0f), glm::vec3(0.0f), &board.transform());
+    Place("Frame", MeshFactory::CornholeFrame(shape), wood, glm::vec3(0.0f), glm::vec3(0.0f), &board.transform());
+    return board;
+}
+
+void Bag(const glm::vec3& position, const glm::vec3& euler, const glm::vec4& colour) {
+    static const auto mesh = MeshFactory::RoundedBox({0.15f, 0.04f, 0.15f}, 0.019f, 3);
+    auto material = Material::Create(colour);
+    material->specular = 0.08f;
+    material->smoothness = 0.2f;
+    Place("Bag", mesh, material, position, euler);
+}
+
+// Terraces down both sides and behind the far board, with a crowd merged into one mesh per stand.
+void Stands(std::minstd_rand& random) {
+    const auto concrete = Material::Create({0.62f, 0.63f, 0.66f, 1.0f});
+    const auto crowdMaterial = Material::Create(glm::vec4(1.0f));
+    crowdMaterial->specular = 0.05f;
+    const std::vector<glm::vec3> shirts{{0.85f, 0.2f, 0.2f}, {0.2f, 0.4f, 0.85f}, {0.95f, 0.8f, 0.2f},
+                                        {0.95f, 0.95f, 0.95f}, {0.2f, 0.65f, 0.35f}, {0.15f, 0.15f, 0.2f}};
+    const auto body = MeshFactory::Box({0.38f, 0.5f, 0.26f});
+    const auto head = MeshFactory::Sphere(0.12f, 8, 5);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+
+    struct Stand {
+        glm::vec3 origin; // front bottom centre
+        float yaw;        // the stand faces the lane
+        float width;
+    };
+    for (const Stand& stand : {Stand{{-12.0f, 0, 10.0f}, 90.0f, 40.0f}, Stand{{12.0f, 0, 10.0f}, -90.0f, 40.0f},
+                               Stand{{0, 0, 30.0f}, 180.0f, 24.0f}}) {
+        MeshBuilder terraces, crowd;
+        for (int row = 0; row < 9; ++row) {
+            const float depth = 1.1f * static_cast<float>(row), height = 0.55f * static_cast<float>(row + 1);
+            terraces.Append(*MeshFactory::Box({stand.width, height, 1.1f}),
+                            glm::translate(glm::mat4(1.0f), {0, height * 0.5f, -depth - 0.55f}));
+            for (float x = -stand.width * 0.5f + 0.4f; x < stand.width * 0.5f - 0.4f; x += 0.55f) {
+                if (unit(random) < 0.25f)
+                    continue; // empty seats
+                const glm::vec3 seat{x + (unit(random) - 0.5f) * 0.15f, height, -depth - 0.5f};
+                const glm::vec3 shirt = shirts[static_cast<std::size_t>(unit(random) * shirts.size()) % shirts.size()];
+                crowd.Append(*body, glm::translate(glm::mat4(1.0f), seat + glm::vec3(0, 0.25f, 0)), glm::vec4(shirt, 1.0f));
+                crowd.Append(*head, glm::translate(glm::mat4(1.0f), seat + glm::vec3(0, 0.62f, 0)),
+                             glm::vec4(0.9f, 0.72f, 0.58f, 1.0f) * (0.75f + 0.25f * unit(random)));
+            }
+        }
+        // A back wall in the home colour behind the top row, and a front wall in front of the first.
+        terraces.color = {0.16f, 0.3f, 0.6f, 1.0f};
+        terraces.Append(*MeshFactory::Box({stand.width, 6.4f, 0.4f}), glm::translate(glm::mat4(1.0f), {0, 3.2f, -10.1f}));
+        terraces.Append(*MeshFactory::Box({stand.width, 1.0f, 0.2f}), glm::translate(glm::mat4(1.0f), {0, 0.5f, 0.1f}));
+        auto& terraceObject = Place("Stand", terraces.Build(), concrete, stand.origin, {0, stand.yaw, 0});
+        terraceObject.GetComponent<MeshRenderer>()->castShadows = false;
+        auto& crowdObject = Place("Crowd", crowd.Build(), crowdMaterial, stand.origin, {0, stand.yaw, 0});
+        crowdObject.GetComponent<MeshRenderer>()->castShadows = false;
+    }
+}
+
+// Glowing advertising boards round the pitch.
+void Hoardings() {
+    const auto panel = MeshFactory::RoundedBox({3.8f, 0.8f, 0.12f}, 0.03f, 2);
+    const std::vector<glm::vec3> colours{{0.95f, 0.35f, 0.2f}, {0.15f, 0.55f, 0.95f}, {0.98f, 0.8f, 0.15f}, {0.6f, 0.3f, 0.9f}};
+    int index = 0;
+    for (float side : {-1.0f, 1.0f})
+        for (float z = -2.0f; z < 24.0f; z += 4.0f) {
+            auto material = Material::Create(glm::vec4(colours[static_cast<std::size_t>(index++) % colours.size()], 1.0f));
+            material->emission = glm::vec3(material->color) * 0.35f;
+            auto& board = Place("Hoarding", panel, material, {side * 7.0f, 0.4f, z}, {0, 90.0f, 0});
+            board.GetComponent<MeshRenderer>()->castShadows = false;
+        }
+}
+
+} // namespace
+
+Camera& StadiumScene::Build() {
+    RenderSettings& look = RenderSettings::Current();
+    look.skybox = true;
+    look.skyTop = {0.18f, 0.45f, 0.88f};
+    look.skyHorizon = {0.75f, 0.86f, 0.97f};
+    look.skyBottom = {0.5f, 0.6f, 0.5f};
+    look.ambientSky = {0.5f, 0.58f, 0.72f};
+    look.ambientGround = {0.3f, 0.33f, 0.25f};
+    look.fog = true;
+    look.fogColor = look.skyHorizon;
+    look.fogStart = 8.0f;
+    look.fogEnd = 60.0f;
+
+    auto& sun = GameObject::Create("Sun");
+    sun.transform().SetEulerAngles({48.0f, -35.0f, 0.0f});
+    auto& light = sun.AddComponent<DirectionalLight>();
+    light.color = {1.0f, 0.95f, 0.85f};
+    light.intensity = 0.9f;
+    light.shadowStrength = 0.55f;
+
+    auto grass = Material::Create(glm::vec4(1.0f), GrassTexture());
+    grass->specular = 0.04f;
+    auto& ground = Place("Ground", MeshFactory::Plane({140.0f, 140.0f}, 1, 28.0f), grass, {0, 0, 10});
+    ground.GetComponent<MeshRenderer>()->castShadows = false;
+    // The lane: a darker turf strip edged with chalk lines.
+    auto court = Material::Create({0.24f, 0.47f, 0.2f, 1.0f});
+    court->specular = 0.05f;
+    auto& lane = Place("Lane", MeshFactory::Box({3.4f, 0.02f, 14.0f}), court, {0, 0.0f, 4.2f});
+    lane.GetComponent<MeshRenderer>()->castShadows = false;
+    auto chalk = Material::Create({0.95f, 0.96f, 0.92f, 1.0f});
+    for (float side : {-1.0f, 1.0f}) {
+        auto& line = Place("Line", MeshFactory::Box({0.06f, 0.025f, 14.0f}), chalk, {side * 1.7f, 0.0f, 4.2f});
+        line.GetComponent<MeshRenderer>()->castShadows = false;
+    }
+    for (float z : {-2.8f, 11.2f}) {
+        auto& line = Place("Line", MeshFactory::Box({3.46f, 0.025f, 0.06f}), chalk, {0, 0.0f, z});
+        line.GetComponent<MeshRenderer>()->castShadows = false;
+    }
+
+    const glm::vec3 red{0.86f, 0.16f, 0.16f}, blue{0.12f, 0.36f, 0.85f};
+    Board("FarBoard", {0, 0, 7.6f}, 0.0f, blue);
+    Board("NearBoard", {0, 0, -0.6f}, 180.0f, red);
+
+    // Bags: one by the hole, one on the deck, one short on the grass, one in flight.
+    Bag({0.08f, 0.36f, 8.55f}, {-9.4f, 25.0f, 0}, {red, 1.0f});
+    Bag({-0.16f, 0.22f, 7.95f}, {-9.4f, -15.0f, 0}, {blue, 1.0f});
+    Bag({0.45f, 0.03f, 7.0f}, {0, 40.0f, 0}, {red, 1.0f});
+    Bag({0.15f, 1.6f, 3.2f}, {25.0f, 60.0f, 10.0f}, {red, 1.0f});
+
+    CharacterLook thrower;
+    thrower.shirt = {red, 1.0f};
+    thrower.cap = true;
+    thrower.capColor = {0.95f, 0.95f, 0.95f, 1.0f};
+    auto& player = CharacterModel::Build(thrower, nullptr, "Player");
+    player.transform().SetPosition({0.85f, 0.0f, 2.2f});
+    player.transform().SetEulerAngles({0.0f, -12.0f, 0.0f});
+    player.transform().Find("Body/ShoulderRight")->SetLocalEulerAngles({-35.0f, 0.0f, 10.0f});
+
+    CharacterLook rival;
+    rival.shirt = {blue, 1.0f};
+    rival.skin = {0.6f, 0.42f, 0.3f, 1.0f};
+    rival.hair = {0.08f, 0.06f, 0.05f, 1.0f};
+    auto& opponent = CharacterModel::Build(rival, nullptr, "Opponent");
+    opponent.transform().SetPosition({-1.0f, 0.0f, 9.4f});
+    opponent.transform().SetEulerAngles({0.0f, 160.0f, 0.0f});
+
+    std::minstd_rand random(11);
+    Stands(random);
+    Hoardings();
+
+    auto& confetti = GameObject::Create("Confetti");
+    confetti.transform().SetPosition({0.0f, 0.5f, 8.6f});
+    confetti.transform().SetEulerAngles({-90.0f, 0.0f, 0.0f});
+    auto& burst = confetti.AddComponent<ParticleSystem>();
+    burst.duration = 2.0f;
+    burst.looping = true;
+    burst.bursts = {{0.0f, 60, 2, 0.25f}};
+    burst.coneAngle = 35.0f;
+    burst.startSpeed = {3.0f, 5.5f};
+    burst.startLifetime = {1.4f, 2.2f};
+    burst.startSize = {0.05f, 0.09f};
+    burst.startAngularSpeed = {-8.0f, 8.0f};
+    burst.gravityModifier = 0.45f;
+    burst.drag = 0.8f;
+    burst.endAlpha = 0.6f;
+    burst.round = false;
+    burst.randomColors = {{1.0f, 0.85f, 0.2f, 1.0f}, {0.95f, 0.3f, 0.35f, 1.0f}, {0.3f, 0.7f, 1.0f, 1.0f},
+                          {1.0f, 1.0f, 1.0f, 1.0f}, {0.4f, 0.9f, 0.5f, 1.0f}};
+
+    auto& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.transform().SetPosition({0.2f, 2.1f, -2.4f});
+    cameraObject.transform().LookAt({0.0f, 0.0f, 7.2f});
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.fieldOfView = 44.0f;
+    camera.farClipPlane = 200.0f;
+    return camera;
+}

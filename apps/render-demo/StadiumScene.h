@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Engine {
+class Camera;
+}
+
+// A stadium lane with two boards, bags, two players, a crowd, sky, fog and confetti: the
+// renderer's showcase and its timing scene.
+class StadiumScene {
+public:
+    // Builds into the current world's active scene and returns its camera.
+    static Engine::Camera& Build();
+};

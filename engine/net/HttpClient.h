@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/System.h"
+#include "engine/net/HttpRequest.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+// Non-blocking HTTP over libcurl's multi interface. Transfers advance once per frame at the start
+// of the frame, and each request's success or failure continuation runs then, on the main thread.
+// Every request carries a timeout; default headers go with every request.
+class HttpClient : public System {
+public:
+    using RequestId = std::uint64_t;
+    using Success = std::function<void(const HttpResponse&)>;
+    using Failure = std::function<void(const HttpFailure&)>;
+
+    HttpClient();
+    ~HttpClient() override;
+
+    // The client of the current world.
+    static HttpClient& Current();
+
+    void SetDefaultHeader(const std::string& name, const std::string& value);
+    void RemoveDefaultHeader(const std::string& name);
+    const std::map<std::string, std::string>& defaultHeaders() const { return m_defaultHeaders; }
+
+    RequestId Send(HttpRequest request, Success onSuccess, Failure onFailure);
+    void Cancel(RequestId id); // its continuations are never called
+    std::size_t pendingCount() const;
+
+    void OnFrameBegin() override;
+    // Advances transfers now (for callers outside the frame loop, e.g. a shutdown flush).
+    void Poll();
+
+private:
+    struct Transfer;
+    void Finish(Transfer& transfer, int curlCode);
+
+    void* m_multi = nullptr;
+    std::map<std::string, std::string> m_defaultHeaders;
+    std::map<RequestId, std::unique_ptr<Transfer>> m_transfers;
+    RequestId m_nextId = 1;
+};
+
+} // namespace Engine

@@ -1,0 +1,88 @@
+#include "engine/platform/Window.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/GraphicsDevice.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+namespace Engine {
+
+namespace {
+
+void RequestContext(bool gles) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+}
+
+} // namespace
+
+std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
+    if (options.offscreen)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("Could not start the video system: ") + SDL_GetError());
+        return nullptr;
+    }
+    RequestContext(options.gles);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable)
+        flags |= SDL_WINDOW_RESIZABLE;
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          std::max(options.width, 1), std::max(options.height, 1), flags);
+    if (!window) {
+        Log::Error(std::string("Could not open the window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        Log::Error(std::string("Could not create the OpenGL ") + (options.gles ? "ES 3.0" : "3.3") +
+                   " context: " + SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync && !options.offscreen)
+        Log::Info("Vertical sync is not available; frames are paced by the frame clock only");
+    GraphicsDevice::OnContextCreated(options.gles);
+    Log::Info(std::string("Graphics: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + " (" + SDL_GetCurrentVideoDriver() + ")");
+    std::unique_ptr<Window> created(new Window(window, context, options.offscreen));
+    created->RefreshSize();
+    return created;
+}
+
+Window::Window(SDL_Window* window, void* context, bool offscreen)
+    : m_window(window), m_context(context), m_offscreen(offscreen) {}
+
+Window::~Window() {
+    GraphicsDevice::OnContextLost();
+    SDL_GL_DeleteContext(m_context);
+    SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+unsigned Window::id() const { return SDL_GetWindowID(m_window); }
+
+void Window::RefreshSize() {
+    int pixelsWide = 0, pixelsHigh = 0, unitsWide = 0, unitsHigh = 0;
+    SDL_GL_GetDrawableSize(m_window, &pixelsWide, &pixelsHigh);
+    SDL_GetWindowSize(m_window, &unitsWide, &unitsHigh);
+    Screen::SetSize(pixelsWide, pixelsHigh);
+    // 160 dpi is one point per pixel on phones; a HiDPI desktop doubles it like a phone's @2x.
+    const float scale = unitsWide > 0 ? static_cast<float>(pixelsWide) / static_cast<float>(unitsWide) : 1.0f;
+    Screen::SetDpi(160.0f * scale);
+}
+
+void Window::SwapBuffers() { SDL_GL_SwapWindow(m_window); }
+
+} // namespace Engine

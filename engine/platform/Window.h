@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/platform/Screen.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace Engine {
+
+struct WindowOptions {
+    std::string title = "Cornhole";
+    int width = Screen::DEFAULT_WIDTH;   // in window units; HiDPI screens give more pixels
+    int height = Screen::DEFAULT_HEIGHT;
+    bool vsync = true;
+    bool resizable = true;
+    // Draws without a display on SDL's offscreen video driver (EGL), for tests and tools.
+    bool offscreen = false;
+    // Asks for an OpenGL ES 3.0 context instead of desktop 3.3 core (what a phone gives).
+    bool gles = false;
+};
+
+// The game's window and its GL context. While it lives the graphics device is available and
+// Screen has the size of its drawable surface.
+class Window {
+public:
+    // Null (with the reason in the log) when no window or context can be made.
+    static std::unique_ptr<Window> Create(const WindowOptions& options = {});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Window* handle() const { return m_window; }
+    unsigned id() const;
+    bool offscreen() const { return m_offscreen; }
+    // Reads the drawable size (pixels, not window units) into Screen.
+    void RefreshSize();
+    void SwapBuffers();
+
+private:
+    Window(SDL_Window* window, void* context, bool offscreen);
+
+    SDL_Window* m_window;
+    void* m_context;
+    bool m_offscreen;
+};
+
+} // namespace Engine

@@ -1,0 +1,71 @@
+#include "engine/platform/WindowRunner.h"
+
+#include "engine/core/World.h"
+#include "engine/platform/SdlEvents.h"
+#include "engine/platform/Window.h"
+
+#include <SDL2/SDL.h>
+
+namespace Engine {
+
+WindowRunner::WindowRunner(World& world, Window& window)
+    : m_world(world), m_window(window), m_lastFrame(Clock::now()), m_firstFrame(m_lastFrame) {}
+
+WindowRunner::~WindowRunner() = default;
+
+void WindowRunner::Run() {
+    while (!m_world.quitRequested())
+        StepFrame();
+}
+
+void WindowRunner::StepFrame() {
+    PumpEvents();
+    const Clock::time_point now = Clock::now();
+    // The first frame has no predecessor: it lasts one target frame, not the start-up time.
+    const float delta = m_frames == 0 ? 1.0f / static_cast<float>(m_world.time().targetFrameRate)
+                                      : std::chrono::duration<float>(now - m_lastFrame).count();
+    if (m_frames == 0)
+        m_firstFrame = now;
+    m_lastFrame = now;
+    m_world.Step(delta);
+    m_window.SwapBuffers();
+    ++m_frames;
+    // A hidden window gets no vsync to wait on; do not spin a core while minimised.
+    if (m_minimised)
+        SDL_Delay(50);
+}
+
+double WindowRunner::averageFrameSeconds() const {
+    if (m_frames < 2)
+        return 0.0;
+    return std::chrono::duration<double>(m_lastFrame - m_firstFrame).count() / static_cast<double>(m_frames - 1);
+}
+
+void WindowRunner::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT)
+            m_world.RequestQuit();
+        else if (event.type == SDL_WINDOWEVENT && event.window.windowID == m_window.id())
+            HandleWindowEvent(event);
+        SdlEvents::OnEvent().Invoke(event);
+    }
+}
+
+void WindowRunner::HandleWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: m_window.RefreshSize(); break;
+    case SDL_WINDOWEVENT_CLOSE: m_world.RequestQuit(); break;
+    case SDL_WINDOWEVENT_MINIMIZED: m_minimised = true; break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: m_minimised = false; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: m_focused = false; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: m_focused = true; break;
+    default: return;
+    }
+    RefreshPause();
+}
+
+void WindowRunner::RefreshPause() { m_world.SetPaused(m_minimised || !m_focused); }
+
+} // namespace Engine

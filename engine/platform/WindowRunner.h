@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+union SDL_Event;
+
+namespace Engine {
+
+class Window;
+class World;
+
+// Runs a world in a window on the real clock: each frame pumps SDL's events (raised through
+// SdlEvents), steps the world by the time since the last frame and shows the picture.
+// Closing the window asks the world to quit; minimising or losing focus pauses the application.
+class WindowRunner {
+public:
+    WindowRunner(World& world, Window& window);
+    ~WindowRunner();
+    WindowRunner(const WindowRunner&) = delete;
+    WindowRunner& operator=(const WindowRunner&) = delete;
+
+    // Frames until the world quits.
+    void Run();
+    void StepFrame();
+
+    // Mean wall time of the frames stepped so far (seconds), vsync waits included.
+    double averageFrameSeconds() const;
+    std::uint64_t framesStepped() const { return m_frames; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void PumpEvents();
+    void HandleWindowEvent(const SDL_Event& event);
+    void RefreshPause();
+
+    World& m_world;
+    Window& m_window;
+    Clock::time_point m_lastFrame;
+    Clock::time_point m_firstFrame;
+    std::uint64_t m_frames = 0;
+    bool m_minimised = false;
+    bool m_focused = true;
+};
+
+} // namespace Engine

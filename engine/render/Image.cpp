@@ -1,0 +1,76 @@
+#include "engine/render/Image.h"
+
+#include "engine/core/Log.h"
+
+#include <png.h>
+
+#include <algorithm>
+
+namespace Engine {
+
+Image::Image(int w, int h, glm::u8vec4 fill) : width(std::max(w, 0)), height(std::max(h, 0)) {
+    rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        rgba[i] = fill.r;
+        rgba[i + 1] = fill.g;
+        rgba[i + 2] = fill.b;
+        rgba[i + 3] = fill.a;
+    }
+}
+
+glm::u8vec4 Image::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height)
+        return {0, 0, 0, 0};
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+}
+
+void Image::SetPixel(int x, int y, glm::u8vec4 colour) {
+    if (x < 0 || y < 0 || x >= width || y >= height)
+        return;
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    rgba[i] = colour.r;
+    rgba[i + 1] = colour.g;
+    rgba[i + 2] = colour.b;
+    rgba[i + 3] = colour.a;
+}
+
+std::optional<Image> Image::LoadPng(const std::filesystem::path& path) {
+    // libpng's simplified API converts every PNG flavour (palette, grey, 16-bit) to RGBA for us.
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.string().c_str())) {
+        Log::Warning("Could not read the PNG '" + path.string() + "': " + png.message);
+        return std::nullopt;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) {
+        Log::Warning("The PNG '" + path.string() + "' is damaged: " + png.message);
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    return image;
+}
+
+bool Image::SavePng(const std::filesystem::path& path) const {
+    if (empty()) {
+        Log::Warning("Not saving an empty image to '" + path.string() + "'");
+        return false;
+    }
+    std::error_code ignored;
+    if (path.has_parent_path())
+        std::filesystem::create_directories(path.parent_path(), ignored);
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(width);
+    png.height = static_cast<png_uint_32>(height);
+    png.format = PNG_FORMAT_RGBA;
+    if (!png_image_write_to_file(&png, path.string().c_str(), 0, rgba.data(), 0, nullptr)) {
+        Log::Warning("Could not write the PNG '" + path.string() + "': " + png.message);
+        return false;
+    }
+    return true;
+}
+
+} // namespace Engine

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/core/System.h"
+#include "engine/render/GlShader.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderSettings.h"
+
+#include <glm/glm.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+class Camera;
+class DirectionalLight;
+class Mesh;
+class MeshRenderer;
+class ParticleSystem;
+
+// What the last frame cost the renderer.
+struct RenderStats {
+    int drawCalls = 0;
+    std::size_t triangles = 0;
+    std::size_t particles = 0;
+    double cpuMilliseconds = 0.0;
+};
+
+// Draws the world through the main camera after LateUpdate: shadows, sky, opaque meshes from near
+// to far, transparent meshes from far to near, particles, then the overlay passes (the UI).
+// Without a GL context (headless) it draws nothing and costs nothing.
+class RenderSystem : public System {
+public:
+    using OverlayPass = std::function<void(int widthPixels, int heightPixels)>;
+    using CaptureHandler = std::function<void(const Image& frame)>;
+
+    RenderSystem();
+    ~RenderSystem() override;
+
+    RenderSettings& settings() { return m_settings; }
+
+    // Runs after the 3D pass, lowest order first, with the GL context current, the viewport over
+    // the whole drawable, depth test and culling off and straight alpha blending on.
+    int AddOverlayPass(OverlayPass pass, int order = 0);
+    void RemoveOverlayPass(int id);
+
+    // At the end of this frame's drawing (overlays included). Saving logs a warning when it fails;
+    // headless there is no picture, which is logged once.
+    void RequestScreenshot(const std::filesystem::path& path);
+    void RequestCapture(CaptureHandler onCaptured);
+    // The picture drawn so far this frame, rows from the top.
+    static Image ReadFramebuffer(int width, int height);
+
+    const RenderStats& lastFrameStats() const { return m_stats; }
+
+    void Register(MeshRenderer& renderer);
+    void Unregister(MeshRenderer& renderer);
+    void Register(ParticleSystem& particles);
+    void Unregister(ParticleSystem& particles);
+
+    void OnRender() override;
+
+private:
+    struct FrameView;
+    struct Programs;
+
+    bool EnsurePrograms();
+    void DrawShadows(const DirectionalLight* light, FrameView& view);
+    void DrawSky(const FrameView& view, const DirectionalLight* light);
+    void DrawMeshes(const FrameView& view, const DirectionalLight* light);
+    void DrawParticles(const FrameView& view);
+    void DrawOverlays(int width, int height);
+    void DeliverCaptures(int width, int height);
+    void SetFrameUniforms(const GlShader& shader, const FrameView& view, const DirectionalLight* light);
+    void DrawRenderer(const GlShader& shader, const MeshRenderer& renderer, const glm::mat4& model, float shadowStrength);
+
+    RenderSettings m_settings;
+    std::unique_ptr<Programs> m_programs;
+    std::vector<MeshRenderer*> m_renderers;
+    std::vector<ParticleSystem*> m_particleSystems;
+    struct Overlay {
+        int id;
+        int order;
+        OverlayPass pass;
+    };
+    std::vector<Overlay> m_overlays;
+    int m_lastOverlayId = 0;
+    std::vector<CaptureHandler> m_captures;
+    RenderStats m_stats;
+    bool m_warnedHeadlessCapture = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,107 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/GraphicsDevice.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace Engine {
+
+Texture::Texture(Image image, TextureFilter filter, TextureWrap wrap, bool mipmaps)
+    : m_image(std::move(image)), m_filter(filter), m_wrap(wrap), m_mipmaps(mipmaps) {
+    if (m_image.empty())
+        m_image = Image(1, 1, {255, 255, 255, 255});
+}
+
+Texture::~Texture() {
+    if (m_handle && GraphicsDevice::available() && GraphicsDevice::generation() == m_generation)
+        glDeleteTextures(1, &m_handle);
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::uint8_t* rgbaTopDown,
+                                             TextureFilter filter, TextureWrap wrap, bool mipmaps) {
+    Image image(width, height);
+    if (rgbaTopDown)
+        std::memcpy(image.rgba.data(), rgbaTopDown, image.rgba.size());
+    return std::make_shared<Texture>(std::move(image), filter, wrap, mipmaps);
+}
+
+std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& path, TextureWrap wrap) {
+    auto image = Image::LoadPng(path);
+    if (!image)
+        return nullptr;
+    return std::make_shared<Texture>(std::move(*image), TextureFilter::Linear, wrap, true);
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    static const auto white = std::make_shared<Texture>(Image(1, 1, {255, 255, 255, 255}), TextureFilter::Nearest,
+                                                        TextureWrap::Clamp, false);
+    return white;
+}
+
+void Texture::SetImage(Image image) {
+    m_image = image.empty() ? Image(1, 1, {255, 255, 255, 255}) : std::move(image);
+    m_dirty = true;
+}
+
+void Texture::UpdateRegion(int x, int y, int width, int height, const std::uint8_t* rgbaTopDown) {
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + width, m_image.width), y1 = std::min(y + height, m_image.height);
+    if (!rgbaTopDown || x1 <= x0 || y1 <= y0)
+        return;
+    for (int row = y0; row < y1; ++row) {
+        const std::uint8_t* source = rgbaTopDown + (static_cast<std::size_t>(row - y) * static_cast<std::size_t>(width) +
+                                                    static_cast<std::size_t>(x0 - x)) * 4;
+        std::uint8_t* target = m_image.rgba.data() +
+                               (static_cast<std::size_t>(row) * static_cast<std::size_t>(m_image.width) + static_cast<std::size_t>(x0)) * 4;
+        std::memcpy(target, source, static_cast<std::size_t>(x1 - x0) * 4);
+    }
+    m_dirty = true;
+}
+
+unsigned Texture::Bind(int unit) const {
+    if (!GraphicsDevice::available())
+        return 0;
+    if (m_generation != GraphicsDevice::generation()) {
+        m_handle = 0; // the old name died with its context
+        m_dirty = true;
+    }
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    if (m_dirty)
+        Upload();
+    glBindTexture(GL_TEXTURE_2D, m_handle);
+    return m_handle;
+}
+
+void Texture::Upload() const {
+    if (!m_handle) {
+        glGenTextures(1, &m_handle);
+        m_generation = GraphicsDevice::generation();
+    }
+    glBindTexture(GL_TEXTURE_2D, m_handle);
+    // GL's first row is the bottom one; uv (0, 0) then samples the image's bottom left, as the
+    // meshes' uvs and the UI's rectangles expect.
+    std::vector<std::uint8_t> flipped(m_image.rgba.size());
+    const std::size_t stride = static_cast<std::size_t>(m_image.width) * 4;
+    for (int row = 0; row < m_image.height; ++row)
+        std::memcpy(flipped.data() + static_cast<std::size_t>(m_image.height - 1 - row) * stride,
+                    m_image.rgba.data() + static_cast<std::size_t>(row) * stride, stride);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_image.width, m_image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    const GLint magnify = m_filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    GLint minify = magnify;
+    if (m_mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        minify = m_filter == TextureFilter::Nearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+    const GLint wrap = m_wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    m_dirty = false;
+}
+
+} // namespace Engine

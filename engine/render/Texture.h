@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace Engine {
+
+enum class TextureFilter { Linear, Nearest };
+enum class TextureWrap { Clamp, Repeat };
+
+// An image the GPU samples. The pixels stay in memory and go to GL on first bind (and again after
+// a change or a new context), so textures can be made at start-up, headless included.
+// Shared by the 3D renderer and the UI toolkit.
+class Texture {
+public:
+    explicit Texture(Image image, TextureFilter filter = TextureFilter::Linear, TextureWrap wrap = TextureWrap::Clamp,
+                     bool mipmaps = true);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    static std::shared_ptr<Texture> FromPixels(int width, int height, const std::uint8_t* rgbaTopDown,
+                                               TextureFilter filter = TextureFilter::Linear,
+                                               TextureWrap wrap = TextureWrap::Clamp, bool mipmaps = true);
+    // Null (with a warning) when the file cannot be read.
+    static std::shared_ptr<Texture> LoadPng(const std::filesystem::path& path, TextureWrap wrap = TextureWrap::Clamp);
+    // A 1 × 1 opaque white texture, the stand-in for "no texture".
+    static const std::shared_ptr<Texture>& White();
+
+    int width() const { return m_image.width; }
+    int height() const { return m_image.height; }
+    const Image& image() const { return m_image; }
+
+    // Replaces all pixels, or a rectangle of them (rows from the top); uploaded on the next bind.
+    void SetImage(Image image);
+    void UpdateRegion(int x, int y, int width, int height, const std::uint8_t* rgbaTopDown);
+
+    // Binds to the texture unit and returns the GL name, uploading first when needed.
+    // 0 when there is no GL context.
+    unsigned Bind(int unit) const;
+
+private:
+    void Upload() const;
+
+    Image m_image;
+    TextureFilter m_filter;
+    TextureWrap m_wrap;
+    bool m_mipmaps;
+    mutable unsigned m_handle = 0;
+    mutable std::uint64_t m_generation = 0;
+    mutable bool m_dirty = true;
+};
+
+} // namespace Engine

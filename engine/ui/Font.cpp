@@ -1,0 +1,136 @@
+#include "engine/ui/Font.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/FontLibrary.h"
+
+#include <algorithm>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+namespace Engine::UI {
+
+namespace {
+constexpr int PAGE_SIZE = 1024;
+constexpr int PADDING = 2; // keeps neighbours out of the filtered edge of a glyph
+
+int ClampSize(int pixelSize) { return std::clamp(pixelSize, 1, Font::MAX_PIXEL_SIZE); }
+} // namespace
+
+std::shared_ptr<Font> Font::Load(const std::string& path) {
+    FT_Library library = FontLibrary::freeType();
+    FT_Face face = nullptr;
+    if (!library || path.empty() || FT_New_Face(library, path.c_str(), 0, &face) != 0) {
+        Log::Warning("UI - could not read font '" + path + "'");
+        return nullptr;
+    }
+    FT_Select_Charmap(face, FT_ENCODING_UNICODE);
+    return std::shared_ptr<Font>(new Font(face, path));
+}
+
+const std::shared_ptr<Font>& Font::Default() {
+    static const std::shared_ptr<Font> font = [] {
+        const std::string file = FontLibrary::FindFontFile("DejaVu Sans");
+        if (file.empty())
+            Log::Error("UI - no font found through fontconfig; text will not show");
+        return file.empty() ? nullptr : Load(file);
+    }();
+    return font;
+}
+
+Font::~Font() { FT_Done_Face(m_face); }
+
+bool Font::HasCharacter(char32_t codepoint) const { return FT_Get_Char_Index(m_face, codepoint) != 0; }
+
+void Font::SelectSize(int pixelSize) const { FT_Set_Pixel_Sizes(m_face, 0, static_cast<FT_UInt>(ClampSize(pixelSize))); }
+
+float Font::Ascender(int pixelSize) const {
+    SelectSize(pixelSize);
+    return static_cast<float>(m_face->size->metrics.ascender) / 64.0f;
+}
+
+float Font::Descender(int pixelSize) const {
+    SelectSize(pixelSize);
+    return static_cast<float>(m_face->size->metrics.descender) / 64.0f;
+}
+
+float Font::LineHeight(int pixelSize) const {
+    SelectSize(pixelSize);
+    return static_cast<float>(m_face->size->metrics.height) / 64.0f;
+}
+
+const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize, bool rasterize) {
+    pixelSize = ClampSize(pixelSize);
+    auto [it, inserted] = m_glyphs.try_emplace(Key{codepoint, pixelSize});
+    Entry& entry = it->second;
+    if (inserted) {
+        entry.index = FT_Get_Char_Index(m_face, codepoint);
+        if (entry.index == 0 && codepoint > U' ')
+            if (auto fallback = FontLibrary::FallbackFor(codepoint); fallback && fallback.get() != this)
+                entry.fallback = fallback;
+        // Without a fallback, index 0 is the face's own "missing glyph" box.
+        entry.glyph = entry.fallback ? entry.fallback->GetGlyph(codepoint, pixelSize, false)
+                                     : LoadGlyph(entry.index, pixelSize);
+    }
+    if (rasterize && !entry.rasterized) {
+        entry.rasterized = true;
+        if (entry.fallback)
+            entry.glyph = entry.fallback->GetGlyph(codepoint, pixelSize, true);
+        else
+            Rasterize(entry.index, pixelSize, entry.glyph);
+    }
+    return entry.glyph;
+}
+
+Glyph Font::LoadGlyph(unsigned glyphIndex, int pixelSize) {
+    Glyph glyph;
+    SelectSize(pixelSize);
+    if (FT_Load_Glyph(m_face, glyphIndex, FT_LOAD_DEFAULT) != 0)
+        return glyph;
+    const FT_GlyphSlot slot = m_face->glyph;
+    glyph.advance = static_cast<float>(slot->advance.x) / 64.0f;
+    return glyph;
+}
+
+void Font::Rasterize(unsigned glyphIndex, int pixelSize, Glyph& glyph) {
+    SelectSize(pixelSize);
+    if (FT_Load_Glyph(m_face, glyphIndex, FT_LOAD_RENDER) != 0)
+        return;
+    const FT_GlyphSlot slot = m_face->glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    const int width = static_cast<int>(bitmap.width);
+    const int rows = static_cast<int>(bitmap.rows);
+    if (width == 0 || rows == 0 || bitmap.pixel_mode != FT_PIXEL_MODE_GRAY)
+        return; // blank (a space) or a format we do not draw
+    glm::ivec2 at;
+    if (!Pack(width, rows, at))
+        return;
+    Texture& page = *m_pages.back();
+    // FreeType rows run top-down; textures here run bottom-up.
+    for (int row = 0; row < rows; ++row)
+        page.WriteAlpha(at.x, at.y + rows - 1 - row, width, 1, bitmap.buffer + row * bitmap.pitch, bitmap.pitch);
+    glyph.atlas = m_pages.back();
+    glyph.bitmapOffset = {static_cast<float>(slot->bitmap_left), static_cast<float>(slot->bitmap_top - rows)};
+    glyph.bitmapSize = {static_cast<float>(width), static_cast<float>(rows)};
+    const glm::vec2 pageSize(static_cast<float>(PAGE_SIZE));
+    glyph.uv = {glm::vec2(at) / pageSize, glyph.bitmapSize / pageSize};
+}
+
+bool Font::Pack(int width, int height, glm::ivec2& at) {
+    if (width + PADDING > PAGE_SIZE || height + PADDING > PAGE_SIZE)
+        return false;
+    if (m_pages.empty() || m_shelfCursor.x + width + PADDING > PAGE_SIZE) {
+        m_shelfCursor = {0, m_shelfCursor.y + m_shelfHeight};
+        m_shelfHeight = 0;
+    }
+    if (m_pages.empty() || m_shelfCursor.y + height + PADDING > PAGE_SIZE) {
+        m_pages.push_back(std::make_shared<Texture>(PAGE_SIZE, PAGE_SIZE));
+        m_shelfCursor = {0, 0};
+        m_shelfHeight = 0;
+    }
+    at = m_shelfCursor + glm::ivec2(PADDING / 2);
+    m_shelfCursor.x += width + PADDING;
+    m_shelfHeight = std::max(m_shelfHeight, height + PADDING);
+    return true;
+}
+
+} // namespace Engine::UI

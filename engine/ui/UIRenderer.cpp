@@ -1,0 +1,219 @@
+#include "engine/ui/UIRenderer.h"
+
+#include "engine/core/Log.h"
+
+#include <epoxy/gl.h>
+#include <string>
+
+namespace Engine::UI {
+
+namespace {
+
+// Written to compile both as GLSL 3.30 core and as GLSL ES 3.00; only the version line differs.
+const char* VERTEX_SHADER = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreenSize;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* FRAGMENT_SHADER = R"(
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+GLuint Compile(GLenum stage, const char* body) {
+    const std::string source = std::string(epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\n") + body;
+    const char* text = source.c_str();
+    GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        Log::Error(std::string("UI - shader did not compile: ") + log);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+// Restores what the 3D pass may rely on after the overlay changed it.
+class SavedState {
+public:
+    SavedState() {
+        m_blend = glIsEnabled(GL_BLEND);
+        m_depth = glIsEnabled(GL_DEPTH_TEST);
+        m_cull = glIsEnabled(GL_CULL_FACE);
+        m_scissor = glIsEnabled(GL_SCISSOR_TEST);
+    }
+    ~SavedState() {
+        Set(GL_BLEND, m_blend);
+        Set(GL_DEPTH_TEST, m_depth);
+        Set(GL_CULL_FACE, m_cull);
+        Set(GL_SCISSOR_TEST, m_scissor);
+        glBindVertexArray(0);
+        glUseProgram(0);
+    }
+
+private:
+    static void Set(GLenum capability, GLboolean on) { on ? glEnable(capability) : glDisable(capability); }
+    GLboolean m_blend, m_depth, m_cull, m_scissor;
+};
+
+} // namespace
+
+bool UIRenderer::Initialise() {
+    if (m_ready || m_failed)
+        return m_ready;
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, VERTEX_SHADER);
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
+    if (!vertex || !fragment) {
+        m_failed = true;
+        return false;
+    }
+    m_program = glCreateProgram();
+    glAttachShader(m_program, vertex);
+    glAttachShader(m_program, fragment);
+    glLinkProgram(m_program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(m_program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        Log::Error("UI - shader program did not link; the UI will not draw");
+        glDeleteProgram(m_program);
+        m_program = 0;
+        m_failed = true;
+        return false;
+    }
+    m_screenSizeLocation = glGetUniformLocation(m_program, "uScreenSize");
+    m_textureLocation = glGetUniformLocation(m_program, "uTexture");
+
+    glGenVertexArrays(1, &m_vertexArray);
+    glGenBuffers(1, &m_vertexBuffer);
+    glGenBuffers(1, &m_indexBuffer);
+    glBindVertexArray(m_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    const auto stride = static_cast<GLsizei>(sizeof(UIVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UIVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UIVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UIVertex, color)));
+    glBindVertexArray(0);
+    m_ready = true;
+    return true;
+}
+
+unsigned UIRenderer::TextureName(const std::shared_ptr<Texture>& texture) {
+    if (texture->externalName())
+        return texture->externalName();
+    Uploaded& uploaded = m_textures[texture.get()];
+    if (uploaded.texture.lock() != texture) { // new, or a new texture at a freed one's address
+        if (uploaded.name)
+            glDeleteTextures(1, &uploaded.name);
+        uploaded = {};
+        uploaded.texture = texture;
+    }
+    if (!uploaded.name) {
+        glGenTextures(1, &uploaded.name);
+        glBindTexture(GL_TEXTURE_2D, uploaded.name);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    }
+    glBindTexture(GL_TEXTURE_2D, uploaded.name);
+    if (uploaded.version != texture->version()) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture->pixels().data());
+        glGenerateMipmap(GL_TEXTURE_2D); // text drawn smaller than its glyphs stays smooth
+        uploaded.version = texture->version();
+    }
+    return uploaded.name;
+}
+
+void UIRenderer::DropUnusedTextures() {
+    for (auto it = m_textures.begin(); it != m_textures.end();) {
+        if (it->second.texture.expired()) {
+            glDeleteTextures(1, &it->second.name);
+            it = m_textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void UIRenderer::Draw(const UIFrame& frame, const glm::vec2& screenSize, int widthPx, int heightPx) {
+    if (frame.batches.empty() || widthPx <= 0 || heightPx <= 0 || !Initialise())
+        return;
+    DropUnusedTextures();
+    SavedState saved;
+    glViewport(0, 0, widthPx, heightPx);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(m_program);
+    glUniform2f(m_screenSizeLocation, screenSize.x, screenSize.y);
+    glUniform1i(m_textureLocation, 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    glBindVertexArray(m_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.vertices.size() * sizeof(UIVertex)), frame.vertices.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.indices.size() * sizeof(std::uint32_t)),
+                 frame.indices.data(), GL_STREAM_DRAW);
+
+    const glm::vec2 toPixels = glm::vec2(static_cast<float>(widthPx), static_cast<float>(heightPx)) / screenSize;
+    for (const UIFrame::Batch& batch : frame.batches) {
+        if (batch.clipped) {
+            const glm::ivec2 low(glm::floor(batch.clip.min * toPixels));
+            const glm::ivec2 high(glm::ceil(batch.clip.max() * toPixels));
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glBindTexture(GL_TEXTURE_2D, TextureName(batch.texture ? batch.texture : Texture::White()));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
+    }
+}
+
+void UIRenderer::Release() {
+    for (auto& [texture, uploaded] : m_textures)
+        glDeleteTextures(1, &uploaded.name);
+    m_textures.clear();
+    if (m_ready) {
+        glDeleteBuffers(1, &m_vertexBuffer);
+        glDeleteBuffers(1, &m_indexBuffer);
+        glDeleteVertexArrays(1, &m_vertexArray);
+        glDeleteProgram(m_program);
+    }
+    m_ready = false;
+    m_failed = false;
+}
+
+} // namespace Engine::UI

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/ui/UIFrame.h"
+
+#include <glm/glm.hpp>
+#include <map>
+#include <memory>
+
+namespace Engine::UI {
+
+// Draws a UIFrame with OpenGL 3.3 core / ES 3.0 (the same shader source for both), over whatever
+// is already in the framebuffer. Needs a current GL context; keeps the textures it uploaded.
+class UIRenderer {
+public:
+    UIRenderer() = default;
+    ~UIRenderer() = default; // GL objects are freed by Release, while the context exists
+    UIRenderer(const UIRenderer&) = delete;
+    UIRenderer& operator=(const UIRenderer&) = delete;
+
+    // screenSize: the space the frame's pixels are in; widthPx × heightPx: the framebuffer.
+    void Draw(const UIFrame& frame, const glm::vec2& screenSize, int widthPx, int heightPx);
+    void Release();
+
+private:
+    struct Uploaded {
+        unsigned name = 0;
+        std::uint64_t version = 0;
+        std::weak_ptr<Texture> texture;
+    };
+    bool Initialise();
+    unsigned TextureName(const std::shared_ptr<Texture>& texture);
+    void DropUnusedTextures();
+
+    bool m_ready = false;
+    bool m_failed = false;
+    unsigned m_program = 0;
+    unsigned m_vertexArray = 0;
+    unsigned m_vertexBuffer = 0;
+    unsigned m_indexBuffer = 0;
+    int m_screenSizeLocation = -1;
+    int m_textureLocation = -1;
+    std::map<const Texture*, Uploaded> m_textures;
+};
+
+} // namespace Engine::UI

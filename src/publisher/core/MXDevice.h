@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace Moxitune {
+
+// What the publisher backend is told about the device.
+class MXDevice {
+public:
+    static std::string Model();          // e.g. "Linux x86_64"
+    // A random identifier made on first use and kept in the data folder, so it is stable per install.
+    static std::string UniqueIdentifier();
+    static std::string OperatingSystem() { return "android"; }
+    static constexpr const char* TEST_DEVICE_ID = "1111-1111-1111-1111";
+};
+
+} // namespace Moxitune

@@ -1,0 +1,41 @@
+#include "publisher/core/MXPublisherApi.h"
+
+#include "engine/core/WallClock.h"
+#include "engine/core/World.h"
+#include "engine/net/RequestSigner.h"
+#include "publisher/core/MXMainSettings.h"
+
+namespace Moxitune {
+
+std::string MXPublisherApi::Url(const std::string& path) {
+    std::string base = MXMainSettings::settings().PublisherUrl;
+    if (base.empty())
+        return {};
+    while (!base.empty() && base.back() == '/')
+        base.pop_back();
+    return base + path;
+}
+
+bool MXPublisherApi::HasBackend() { return !MXMainSettings::settings().PublisherUrl.empty(); }
+
+std::string MXPublisherApi::Authorization(const std::string& scheme, const std::string& method, const std::string& url,
+                                          const std::string& body) {
+    const std::int64_t seconds = Engine::World::HasCurrent() ? Engine::World::Current().wallClock().UtcNowSeconds() : 0;
+    const std::string timestamp = std::to_string(seconds);
+    const std::string signature = Engine::RequestSigner::Sign(MXMainSettings::settings().ApiKey, method,
+                                                              Engine::RequestSigner::PathOf(url), timestamp, body);
+    return scheme + " " + signature + " " + timestamp;
+}
+
+Engine::HttpRequest MXPublisherApi::Request(const std::string& method, const std::string& url, const std::string& body,
+                                            const std::string& scheme) {
+    Engine::HttpRequest request;
+    request.method = method;
+    request.url = url;
+    request.body = body;
+    request.timeoutSeconds = MXMainSettings::settings().RequestTimeoutSeconds;
+    request.headers = {{"Content-Type", "application/json"}, {"Authorization", Authorization(scheme, method, url, body)}};
+    return request;
+}
+
+} // namespace Moxitune

@@ -1,0 +1,58 @@
+#include "publisher/remoteconfig/Cache.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/FileIO.h"
+
+namespace Moxitune {
+
+namespace {
+Cache::Json EmptyRoot() {
+    Cache::Json root = Cache::Json::object();
+    root[""] = Cache::Json::object();
+    return root;
+}
+} // namespace
+
+std::filesystem::path Cache::Path() { return Engine::DataFolder::Path() / FILENAME; }
+bool Cache::Exists() { return std::filesystem::exists(Path()); }
+
+void Cache::Initialize() {
+    if (!Exists())
+        SaveCache(EmptyRoot());
+}
+
+bool Cache::IsVariableCached(const std::string& key) { return GetRoot().contains(key); }
+
+Cache::Json Cache::GetRoot() {
+    const auto text = Engine::FileIO::ReadAll(Path());
+    if (!text)
+        return EmptyRoot();
+    auto root = Json::parse(*text, nullptr, false);
+    if (!root.is_object()) {
+        Engine::Log::Error("[MX Remote Config] The cache file is unreadable; starting from an empty cache");
+        return EmptyRoot();
+    }
+    return root;
+}
+
+bool Cache::SaveCache(const Json& root) {
+    if (Engine::FileIO::WriteAtomic(Path(), root.dump()))
+        return true;
+    Engine::Log::Error("[MX Remote Config] The cache file could not be written");
+    return false;
+}
+
+void Cache::AddNode(const Json& node, const std::string& key) {
+    Json root = GetRoot();
+    root[key] = node;
+    SaveCache(root);
+}
+
+void Cache::RemoveNode(const std::string& key) {
+    Json root = GetRoot();
+    root.erase(key);
+    SaveCache(root);
+}
+
+} // namespace Moxitune

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+
+namespace Moxitune {
+
+// The remote configuration's cache: "remoteConfig.json" in the data folder, an object whose members
+// are the cached entries under their names. Each operation reads or writes the whole file.
+class Cache {
+public:
+    using Json = nlohmann::ordered_json;
+    static constexpr const char* FILENAME = "remoteConfig.json";
+
+    static std::filesystem::path Path();
+    static bool Exists();
+    static void Initialize(); // creates the file, holding one empty object under the empty key
+    static bool IsVariableCached(const std::string& key);
+    // The root object; an unreadable file reads as the empty cache (logged), to be rewritten.
+    static Json GetRoot();
+    static bool SaveCache(const Json& root);
+    static void AddNode(const Json& node, const std::string& key);
+    static void RemoveNode(const std::string& key);
+};
+
+} // namespace Moxitune

@@ -1,0 +1,310 @@
+#include "core/ApplicationHooks.h"
+#include "core/ApplicationManager.h"
+
+#include "publisher/PublisherFixture.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/platform/FileIO.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "publisher/analytics/MXAnalytics.h"
+#include "publisher/mediation/MXMediation.h"
+#include "publisher/mediation/MXMediationManager.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <sys/stat.h>
+
+using namespace Zibbet;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::uint32_t Stamp(const char* iso) {
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::seconds>(Engine::ParseIso8601(iso)->time_since_epoch()).count());
+}
+
+// The manager over the real publisher facades, on a fresh world and virtual clock.
+class ApplicationManagerTest : public PublisherFixture {
+protected:
+    void SetUp() override {
+        PublisherFixture::SetUp();
+        designEvents = Moxitune::MXAnalytics::Callbacks().OnSendDesignEventSimple.Add(
+            [this](std::string id, float value) { this->events.push_back(id + "=" + std::to_string(static_cast<int>(value))); });
+    }
+    void TearDown() override {
+        PublisherFixture::TearDown();
+        ApplicationHooks::Reset();
+        ApplicationManager::onCoinsChange.RemoveAll();
+        ApplicationManager::onHardChange.RemoveAll();
+        ApplicationManager::onUTCTimeUpdated.RemoveAll();
+        ApplicationManager::onRewardedVideoAvailabilityChange.RemoveAll();
+    }
+
+    void SetNow(const char* iso) { world->wallClock().SetNow(*Engine::ParseIso8601(iso), world->time().unscaledTime); }
+    static void WriteSave(const SavedDatas& record) {
+        ASSERT_TRUE(Engine::FileIO::WriteAtomic(GameDatas::SavePath(), record.ToSaveFile()));
+    }
+    ApplicationManager& CreateManager(bool enableAds = true) {
+        Engine::ConstructionScope scope;
+        auto& object = Engine::GameObject::Create("ApplicationManager");
+        auto& manager = object.AddComponent<ApplicationManager>();
+        manager.m_gameConfigFile = std::filesystem::path(CORNHOLE_ASSETS_DIR) / GameConfig::AUTHORED_FILENAME;
+        adsEnabled = enableAds;
+        return manager;
+    }
+    // Runs the start-up until the launch check has run.
+    ApplicationManager& StartUp(bool enableAds = true) {
+        ApplicationManager& manager = CreateManager(enableAds);
+        runner->StepFrames(1);
+        ApplicationManager::config().application.enableAds = adsEnabled;
+        EXPECT_TRUE(runner->RunUntil([] { return ApplicationManager::utcInitialized(); }, 1.0));
+        return manager;
+    }
+    static ino_t SaveInode() {
+        struct stat info {};
+        return ::stat(GameDatas::SavePath().c_str(), &info) == 0 ? info.st_ino : 0;
+    }
+
+    std::vector<std::string> events;
+    std::uint64_t designEvents = 0;
+    bool adsEnabled = true;
+};
+
+TEST_F(ApplicationManagerTest, StartsUpInTheFixedOrder) {
+    std::vector<std::string> steps;
+    ApplicationHooks::initNicknames = [&] { steps.push_back("nicknames"); };
+    ApplicationHooks::setHapticsEnabled = [&](bool on) { steps.push_back(std::string("haptics ") + (on ? "on" : "off")); };
+    ApplicationHooks::unlockVipContent = [&] { steps.push_back("vip"); };
+    ApplicationHooks::initializeRatePrompt = [&](const RatePromptSettings& settings) {
+        steps.push_back("rate prompt");
+        EXPECT_EQ(settings.minimumCustomEvents, 0);
+        EXPECT_FLOAT_EQ(settings.delayAfterLaunchHours, 2.0f / 60.0f);
+        EXPECT_FLOAT_EQ(settings.postponeCooldownHours, 8.0f);
+    };
+    ApplicationHooks::setMixerParameter = [&](const std::string& name, float) { steps.push_back("mixer " + name); };
+    ApplicationHooks::setVSyncCount = [&](int count) { steps.push_back("vsync " + std::to_string(count)); };
+    ApplicationManager::onUTCTimeUpdated.Add([&] { steps.push_back("utc " + std::to_string(ApplicationManager::datas().sessionCount())); });
+    GameDatas::onLoadComplete.Add([&] { steps.push_back("loaded"); });
+
+    Engine::Time::SetTargetFrameRate(30);
+    CreateManager();
+    EXPECT_TRUE(ApplicationManager::isInitialized());
+    EXPECT_EQ(steps, std::vector<std::string>{"nicknames"});
+    EXPECT_FALSE(ApplicationManager::currentCulture().empty());
+    ASSERT_TRUE(runner->RunUntil([] { return ApplicationManager::utcInitialized(); }, 1.0));
+    EXPECT_EQ(steps, (std::vector<std::string>{"nicknames", "loaded", "haptics on", "vip", "rate prompt", "mixer Master",
+                                               "mixer Music", "mixer Sfx", "vsync 1", "utc 1"}));
+    EXPECT_EQ(Engine::Time::targetFrameRate(), 60);
+    EXPECT_FLOAT_EQ(Engine::Time::fixedDeltaTime(), 1.0f / 60.0f);
+    GameDatas::onLoadComplete.RemoveAll();
+}
+
+TEST_F(ApplicationManagerTest, LaunchCheckKeepsTheDayBookkeeping) {
+    const struct {
+        const char* name;
+        const char* now;
+        const char* lastLaunch; // nullptr: never resumed
+        const char* lastQuit;   // nullptr: never recorded
+        std::uint32_t consecutiveBefore, consecutiveAfter;
+        bool newDay;
+        std::int64_t sinceQuit;
+    } cases[] = {
+        {"new player on 14 March", "2026-03-14T12:00:00Z", nullptr, nullptr, 0, 1, true, 0},
+        {"31 December to 1 January", "2027-01-01T09:00:00Z", "2026-12-31T20:00:00Z", "2026-12-31T21:00:00Z", 4, 4, true, 43200},
+        {"the day after the last resume", "2026-06-11T08:00:00Z", "2026-06-10T22:00:00Z", "2026-06-10T22:30:00Z", 4, 5, true, 34200},
+        {"two days later", "2026-06-12T08:00:00Z", "2026-06-10T22:00:00Z", "2026-06-10T22:30:00Z", 4, 1, true, 120600},
+        {"same day", "2026-06-10T23:00:00Z", "2026-06-10T22:00:00Z", "2026-06-10T22:30:00Z", 4, 4, false, 1800},
+        {"clock set back a day", "2026-06-09T22:00:00Z", "2026-06-10T22:00:00Z", "2026-06-10T22:00:00Z", 4, 4, true, -86400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        runner.reset();
+        world.reset();
+        world = std::make_unique<Engine::World>();
+        runner = std::make_unique<Engine::HeadlessRunner>(*world);
+        SavedDatas stored;
+        stored.firstApplicationLaunchTime = c.lastLaunch ? Stamp("2026-01-05T10:00:00Z") : 0;
+        stored.lastApplicationLaunchTime = c.lastLaunch ? Stamp(c.lastLaunch) : 0;
+        stored.lastApplicationQuitTime = c.lastQuit ? Stamp(c.lastQuit) : 0;
+        stored.consecutiveDaysLaunches = c.consecutiveBefore;
+        WriteSave(stored);
+        SetNow(c.now);
+        StartUp();
+        const GameDatas& datas = ApplicationManager::datas();
+        EXPECT_EQ(datas.consecutiveDaysLaunches(), c.consecutiveAfter);
+        EXPECT_EQ(ApplicationManager::newDay(), c.newDay);
+        EXPECT_NEAR(static_cast<double>(ApplicationManager::timeSinceLastAppQuit().count()), static_cast<double>(c.sinceQuit), 1.0);
+        EXPECT_EQ(datas.lastApplicationLaunchTime(), stored.lastApplicationLaunchTime) << "only the resume check writes it";
+        EXPECT_EQ(datas.lastApplicationQuitTime(), stored.lastApplicationQuitTime) << "nothing writes it";
+        EXPECT_NEAR(static_cast<double>(ApplicationManager::utcLaunchTime()), Stamp(c.now), 1.0);
+        if (!c.lastLaunch) {
+            EXPECT_EQ(datas.firstApplicationLaunchTime(), ApplicationManager::utcLaunchTime());
+        }
+        EXPECT_NEAR(static_cast<double>(ApplicationManager::timeSinceFirstLaunch().count()),
+                    static_cast<double>(Stamp(c.now)) - datas.firstApplicationLaunchTime(), 1.0);
+    }
+}
+
+TEST_F(ApplicationManagerTest, ResumeCheckStampsTheLaunchAndCountsPlaytime) {
+    SavedDatas stored;
+    stored.lastApplicationQuitTime = Stamp("2026-03-14T11:50:30Z");
+    WriteSave(stored);
+    SetNow("2026-03-14T12:00:00Z");
+    StartUp();
+    int milestones = 0, updates = 0;
+    ApplicationHooks::trackPlaytimeMilestone = [&] { ++milestones; };
+    ApplicationManager::onUTCTimeUpdated.Add([&] { ++updates; });
+
+    world->SetPaused(true);
+    world->SetPaused(false); // no "playtime" key yet: nothing counted
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey(ApplicationManager::PLAYTIME_KEY));
+    EXPECT_NEAR(static_cast<double>(ApplicationManager::datas().lastApplicationLaunchTime()), Stamp("2026-03-14T12:00:00Z"), 1.0);
+    EXPECT_EQ(updates, 1);
+
+    const struct {
+        int before, after, milestones;
+    } cases[] = {{0, 9, 0}, {5, 14, 0}, {6, 15, 1}, {100, 109, 2}, {INT_MAX, INT_MIN + 8, 2}};
+    for (const auto& c : cases) {
+        Engine::PlayerPrefs::SetInt(ApplicationManager::PLAYTIME_KEY, c.before);
+        world->SetPaused(true);
+        world->SetPaused(false); // 9 minutes 30 seconds since the stored quit: 9 whole minutes
+        EXPECT_EQ(Engine::PlayerPrefs::GetInt(ApplicationManager::PLAYTIME_KEY), c.after) << c.before;
+        EXPECT_EQ(milestones, c.milestones) << c.before;
+    }
+}
+
+TEST_F(ApplicationManagerTest, ThreeCoinGainsGiveThreeNotificationsAndOneWrite) {
+    SetNow("2026-03-14T12:00:00Z");
+    StartUp();
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> changes;
+    ApplicationManager::onCoinsChange.Add([&](std::uint64_t from, std::uint64_t to) { changes.emplace_back(from, to); });
+    const ino_t before = SaveInode();
+    int writes = 0;
+    ino_t seen = before;
+    auto step = [&](double seconds) {
+        for (double t = 0; t < seconds; t += runner->frameTime()) {
+            runner->StepFrames(1);
+            if (const ino_t now = SaveInode(); now != seen)
+                seen = now, ++writes;
+        }
+    };
+    ApplicationManager::AddSoftCurrency(150);
+    step(0.4);
+    ApplicationManager::AddSoftCurrency(150);
+    step(0.4);
+    ApplicationManager::AddSoftCurrency(45);
+    EXPECT_EQ(changes, (std::vector<std::pair<std::uint64_t, std::uint64_t>>{{0, 150}, {150, 300}, {300, 345}}));
+    EXPECT_EQ(events, (std::vector<std::string>{"SoftCurrency_in=0", "SoftCurrency_in=0", "SoftCurrency_in=0"}));
+    step(1.4);
+    EXPECT_EQ(writes, 0) << "the last request restarted the 1.5 s";
+    step(0.2);
+    EXPECT_EQ(writes, 1);
+    step(3.0);
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(SavedDatas::FromSaveFile(Engine::FileIO::ReadAll(GameDatas::SavePath()).value())->softCurrency, 345u);
+}
+
+TEST_F(ApplicationManagerTest, EachCurrencyOperationSendsItsEventAndNotification) {
+    StartUp();
+    std::vector<std::string> notified;
+    ApplicationManager::onCoinsChange.Add([&](std::uint64_t a, std::uint64_t b) { notified.push_back("coins " + std::to_string(a) + ">" + std::to_string(b)); });
+    ApplicationManager::onHardChange.Add([&](std::uint64_t a, std::uint64_t b) { notified.push_back("hard " + std::to_string(a) + ">" + std::to_string(b)); });
+    ApplicationManager::AddSoftCurrency(500);
+    ApplicationManager::RemoveSoftCurrency(100);
+    ApplicationManager::AddHardCurrency(7);
+    ApplicationManager::RemoveHardCurrency(7);
+    EXPECT_EQ(notified, (std::vector<std::string>{"coins 0>500", "coins 500>400", "hard 0>7", "hard 7>0"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"SoftCurrency_in=0", "SoftCurrency_out=0", "HardCurrency_in=0", "HardCurrency_out=0"}));
+    EXPECT_TRUE(ApplicationManager::datas().dirty());
+}
+
+TEST_F(ApplicationManagerTest, PauseAndQuitSaveAtOnce) {
+    StartUp();
+    ApplicationManager::AddSoftCurrency(20);
+    world->SetPaused(true);
+    EXPECT_EQ(SavedDatas::FromSaveFile(Engine::FileIO::ReadAll(GameDatas::SavePath()).value())->softCurrency, 20u);
+    world->SetPaused(false);
+    ApplicationManager::AddSoftCurrency(5);
+    world->RequestQuit();
+    EXPECT_EQ(SavedDatas::FromSaveFile(Engine::FileIO::ReadAll(GameDatas::SavePath()).value())->softCurrency, 25u);
+}
+
+TEST_F(ApplicationManagerTest, ADuplicateManagerRemovesItself) {
+    ApplicationManager& first = StartUp();
+    ApplicationManager::AddSoftCurrency(10);
+    CreateManager();
+    runner->StepFrames(2);
+    EXPECT_EQ(ApplicationManager::singleton(), &first);
+    EXPECT_EQ(world->FindObjectsOfType<ApplicationManager>().size(), 1u);
+    EXPECT_EQ(ApplicationManager::datas().softCurrency(), 10u);
+}
+
+TEST_F(ApplicationManagerTest, RewardedGateChecksAdsThenNetworkThenMediation) {
+    StartUp(false);
+    EXPECT_FALSE(ApplicationManager::canWatchRewardedVideo());
+    EXPECT_TRUE(log.Contains("Hello here is the lady that stops the ads 404"));
+
+    log.Clear();
+    ApplicationManager::config().application.enableAds = true;
+    EXPECT_FALSE(ApplicationManager::canWatchRewardedVideo());
+    EXPECT_TRUE(log.Contains("Hello here is the lady that stops the ads 415"));
+
+    Moxitune::MXMediationManager::Instance()->SetSdkInitialized(true);
+    EXPECT_FALSE(ApplicationManager::canWatchRewardedVideo()) << "no interstitial loaded";
+    Moxitune::MXMediation::Callbacks().OnRewardedLoaded.Invoke({});
+    EXPECT_FALSE(ApplicationManager::canWatchRewardedVideo()) << "the gate follows the interstitial, not the rewarded ad";
+    Moxitune::MXMediation::Callbacks().OnInterstitialAdLoaded.Invoke({});
+    EXPECT_TRUE(ApplicationManager::canWatchRewardedVideo());
+
+    bool online = false;
+    ApplicationHooks::isInternetReachable = [&] { return online; };
+    log.Clear();
+    EXPECT_FALSE(ApplicationManager::canWatchRewardedVideo());
+    EXPECT_TRUE(log.Contains("Hello here is the lady that stops the ads 410"));
+    EXPECT_FALSE(log.Contains("Hello here is the lady that stops the ads 415"));
+}
+
+TEST_F(ApplicationManagerTest, PollerReportsOnlyChanges) {
+    StartUp();
+    std::vector<bool> reports;
+    ApplicationManager::onRewardedVideoAvailabilityChange.Add([&](bool available) { reports.push_back(available); });
+    Moxitune::MXMediationManager::Instance()->SetSdkInitialized(true);
+    Moxitune::MXMediation::Callbacks().OnInterstitialAdLoaded.Invoke({});
+    runner->RunFor(1.6);
+    EXPECT_EQ(reports, std::vector<bool>{true});
+
+    bool online = false;
+    ApplicationHooks::isInternetReachable = [&] { return online; };
+    log.Clear();
+    runner->RunFor(6.0);
+    EXPECT_EQ(reports, (std::vector<bool>{true, false})) << "one report, not one per pass";
+    EXPECT_GE(log.Count("Hello here is the lady that stops the ads 410"), 3u);
+    EXPECT_FALSE(ApplicationManager::singleton()->lastRewardedVideoAvailable);
+}
+
+TEST(ApplicationManagerCulture, PicksTheFirstCountryLocaleOfTheLanguage) {
+    const struct {
+        const char* language;
+        const char* prefix;
+    } cases[] = {{"French", "fr_"}, {"German", "de_"}, {"Japanese", "ja_JP"}, {"Klingon", "en_"}, {"", "en_"}};
+    for (const auto& c : cases) {
+        ApplicationManager::CheckCulture(c.language);
+        EXPECT_EQ(ApplicationManager::currentCulture().rfind(c.prefix, 0), 0u) << c.language << " -> " << ApplicationManager::currentCulture();
+    }
+}
+
+TEST(ApplicationManagerClock, DayOfYearIsTheUtcOrdinalDay) {
+    const struct {
+        const char* instant;
+        int day;
+    } cases[] = {{"2026-01-01T00:00:00Z", 1}, {"2026-03-14T23:59:59Z", 73}, {"2026-12-31T12:00:00Z", 365},
+                 {"2028-12-31T00:00:00Z", 366}, {"2026-03-15T00:30:00+01:00", 73}, {"1970-01-01T00:00:00Z", 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ApplicationManager::DayOfYear(*Engine::ParseIso8601(c.instant)), c.day) << c.instant;
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+// A process that dies while saving must never cost the player the last complete save.
+#include "core/GameDatas.h"
+
+#include "engine/platform/FileIO.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Every record the writer saves is consistent with itself: the coins, the score and the name all
+// encode the same counter, so a torn or mixed file cannot pass for a good one.
+std::string NameFor(std::uint64_t counter) { return std::string(1500 + counter % 700, static_cast<char>('a' + counter % 26)); }
+
+[[noreturn]] void WriteSavesForever() {
+    Zibbet::GameConfig config;
+    Zibbet::GameDatas datas(config);
+    datas.LoadDatas();
+    for (std::uint64_t counter = datas.softCurrency() + 1;; ++counter) {
+        datas.SetSoftCurrency(counter);
+        datas.SetTotalScore(counter * 3);
+        datas.SetPlayerName(NameFor(counter));
+        datas.SaveDatas();
+    }
+}
+
+TEST(SaveCrash, KillingTheWriterAtRandomMomentsNeverLosesTheLastSave) {
+    std::mt19937 random(1223);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 15000);
+    Zibbet::GameConfig config;
+    std::uint64_t lastSeen = 0;
+    int kills = 0, completedSaves = 0;
+    const auto deadline = Clock::now() + std::chrono::seconds(12);
+
+    while (kills < 1000 && Clock::now() < deadline) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            WriteSavesForever();
+        ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ++kills;
+
+        const bool hadFile = std::filesystem::exists(Zibbet::GameDatas::SavePath());
+        Zibbet::GameDatas restarted(config);
+        restarted.LoadDatas();
+        const std::uint64_t counter = restarted.softCurrency();
+        ASSERT_EQ(std::filesystem::exists(Zibbet::GameDatas::SavePath()), hadFile)
+            << "the save was unreadable and got deleted after kill " << kills;
+        ASSERT_GE(counter, lastSeen) << "progress went back after kill " << kills;
+        if (counter > 0) {
+            ASSERT_EQ(restarted.totalScore(), counter * 3) << "kill " << kills;
+            ASSERT_EQ(restarted.playerName(), NameFor(counter)) << "kill " << kills;
+        }
+        completedSaves += counter > lastSeen ? 1 : 0;
+        lastSeen = counter;
+    }
+    RecordProperty("kills", kills);
+    RecordProperty("saves", static_cast<int>(lastSeen));
+    std::printf("kills: %d, saves completed across all runs: %llu\n", kills, static_cast<unsigned long long>(lastSeen));
+    EXPECT_GE(kills, 100);
+    EXPECT_GT(completedSaves, kills / 4) << "the writer was mostly killed before it saved anything";
+}
+
+} // namespace

@@ -1,0 +1,228 @@
+#include "DevServerFixture.h"
+#include "ModuleHelpers.h"
+#include "RawHttpServer.h"
+
+#include "engine/core/WallClock.h"
+#include "publisher/analytics/MXAnalytics.h"
+#include "publisher/core/MXInvariantDate.h"
+#include "publisher/core/MXMain.h"
+#include "publisher/remoteconfig/Cache.h"
+#include "publisher/remoteconfig/MXQDRemoteConfig.h"
+#include "publisher/remoteconfig/MXRemoteConfig.h"
+#include "publisher/remoteconfig/MXRemoteConfigManager.h"
+
+using namespace Moxitune;
+using Json = nlohmann::ordered_json;
+
+namespace {
+const auto kFirstRun = *Engine::ParseIso8601("2026-12-01T10:00:00Z");
+
+Json ConfigEntry(const Json& params) {
+    return {{"type", "CONFIG"}, {"name", "GameplayConfig"}, {"params", params}};
+}
+
+Json AbTestEntry(const std::string& status = "RUNNING") {
+    return {{"type", "ABTEST"},        {"id", "42"},
+            {"name", "SpeedTest"},     {"startTs", "11/01/2026 00:00:00"},
+            {"endTs", ""},             {"maturationTime", 3},
+            {"cohort", "B"},           {"app_id", "cornhole-dev"},
+            {"os", "android"},         {"build", "0.1.0"},
+            {"status", status},        {"quality", ""},
+            {"lastUpdateUserId", "qa"}, {"updateTime", ""},
+            {"param_name", "OpponentSpeed"}, {"param_value", 1}};
+}
+} // namespace
+
+class MXQDRemoteConfigTest : public DevServerFixture {
+protected:
+    struct Run {
+        std::optional<bool> reported; // the manager's OnInitialized
+        std::vector<std::string> designEvents;
+    };
+
+    // One application run of the remote-configuration branch of the tree at the given instant.
+    Run StartRun(Engine::WallClock::TimePoint now) {
+        NewWorld();
+        world->wallClock().SetUtcOffset(std::chrono::seconds(0));
+        world->wallClock().SetNow(now, 0.0);
+        CreateModules<MXMain, MXRemoteConfigManager, MXQDRemoteConfig>();
+        Run run;
+        MXRemoteConfig::Callbacks().OnInitialized.Add([this](bool success) { m_reported = success; });
+        m_reported.reset();
+        m_events.clear();
+        MXAnalytics::Callbacks().OnSendDesignEventSimple.Add(
+            [this](std::string id, float) { m_events.push_back(id); });
+        EXPECT_TRUE(RunUntil([this] { return m_reported.has_value(); }, 6.0));
+        run.reported = m_reported;
+        run.designEvents = m_events;
+        return run;
+    }
+
+    void ServeResponse(const Json& entries) { WriteConfigurations({{"cornhole-dev", entries}}); }
+
+    static Json CacheRoot() { return Json::parse(*Engine::FileIO::ReadAll(Cache::Path())); }
+    static int Count(const std::vector<std::string>& events, const std::string& id) {
+        return static_cast<int>(std::count(events.begin(), events.end(), id));
+    }
+
+    std::optional<bool> m_reported;
+    std::vector<std::string> m_events;
+};
+
+TEST_F(MXQDRemoteConfigTest, FirstRunOfflineCreatesAnEmptyCacheAndKeepsEveryDefault) {
+    for (bool deadServer : {false, true}) {
+        SCOPED_TRACE(deadServer ? "dead server" : "no publisher URL");
+        std::filesystem::remove(Cache::Path());
+        if (deadServer)
+            PointGameAtDeadServer();
+        else
+            PointGameAt("");
+        const Run run = StartRun(kFirstRun);
+        ASSERT_TRUE(run.reported.has_value());
+        EXPECT_FALSE(*run.reported);
+        EXPECT_EQ(CacheRoot(), Json({{"", Json::object()}}));
+        EXPECT_EQ(MXRemoteConfig::GetIntValue("ThreeBags"), 0);
+        EXPECT_EQ(MXRemoteConfig::GetIntValue("OpponentSpeed"), 0);
+        EXPECT_FALSE(MXRemoteConfig::CurrentABTest().has_value());
+        EXPECT_TRUE(log.Contains("[MX QD RemoteConfig] [Remote Config] Fetch KO"));
+        EXPECT_EQ(Count(run.designEvents, "RemoteConfigResponseRecived"), 0);
+    }
+}
+
+TEST_F(MXQDRemoteConfigTest, FirstRunOnlineJoinsTheTestAndAppliesBothEntries) {
+    ServeResponse(Json::array({ConfigEntry({{"ThreeBags", 1}}), AbTestEntry()}));
+    StartServer();
+    const Run run = StartRun(kFirstRun);
+    ASSERT_TRUE(run.reported.has_value());
+    EXPECT_TRUE(*run.reported);
+    EXPECT_EQ(MXRemoteConfig::GetIntValue("ThreeBags"), 1);
+    EXPECT_EQ(MXRemoteConfig::GetIntValue("OpponentSpeed"), 1);
+    EXPECT_EQ(Count(run.designEvents, "RemoteConfigCohort:42:SpeedTest"), 1);
+    EXPECT_EQ(Count(run.designEvents, "RemoteConfigResponseRecived"), 1);
+
+    const Json cache = CacheRoot();
+    ASSERT_TRUE(cache.contains("GameplayConfig"));
+    ASSERT_TRUE(cache.contains("SpeedTest"));
+    // Stamped with this run's local time (the server's own start date is replaced).
+    EXPECT_TRUE(cache["SpeedTest"]["startTs"].get<std::string>().starts_with("12/01/2026 10:00:0"))
+        << cache["SpeedTest"]["startTs"];
+    ASSERT_TRUE(MXRemoteConfig::CurrentABTest().has_value());
+    EXPECT_EQ(MXRemoteConfig::CurrentABTest()->Name, "SpeedTest");
+    EXPECT_EQ(MXRemoteConfig::CurrentABTest()->Cohort, "B");
+}
+
+TEST_F(MXQDRemoteConfigTest, TheTestStaysWhileMaturingAndIsDroppedOnceMatured) {
+    ServeResponse(Json::array({ConfigEntry({{"ThreeBags", 1}}), AbTestEntry()}));
+    StartServer();
+    StartRun(kFirstRun);
+
+    struct Later {
+        int days;
+        bool stillInTest;
+    };
+    for (const Later later : {Later{1, true}, Later{4, false}}) {
+        SCOPED_TRACE(later.days);
+        const Run run = StartRun(kFirstRun + std::chrono::days(later.days));
+        EXPECT_TRUE(run.reported.value_or(false));
+        EXPECT_EQ(MXRemoteConfig::GetIntValue("ThreeBags"), 1);
+        EXPECT_EQ(MXRemoteConfig::GetIntValue("OpponentSpeed"), later.stillInTest ? 1 : 0);
+        EXPECT_EQ(CacheRoot().contains("SpeedTest"), later.stillInTest);
+        EXPECT_EQ(MXRemoteConfig::CurrentABTest().has_value(), later.stillInTest);
+        EXPECT_EQ(Count(run.designEvents, "RemoteConfigCohort:42:SpeedTest"), 0);
+    }
+}
+
+TEST_F(MXQDRemoteConfigTest, ACancelledTestIsRemovedOnThatRun) {
+    ServeResponse(Json::array({AbTestEntry()}));
+    StartServer();
+    StartRun(kFirstRun);
+    ASSERT_EQ(MXRemoteConfig::GetIntValue("OpponentSpeed"), 1);
+
+    ServeResponse(Json::array({AbTestEntry("CANCELED")}));
+    StartRun(kFirstRun + std::chrono::days(1));
+    EXPECT_EQ(MXRemoteConfig::GetIntValue("OpponentSpeed"), 0);
+    EXPECT_FALSE(CacheRoot().contains("SpeedTest"));
+    EXPECT_FALSE(MXRemoteConfig::CurrentABTest().has_value());
+}
+
+TEST_F(MXQDRemoteConfigTest, AnExistingPlayerNeverJoinsANewTest) {
+    ServeResponse(Json::array({ConfigEntry({{"ThreeBags", 1}})}));
+    StartServer();
+    StartRun(kFirstRun);
+    EXPECT_TRUE(log.Contains("[MX QD RemoteConfig] Response doesn't contain any A/B Test"));
+
+    ServeResponse(Json::array({ConfigEntry({{"ThreeBags", 1}}), AbTestEntry()}));
+    const Run run = StartRun(kFirstRun + std::chrono::days(1));
+    EXPECT_EQ(MXRemoteConfig::GetIntValue("OpponentSpeed"), 0);
+    EXPECT_FALSE(CacheRoot().contains("SpeedTest"));
+    EXPECT_EQ(Count(run.designEvents, "RemoteConfigCohort:42:SpeedTest"), 0);
+}
+
+TEST_F(MXQDRemoteConfigTest, AValueForAnUnregisteredKeyChangesNothing) {
+    ServeResponse(Json::array({ConfigEntry({{"NeverRegistered", 5}, {"ThreeBags", 1}})}));
+    StartServer();
+    StartRun(kFirstRun);
+    EXPECT_FALSE(MXRemoteConfig::HasKey("NeverRegistered"));
+    EXPECT_EQ(MXRemoteConfig::GetIntValue("ThreeBags"), 1);
+}
+
+TEST_F(MXQDRemoteConfigTest, ABrokenAnswerChangesNoValueAndTheCacheStays) {
+    const std::string oversized = "[{\"type\":\"OTHER\",\"pad\":\"" + std::string(300 * 1024, 'x') + "\"}]";
+    auto answer = [](const std::string& body, int declaredLength = -1) {
+        return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+               std::to_string(declaredLength < 0 ? body.size() : declaredLength) + "\r\n\r\n" + body;
+    };
+    struct Case {
+        const char* name;
+        std::string raw;
+    };
+    const Case cases[] = {
+        {"not JSON", answer("certainly not json")},
+        {"truncated", answer("[{\"type\":\"CONFIG\",\"name\":\"GameplayConfig\",\"par", 400)},
+        {"oversized", answer(oversized)},
+        {"scalar root", answer("\"text\"")},
+        {"entry not an object", answer("[1, 2]")},
+        {"params not an object", answer(R"([{"type":"CONFIG","name":"GameplayConfig","params":"ThreeBags"}])")},
+        {"parameter not a scalar", answer(R"([{"type":"CONFIG","name":"GameplayConfig","params":{"ThreeBags":[0]}}])")},
+        {"config without a name", answer(R"([{"type":"CONFIG","params":{"ThreeBags":0}}])")},
+        {"server error", "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 2\r\n\r\n[]"},
+    };
+    const Json cached = {{"GameplayConfig", ConfigEntry({{"ThreeBags", 1}})}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Cache::SaveCache(cached));
+        const std::string before = *Engine::FileIO::ReadAll(Cache::Path());
+        RawHttpServer broken(c.raw);
+        PointGameAt(broken.url());
+        const Run run = StartRun(kFirstRun);
+        EXPECT_EQ(run.reported, std::optional<bool>(false));
+        EXPECT_EQ(MXRemoteConfig::GetIntValue("ThreeBags"), 1); // the cached value, untouched
+        EXPECT_EQ(*Engine::FileIO::ReadAll(Cache::Path()), before);
+        EXPECT_TRUE(log.Contains("[MX QD RemoteConfig] [Remote Config] Fetch KO"));
+        log.Clear();
+    }
+}
+
+TEST_F(MXQDRemoteConfigTest, AWrongKeyIsRefusedAndTheSignatureNeverReachesTheLog) {
+    ServeResponse(Json::array({ConfigEntry({{"ThreeBags", 1}})}));
+    StartServer();
+    const std::string realKey = MXMainSettings::settings().ApiKey;
+    MXMainSettings::settings().ApiKey = "not-the-key";
+    const Run refused = StartRun(kFirstRun);
+    EXPECT_EQ(refused.reported, std::optional<bool>(false));
+    EXPECT_EQ(MXRemoteConfig::GetIntValue("ThreeBags"), 0);
+
+    MXMainSettings::settings().ApiKey = realKey;
+    log.Clear();
+    const Run accepted = StartRun(kFirstRun);
+    EXPECT_EQ(accepted.reported, std::optional<bool>(true));
+    const std::string signature = world->GetSystem<Engine::HttpClient>().defaultHeaders().at("Authorization");
+    ASSERT_TRUE(signature.starts_with("HMAC "));
+    bool requestLogged = false;
+    for (const auto& line : log.lines()) {
+        EXPECT_EQ(line.message.find(signature.substr(5, 64)), std::string::npos) << line.message;
+        EXPECT_EQ(line.message.find(realKey), std::string::npos) << line.message;
+        requestLogged = requestLogged || line.message.find("Authorization : HMAC **** x-device-id : ") != std::string::npos;
+    }
+    EXPECT_TRUE(requestLogged);
+}

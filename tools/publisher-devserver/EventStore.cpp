@@ -1,0 +1,87 @@
+#include "EventStore.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace DevServer {
+
+namespace {
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS events ("
+    " row INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " kind TEXT NOT NULL,"
+    " event_id TEXT NOT NULL,"
+    " body TEXT NOT NULL,"
+    " received_at TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%fZ','now')),"
+    " UNIQUE(kind, event_id))";
+
+// Owns one prepared statement.
+struct Statement {
+    sqlite3_stmt* handle = nullptr;
+    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &handle, nullptr); }
+    ~Statement() { sqlite3_finalize(handle); }
+    void Bind(int index, const std::string& text) {
+        sqlite3_bind_text(handle, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(handle, column));
+        return text ? std::string(text, sqlite3_column_bytes(handle, column)) : std::string();
+    }
+};
+} // namespace
+
+EventStore::EventStore(const std::filesystem::path& file) {
+    if (sqlite3_open(file.string().c_str(), &m_db) != SQLITE_OK) {
+        std::fprintf(stderr, "devserver: cannot open event store %s: %s\n", file.string().c_str(),
+                     sqlite3_errmsg(m_db));
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        return;
+    }
+    char* error = nullptr;
+    if (sqlite3_exec(m_db, kSchema, nullptr, nullptr, &error) != SQLITE_OK) {
+        std::fprintf(stderr, "devserver: cannot create the events table: %s\n", error ? error : "?");
+        sqlite3_free(error);
+        sqlite3_close(m_db);
+        m_db = nullptr;
+    }
+}
+
+EventStore::~EventStore() {
+    if (m_db)
+        sqlite3_close(m_db);
+}
+
+bool EventStore::Add(const std::string& kind, const std::string& eventId, const std::string& body) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!m_db)
+        return false;
+    Statement insert(m_db, "INSERT OR IGNORE INTO events (kind, event_id, body) VALUES (?1, ?2, ?3)");
+    insert.Bind(1, kind);
+    insert.Bind(2, eventId);
+    insert.Bind(3, body);
+    if (sqlite3_step(insert.handle) != SQLITE_DONE) {
+        std::fprintf(stderr, "devserver: storing an event failed: %s\n", sqlite3_errmsg(m_db));
+        return false;
+    }
+    return sqlite3_changes(m_db) > 0;
+}
+
+nlohmann::json EventStore::List(const std::string& kind) const {
+    std::lock_guard<std::mutex> guard(m_lock);
+    auto list = nlohmann::json::array();
+    if (!m_db)
+        return list;
+    Statement select(m_db, "SELECT kind, event_id, body, received_at FROM events "
+                           "WHERE ?1 = '' OR kind = ?1 ORDER BY row");
+    select.Bind(1, kind);
+    while (sqlite3_step(select.handle) == SQLITE_ROW)
+        list.push_back({{"kind", select.Text(0)},
+                        {"event_id", select.Text(1)},
+                        {"event", nlohmann::json::parse(select.Text(2), nullptr, false)},
+                        {"received_at", select.Text(3)}});
+    return list;
+}
+
+} // namespace DevServer

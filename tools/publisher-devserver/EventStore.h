@@ -1,0 +1,32 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <mutex>
+#include <string>
+
+struct sqlite3;
+
+namespace DevServer {
+
+// Received events in SQLite, one row per event; an event sent twice (same kind and id) is kept once.
+class EventStore {
+public:
+    explicit EventStore(const std::filesystem::path& file); // ":memory:" keeps them in memory
+    ~EventStore();
+    EventStore(const EventStore&) = delete;
+    EventStore& operator=(const EventStore&) = delete;
+
+    bool ok() const { return m_db != nullptr; }
+    // True when stored, false when it was already there (or the store failed, logged).
+    bool Add(const std::string& kind, const std::string& eventId, const std::string& body);
+    // [{ "kind", "event_id", "event", "received_at" }] in arrival order; every kind when kind is empty.
+    nlohmann::json List(const std::string& kind) const;
+
+private:
+    sqlite3* m_db = nullptr;
+    mutable std::mutex m_lock;
+};
+
+} // namespace DevServer

@@ -1,0 +1,161 @@
+#include "PublisherDevServer.h"
+
+#include "engine/net/RequestSigner.h"
+#include "engine/platform/FileIO.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace DevServer {
+
+namespace {
+constexpr std::size_t kMaxEventIdLength = 128;
+
+void Reply(httplib::Response& response, int status, const nlohmann::json& body) {
+    response.status = status;
+    response.set_content(body.dump(), "application/json");
+}
+
+// "HMAC <signature> <timestamp>" (either case of the scheme) → signature and timestamp.
+bool ParseAuthorization(const std::string& header, std::string& signature, std::string& timestamp) {
+    std::istringstream words(header);
+    std::string scheme, extra;
+    words >> scheme >> signature >> timestamp;
+    if (words >> extra)
+        return false;
+    for (char& c : scheme)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return scheme == "hmac" && !signature.empty() && !timestamp.empty();
+}
+} // namespace
+
+PublisherDevServer::PublisherDevServer(DevServerOptions options)
+    : m_options(std::move(options)), m_events(m_options.eventStore), m_server(std::make_unique<httplib::Server>()) {
+    Routes();
+}
+
+PublisherDevServer::~PublisherDevServer() { Stop(); }
+
+std::string PublisherDevServer::url() const {
+    return "http://" + m_options.bindAddress + ":" + std::to_string(m_port);
+}
+
+std::string PublisherDevServer::ReadKeyFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string key;
+    std::getline(in, key);
+    while (!key.empty() && (key.back() == '\r' || key.back() == ' '))
+        key.pop_back();
+    return key;
+}
+
+bool PublisherDevServer::Start() {
+    if (m_options.apiKey.empty() || !m_events.ok()) {
+        std::fprintf(stderr, "devserver: a key and a working event store are needed\n");
+        return false;
+    }
+    m_server->set_payload_max_length(m_options.maxBodyBytes);
+    m_server->set_read_timeout(5);
+    m_server->set_write_timeout(5);
+    m_server->set_keep_alive_timeout(2);
+    if (m_options.port == 0)
+        m_port = m_server->bind_to_any_port(m_options.bindAddress);
+    else
+        m_port = m_server->bind_to_port(m_options.bindAddress, m_options.port) ? m_options.port : -1;
+    if (m_port <= 0) {
+        std::fprintf(stderr, "devserver: cannot listen on %s:%d\n", m_options.bindAddress.c_str(), m_options.port);
+        return false;
+    }
+    m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    return true;
+}
+
+void PublisherDevServer::Stop() {
+    if (m_server)
+        m_server->stop();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void PublisherDevServer::Routes() {
+    m_server->Get(R"(/v1/abtests/([A-Za-z0-9._-]{1,64}))",
+                  [this](const httplib::Request& request, httplib::Response& response) {
+                      if (Authorized(request, response))
+                          ServeAbTests(request, response);
+                  });
+    const std::pair<const char*, const char*> collectors[] = {
+        {"/v1/events", "events"}, {"/v1/analytics/events", "analytics"}, {"/v1/attribution/events", "attribution"}};
+    for (const auto& [path, kind] : collectors) {
+        const std::string name = kind;
+        m_server->Post(path, [this, name](const httplib::Request& request, httplib::Response& response) {
+            if (Authorized(request, response))
+                CollectEvents(name, request, response);
+        });
+    }
+    m_server->Get("/v1/debug/events", [this](const httplib::Request& request, httplib::Response& response) {
+        if (Authorized(request, response))
+            Reply(response, 200, m_events.List(request.get_param_value("kind")));
+    });
+}
+
+bool PublisherDevServer::Authorized(const httplib::Request& request, httplib::Response& response) const {
+    std::string signature, timestamp;
+    if (ParseAuthorization(request.get_header_value("Authorization"), signature, timestamp)) {
+        const std::string expected =
+            Engine::RequestSigner::Sign(m_options.apiKey, request.method, request.target, timestamp, request.body);
+        if (Engine::RequestSigner::Matches(expected, signature))
+            return true;
+    }
+    Reply(response, 401, {{"error", "bad signature"}});
+    return false;
+}
+
+void PublisherDevServer::ServeAbTests(const httplib::Request& request, httplib::Response& response) const {
+    const std::string appId = request.matches[1];
+    const auto text = Engine::FileIO::ReadAll(m_options.configurationsFile);
+    const auto all = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (!all.is_object()) {
+        Reply(response, 500, {{"error", "configurations file is missing or unreadable"}});
+        return;
+    }
+    const auto entries = all.find(appId);
+    if (entries == all.end()) {
+        Reply(response, 404, {{"error", "unknown application"}});
+        return;
+    }
+    Reply(response, 200, *entries);
+}
+
+// A body is one event or { "events": [ ... ] }; every event names itself with "event_id".
+void PublisherDevServer::CollectEvents(const std::string& kind, const httplib::Request& request,
+                                       httplib::Response& response) {
+    const auto body = nlohmann::json::parse(request.body, nullptr, false);
+    if (!body.is_object()) {
+        Reply(response, 400, {{"error", "the body is not a JSON object"}});
+        return;
+    }
+    const bool batch = body.contains("events");
+    const nlohmann::json events = batch ? body["events"] : nlohmann::json::array({body});
+    if (!events.is_array()) {
+        Reply(response, 400, {{"error", "events is not an array"}});
+        return;
+    }
+    for (const auto& event : events) {
+        const auto id = event.is_object() ? event.find("event_id") : event.end();
+        if (!event.is_object() || id == event.end() || !id->is_string() || id->get<std::string>().empty() ||
+            id->get<std::string>().size() > kMaxEventIdLength) {
+            Reply(response, 400, {{"error", "every event needs an event_id text"}});
+            return;
+        }
+    }
+    int accepted = 0, duplicates = 0;
+    for (const auto& event : events)
+        (m_events.Add(kind, event["event_id"].get<std::string>(), event.dump()) ? accepted : duplicates) += 1;
+    Reply(response, 200, {{"accepted", accepted}, {"duplicates", duplicates}});
+}
+
+} // namespace DevServer
