@@ -11,7 +11,8 @@ namespace Zibbet {
 
 // The asset catalogue: level templates, the four content catalogues, the prize arrays and the
 // tournament opponents. Catalogue order is part of the save format: entries are only appended.
-struct GameAssets {
+class GameAssets {
+public:
     std::vector<std::string> classicLevels;     // level template names, campaign order
     std::vector<std::string> alternativeLevels; // the campaign of the alternative gameplay cohort
     std::string tournamentLevel;

@@ -189,11 +189,11 @@ int GameManager::GetValueToRand(LevelDifficulty levelDifficulty) {
 
 // ------------------------------------------------------------------------------ unlockable content
 
-const UnlockableContentArray& GameManager::GetUnlockableContentArray(UnlockableContentType type) const {
+const UnlockableContentArray& GameManager::GetUnlockableContentArray(UnlockableContentType type) {
     return MatchServices::assets().Catalogue(type);
 }
 
-std::vector<std::int32_t>& GameManager::GetUnlockableContentSaveArray(UnlockableContentType type) const {
+std::vector<std::int32_t>& GameManager::GetUnlockableContentSaveArray(UnlockableContentType type) {
     auto& datas = MatchServices::datas();
     switch (type) {
     case UnlockableContentType::BOARD: return datas.unlockedBoards();
@@ -235,7 +235,7 @@ void GameManager::SetCurrentUnlockableContent(UnlockableContentType type, int in
     EquipUnlockableContentAction.Invoke(type, index);
 }
 
-int GameManager::GetContentIndex(const UnlockableContentScriptable* content) const {
+int GameManager::GetContentIndex(const UnlockableContentScriptable* content) {
     if (!content)
         return -1;
     const auto& catalogue = GetUnlockableContentArray(content->contentType);

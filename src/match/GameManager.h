@@ -44,13 +44,14 @@ public:
     Level* CurrentLevel() const { return m_currentLevel.get(); }
     bool isLoading() const { return m_loading; }
 
-    // Unlockable content
-    const UnlockableContentArray& GetUnlockableContentArray(UnlockableContentType type) const;
-    std::vector<std::int32_t>& GetUnlockableContentSaveArray(UnlockableContentType type) const;
+    // Unlockable content. The catalogue and the saved lists belong to the application; the
+    // operations that need no scene (the start-up VIP grant among them) are static.
+    static const UnlockableContentArray& GetUnlockableContentArray(UnlockableContentType type);
+    static std::vector<std::int32_t>& GetUnlockableContentSaveArray(UnlockableContentType type);
     UnlockableContentPtr GetUnlockableContent(UnlockableContentType type, int index) const;
     UnlockableContentPtr GetCurrentUnlockableContent(UnlockableContentType type) const;
     void SetCurrentUnlockableContent(UnlockableContentType type, int index);
-    int GetContentIndex(const UnlockableContentScriptable* content) const;
+    static int GetContentIndex(const UnlockableContentScriptable* content);
     bool IsContentUnlocked(const UnlockableContentScriptable* content) const;
     bool IsContentUnlocked(UnlockableContentType type, int index, ClaimType claimType) const;
     int RandomUnlockableContentRemainingCount(UnlockableContentType type) const;
@@ -60,9 +61,9 @@ public:
     UnlockableContentPtr SelectRandomUnlockableContent() const;
     UnlockableContentPtr UnlockRandomUnlockableContent(UnlockableContentType type,
                                                        int randomUnlockableContentRemainingCount = 0);
-    bool UnlockContent(UnlockableContentType type, int index);
-    bool UnlockContent(const UnlockableContentScriptable* content);
-    void UnlockVIPContent();
+    static bool UnlockContent(UnlockableContentType type, int index);
+    static bool UnlockContent(const UnlockableContentScriptable* content);
+    static void UnlockVIPContent();
     void UnlockAllContent();
     std::vector<std::int32_t> GetSaveArrayWithAllContent(UnlockableContentType type) const;
     UnlockableContentPtr NextUnlockableContent(UnlockableContentType type, UnlockableContentPtr& unlockableContent) const;

@@ -6,8 +6,8 @@
 
 namespace Zibbet {
 
-// Where the match finds the player data, the configuration and the catalogue. The application
-// manager installs its own; tests and tools install theirs. Until then process-wide defaults serve.
+// Where the match finds the player data, the configuration and the catalogue: the application
+// manager's, unless a test or a tool installed its own.
 class MatchServices {
 public:
     static GameDatas& datas();
@@ -17,6 +17,8 @@ public:
     // Any argument may be null to keep the current one.
     static void Use(GameDatas* datas, GameConfig* config, GameAssets* assets);
     static void Reset();
+    // Lets the application core grant the start-up VIP items and count the catalogue.
+    static void InstallApplicationHooks();
 };
 
 } // namespace Zibbet
