@@ -1,5 +1,6 @@
 // The authored catalogue as shipped, and the fallbacks for damaged authored data.
 #include "content/GameAssetsLoader.h"
+#include "core/GameConfig.h"
 
 #include "engine/core/Log.h"
 
@@ -90,6 +91,21 @@ TEST(GameAssetsLoaderTest, ShippedCatalogueIsCompleteAndConsistent) {
         EXPECT_EQ(assets.FindLevelDefinition(name)->levelType, LevelType::ClassicLevel);
     ASSERT_NE(assets.FindLevelDefinition(assets.tournamentLevel), nullptr);
     EXPECT_EQ(assets.FindLevelDefinition(assets.tournamentLevel)->levelType, LevelType::TournamentLevel);
+}
+
+TEST(GameAssetsLoaderTest, EveryMissionGoalHasAPrize) {
+    const GameAssets assets = GameAssetsLoader::LoadFromFolder(CORNHOLE_ASSETS_DIR);
+    GameConfig config;
+    ASSERT_TRUE(config.LoadAuthored(std::filesystem::path(CORNHOLE_ASSETS_DIR) / GameConfig::AUTHORED_FILENAME));
+    const auto& game = config.game;
+    EXPECT_EQ(assets.gameWonMissionUnlockableContentArray.size(), game.gameWonMissionGoalArray.size());
+    EXPECT_EQ(assets.throwCountMissionUnlockableContentArray.size(), game.throwCountMissionGoalArray.size());
+    EXPECT_EQ(assets.cornholeCountMissionUnlockableContentArray.size(), game.cornholeCountMissionGoalArray.size());
+    EXPECT_EQ(assets.totalScoreMissionUnlockableContentArray.size(), game.totalScoreMissionGoalArray.size());
+    EXPECT_EQ(assets.tournamentDoneCountMissionUnlockableContentArray.size(), game.tournamentDoneCountMissionGoalArray.size());
+    EXPECT_EQ(assets.contentUnlockedCountMissionUnlockableContentArray.size(),
+              game.contentUnlockedCountMissionGoalArray.size());
+    EXPECT_EQ(game.nationsZoomLvls.size(), assets.nationInfos.size());
 }
 
 TEST(GameAssetsLoaderTest, MissingDocumentsFallBackToAPlayableMinimum) {
