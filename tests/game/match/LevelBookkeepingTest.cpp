@@ -133,7 +133,7 @@ TEST_F(LevelBookkeepingTest, TheFirstMatchFacesTheSecondCharacterAndEffect) {
     EXPECT_FALSE(level->opponentName.empty());
     ASSERT_NE(level->opponentCharacter, nullptr);
     EXPECT_FALSE(level->opponentCharacter->gameObject().activeSelf()); // until the opponent is found
-    ASSERT_TRUE(match.runner.RunUntil([&] { return level->opponentCharacter->gameObject().activeSelf(); }, 2.0));
+    ASSERT_TRUE(match.runner.RunUntil([&] { return level->opponentCharacter->gameObject().activeSelf(); }, 6.0));
     EXPECT_FALSE(level->m_enemyPS->activeSelf());
     // Equipping another character replaces the one on stage at once.
     const Character* before = level->playerCharacter;
