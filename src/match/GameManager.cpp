@@ -34,11 +34,6 @@ void GameManager::Awake() {
     Singleton::Awake();
 }
 
-void GameManager::OnDestroy() {
-    if (IsInstance())
-        EquipUnlockableContentAction.RemoveTarget(this);
-}
-
 // ------------------------------------------------------------------------------------ level flow
 
 int GameManager::LoadNextLevel() {

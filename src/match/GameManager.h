@@ -70,7 +70,6 @@ public:
     UnlockableContentPtr NextVipUnlockableContent(UnlockableContentPtr& vipUnlockableContent) const;
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     Engine::Routine LoadLevelCR(std::string levelTemplate);

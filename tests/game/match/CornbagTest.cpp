@@ -1,11 +1,15 @@
 // A bag's contact, rest and scoring rules through the real physics.
 #include "MatchWorld.h"
 
+#include "match/CornbagSpawner.h"
 #include "match/EnemyCornbagScript.h"
 #include "match/Haptics.h"
 #include "match/MatchFx.h"
 #include "match/MatchTuning.h"
 #include "match/PlayerCornbagScript.h"
+
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +169,16 @@ TEST_F(CornbagTest, TheLargeBoardHolderMovesAndGrows) {
     const Engine::Transform& standard = *level->m_boardMeshParent->parent();
     EXPECT_FLOAT_EQ(standard.localPosition().z, MatchTuning::BOARD_STAND_Z);
     EXPECT_EQ(standard.localScale(), glm::vec3(1.0f));
+}
+
+TEST_F(CornbagTest, TheSpawnerDropsABagPerSpacePress) {
+    auto& spawner = Engine::GameObject::Create("Spawner").AddComponent<CornbagSpawner>();
+    spawner.cornbag = MatchTemplates::ENEMY_BAG;
+    Engine::InputScript presses;
+    presses.KeyPress(0, "Space").KeyPress(10, "Space");
+    match.world.GetSystem<Engine::InputSystem>().Play(presses);
+    match.runner.StepFrames(20);
+    EXPECT_EQ(spawner.transform().childCount(), 2u);
 }
 
 } // namespace
