@@ -3,6 +3,7 @@
 #include "core/ApplicationHooks.h"
 #include "core/ApplicationManager.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FileIO.h"
@@ -18,10 +19,7 @@ namespace {
 
 constexpr std::int64_t SECONDS_PER_DAY = 24 * 60 * 60;
 
-void SetMixer(const char* parameter, float decibels) {
-    if (ApplicationHooks::setMixerParameter)
-        ApplicationHooks::setMixerParameter(parameter, decibels);
-}
+void SetMixer(const char* parameter, float decibels) { Engine::AudioMixer::SetFloat(parameter, decibels); }
 
 float VolumeToDecibels(float volume) { return volume * 80.0f - 80.0f; }
 

@@ -3,6 +3,7 @@
 
 #include "SaveFileFixture.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/FileIO.h"
@@ -182,8 +183,14 @@ TEST_F(GameDatasTest, PreferencesLoadStoredKeysAndSaveFiveOfThem) {
     PlayerPrefs::SetInt(GameDatas::PlayerPrefKey::SoundActive, 0);
     PlayerPrefs::SetFloat(GameDatas::PlayerPrefKey::MusicVolume, 0.25f);
     PlayerPrefs::SetInt(GameDatas::PlayerPrefKey::EnableOENotifications, 7);
-    std::map<std::string, float> mixer;
-    ApplicationHooks::setMixerParameter = [&](const std::string& name, float db) { mixer[name] = db; };
+    Engine::AudioMixer::ResetParameters();
+    auto mixer = [] {
+        std::map<std::string, float> parameters;
+        for (const char* name : {"Master", "Music", "Sfx"})
+            Engine::AudioMixer::GetFloat(name, parameters[name]);
+        return parameters;
+    };
+    const auto untouched = mixer();
 
     datas.LoadDatas();
     EXPECT_FALSE(datas.isSoundActive());
@@ -191,11 +198,12 @@ TEST_F(GameDatasTest, PreferencesLoadStoredKeysAndSaveFiveOfThem) {
     EXPECT_FLOAT_EQ(datas.musicVolume(), 0.25f);
     EXPECT_FLOAT_EQ(datas.sfxVolume(), 1.0f);
     EXPECT_TRUE(datas.enableOENotifications());
-    EXPECT_TRUE(mixer.empty());
+    EXPECT_EQ(mixer(), untouched) << "loading alone does not touch the mixer";
 
     datas.LoadSettings();
     EXPECT_FALSE(datas.dirty());
-    EXPECT_EQ(mixer, (std::map<std::string, float>{{"Master", -80.0f}, {"Music", -60.0f}, {"Sfx", 0.0f}}));
+    EXPECT_EQ(mixer(), (std::map<std::string, float>{{"Master", -80.0f}, {"Music", -60.0f}, {"Sfx", 0.0f}}));
+    Engine::AudioMixer::ResetParameters();
 
     PlayerPrefs::DeleteAll();
     datas.SetEnableOENotifications(false);
