@@ -4,7 +4,6 @@
 #include "match/GameManager.h"
 #include "match/MatchServices.h"
 #include "match/PlayerCornbagScript.h"
-#include "match/SceneEnvironment.h"
 #include "match/ScreenFader.h"
 
 #include "publisher/analytics/MXAnalytics.h"
@@ -14,6 +13,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderSettings.h"
 
 namespace Zibbet {
 
@@ -21,8 +21,14 @@ void Level::Awake() {
     if (Engine::Camera* main = Engine::Camera::main())
         m_camBrain = main->GetComponent<Engine::CameraBrain>();
     Cornbag::OnCornbagLanded.Add(this, &Level::NextTurn);
-    SceneEnvironment::current = m_skyBoxMaterial;
-    SceneEnvironment::current.fogRange = m_fogRange;
+    auto& scene = Engine::RenderSettings::Current();
+    scene.skybox = true;
+    scene.skyTop = glm::vec3(m_skyBoxMaterial.skyTopColor);
+    scene.skyHorizon = glm::vec3(m_skyBoxMaterial.skyHorizonColor);
+    scene.fog = true;
+    scene.fogColor = glm::vec3(m_skyBoxMaterial.fogColor);
+    scene.fogStart = m_fogRange.x;
+    scene.fogEnd = m_fogRange.y;
 }
 
 void Level::OnDestroy() {

@@ -4,6 +4,7 @@
 #include "match/PlayerCornbagScript.h"
 
 #include "engine/camera/VirtualCamera.h"
+#include "engine/render/RenderSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,16 @@ TEST_F(LevelBaseTest, TheFifthTurnStartsTheEndSequenceOneSecondLater) {
     EXPECT_FALSE(hiddenBeforeFinish);
     EXPECT_TRUE(hidden);
     EXPECT_FLOAT_EQ(match.brain->defaultBlendTime, 0.0f);
+}
+
+TEST_F(LevelBaseTest, TheLevelSetsItsSkyAndFog) {
+    const auto& definition = match.assets.levelDefinitions.front();
+    const auto& scene = Engine::RenderSettings::Current();
+    EXPECT_EQ(scene.skyTop, glm::vec3(definition.skyTopColor));
+    EXPECT_TRUE(scene.fog);
+    EXPECT_EQ(scene.fogColor, glm::vec3(definition.fogColor));
+    EXPECT_FLOAT_EQ(scene.fogStart, definition.fogRange.x);
+    EXPECT_FLOAT_EQ(scene.fogEnd, definition.fogRange.y);
 }
 
 TEST_F(LevelBaseTest, LandingReportsOfOtherBagsChangeNothing) {
