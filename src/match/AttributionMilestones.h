@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -35,6 +36,10 @@ struct AttributionMilestones {
     }
     // The token of a count milestone, or empty when the count is none of the seven.
     static const std::string& CountMilestoneToken(int count);
+
+    static constexpr const char* SETTINGS_FILE = "settings/AttributionMilestones.json";
+    // Reads the tokens; a missing or malformed token is logged and left empty (never sent).
+    static bool LoadSettings(const std::filesystem::path& path);
 };
 
 } // namespace Zibbet

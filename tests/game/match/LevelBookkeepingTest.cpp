@@ -7,6 +7,10 @@
 
 #include "publisher/analytics/MXAnalytics.h"
 
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/FileIO.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -142,6 +146,31 @@ TEST_F(LevelBookkeepingTest, TheFirstMatchFacesTheSecondCharacterAndEffect) {
     EXPECT_NE(level->playerCharacter, before);
     EXPECT_EQ(level->playerCharacter->GetComponent<ContentModelView>()->content,
               match.assets.unlockableCharacterScriptableArray[3]);
+}
+
+} // namespace
+
+namespace {
+
+TEST(AttributionMilestonesTest, TokensComeFromTheSettingsAndBadOnesAreNeverSent) {
+    ASSERT_TRUE(AttributionMilestones::LoadSettings(std::filesystem::path(CORNHOLE_ASSETS_DIR) / AttributionMilestones::SETTINGS_FILE));
+    EXPECT_EQ(AttributionMilestones::Level1Token.size(), 6u);
+    EXPECT_EQ(AttributionMilestones::CountMilestoneToken(500).size(), 6u);
+    EXPECT_TRUE(AttributionMilestones::CountMilestoneToken(11).empty());
+
+    const auto file = Engine::DataFolder::Path() / "tokens.json";
+    ASSERT_TRUE(Engine::FileIO::WriteAtomic(file, R"({"Level1Token": "ABC123", "Level2Token": "abc12", "Level3Token": "x9y8z7"})"));
+    Engine::LogCapture log;
+    EXPECT_FALSE(AttributionMilestones::LoadSettings(file));
+    EXPECT_TRUE(AttributionMilestones::Level1Token.empty());
+    EXPECT_TRUE(AttributionMilestones::Level2Token.empty());
+    EXPECT_EQ(AttributionMilestones::Level3Token, "x9y8z7");
+    EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, "AttributionMilestones - Level1Token is not a six-character token; it is not sent"));
+    std::vector<std::string> sent;
+    AttributionMilestones::tracker = [&](const std::string& token) { sent.push_back(token); };
+    AttributionMilestones::Send(AttributionMilestones::Level1Token);
+    AttributionMilestones::tracker = nullptr;
+    EXPECT_TRUE(sent.empty());
 }
 
 } // namespace
