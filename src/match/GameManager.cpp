@@ -68,7 +68,6 @@ void GameManager::LoadLevel(const std::string& levelTemplate, bool isInternation
 }
 
 Engine::Routine GameManager::LoadLevelCR(std::string levelTemplate) {
-    m_loading = true;
     RemoveCurrentLevel();
     co_await Engine::NextFrame();
     Engine::GameObject* instance = Engine::World::Current().Instantiate(levelTemplate);
@@ -78,7 +77,6 @@ Engine::Routine GameManager::LoadLevelCR(std::string levelTemplate) {
         Engine::Destroy(*instance);
     }
     m_currentLevel = level;
-    m_loading = false;
     if (m_startOnLoad && level) {
         m_startOnLoad = false;
         level->StartGame();

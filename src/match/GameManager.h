@@ -42,7 +42,6 @@ public:
 
     int CurrentLevelIndex() const { return m_currentLevelIndex; }
     Level* CurrentLevel() const { return m_currentLevel.get(); }
-    bool isLoading() const { return m_loading; }
 
     // Unlockable content. The catalogue and the saved lists belong to the application; the
     // operations that need no scene (the start-up VIP grant among them) are static.
@@ -78,7 +77,6 @@ private:
     bool IsDrawable(UnlockableContentType type, int index) const;
 
     bool m_startOnLoad = false;
-    bool m_loading = false;
     int m_currentLevelIndex = -1;
     Engine::Ref<Level> m_currentLevel;
     std::array<int, LEVEL_DIFFICULTY_COUNT> m_valueToRandByDifficulty{};
