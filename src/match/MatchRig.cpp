@@ -11,6 +11,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
@@ -31,6 +32,8 @@ MatchRig::MatchRig(const std::filesystem::path& assetsFolder, std::uint64_t seed
     brain = &cameraObject.AddComponent<Engine::CameraBrain>();
     fader = &Engine::GameObject::Create("Fade").AddComponent<ScreenFader>();
     manager = &Engine::GameObject::Create("GameManager").AddComponent<GameManager>();
+    if (GameManager::Instance() != manager)
+        Engine::Log::Error("MatchRig - another game manager is live: use one rig at a time");
 }
 
 MatchRig::~MatchRig() { MatchServices::Reset(); }

@@ -24,7 +24,8 @@ class ScreenFader;
 
 // A headless stage for whole matches, for tests, benchmarks and tuning tools: the authored
 // configuration and catalogue, a player's data, the match templates, a main camera with its brain,
-// the screen fade and the game manager, in a world of its own.
+// the screen fade and the game manager, in a world of its own. One rig lives at a time: the game
+// manager is a singleton.
 class MatchRig {
 public:
     struct MatchResult {

@@ -156,22 +156,20 @@ TEST_F(CornbagTest, ABagOffTheBoardReportsZeroAndScoresWhenKnockedOntoIt) {
     EXPECT_EQ(landings[bag], 1); // the landing report comes once per bag
 }
 
-TEST_F(CornbagTest, TheLargeBoardHolderMovesAndGrows) {
-    Testing::MatchWorld large(3);
-    large.config.game.cohortBoardSize = 1;
-    ClassicLevel* largeLevel = large.Load(0);
-    ASSERT_NE(largeLevel, nullptr);
-    largeLevel->InstantiatePlayerBoard();
-    const Engine::Transform& holder = *largeLevel->m_boardMeshParent->parent();
-    EXPECT_FLOAT_EQ(holder.localPosition().z, 9.5f);
-    EXPECT_FLOAT_EQ(holder.localPosition().x, 0.0f);
-    EXPECT_EQ(holder.localScale(), glm::vec3(1.25f));
-    ASSERT_NE(largeLevel->currentBoard(), nullptr);
-    EXPECT_EQ(&largeLevel->currentBoard()->transform().parent()->gameObject(), &largeLevel->m_boardMeshParent->gameObject());
-    // The standard holder stays where it was authored.
-    const Engine::Transform& standard = *level->m_boardMeshParent->parent();
-    EXPECT_FLOAT_EQ(standard.localPosition().z, MatchTuning::BOARD_STAND_Z);
-    EXPECT_EQ(standard.localScale(), glm::vec3(1.0f));
+TEST(BoardHolderTest, TheLargeBoardHolderMovesAndGrows) {
+    for (int boardSize : {0, 1}) {
+        Testing::MatchWorld match(3);
+        match.config.game.cohortBoardSize = boardSize;
+        ClassicLevel* level = match.Load(0);
+        ASSERT_NE(level, nullptr);
+        level->InstantiatePlayerBoard();
+        const Engine::Transform& holder = *level->m_boardMeshParent->parent();
+        EXPECT_FLOAT_EQ(holder.localPosition().z, boardSize ? 9.5f : MatchTuning::BOARD_STAND_Z);
+        EXPECT_FLOAT_EQ(holder.localPosition().x, 0.0f);
+        EXPECT_EQ(holder.localScale(), glm::vec3(boardSize ? 1.25f : 1.0f));
+        ASSERT_NE(level->currentBoard(), nullptr);
+        EXPECT_EQ(level->currentBoard()->transform().parent(), level->m_boardMeshParent);
+    }
 }
 
 TEST_F(CornbagTest, TheSpawnerDropsABagPerSpacePress) {
