@@ -72,7 +72,19 @@ void BuildModel(Engine::GameObject& root, const UnlockableContentPtr& item) {
     view.content = item;
     view.model = item->model;
     switch (item->contentType) {
-    case UnlockableContentType::BOARD: BoardBuilder::Build(root); break;
+    case UnlockableContentType::BOARD: {
+        // The deck's shape is the physics' one; the catalogue only dresses it.
+        auto& shape = view.model.parameters;
+        shape["halfWidth"] = T::BOARD_HALF_WIDTH;
+        shape["front"] = T::BOARD_FRONT;
+        shape["back"] = T::BOARD_BACK;
+        shape["slopeDegrees"] = T::BOARD_SLOPE_DEGREES;
+        shape["holeHeight"] = T::BOARD_HOLE_HEIGHT;
+        shape["holeHalf"] = T::BOARD_HOLE_HALF;
+        shape["deckThickness"] = T::BOARD_DECK_THICKNESS;
+        BoardBuilder::Build(root);
+        break;
+    }
     case UnlockableContentType::CHARACTER: {
         auto& character = root.AddComponent<Character>();
         const float height = item->model.Parameter("height", 1.75f);
