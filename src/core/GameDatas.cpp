@@ -41,9 +41,11 @@ void GameDatas::LoadDatas() {
 void GameDatas::SaveDatas() {
     if (!m_dirty)
         return;
-    WriteSaveFile();
+    const bool written = WriteSaveFile();
     WritePreferences();
-    m_dirty = false;
+    // A failed write keeps the data due, so the next deferred, pause or quit save tries again
+    // instead of leaving the progress only in memory.
+    m_dirty = !written;
 }
 
 void GameDatas::LoadSettings() {
@@ -97,12 +99,14 @@ GameDatas::SavedDatas GameDatas::ReadSaveFile() {
     return SavedDatas{};
 }
 
-void GameDatas::WriteSaveFile() const {
+bool GameDatas::WriteSaveFile() const {
     if (!m_dataLoaded)
-        return;
+        return true;
     // Written beside the old file and renamed over it: a crash mid-write keeps the previous save.
-    if (!Engine::FileIO::WriteAtomic(SavePath(), m_savedDatas.ToSaveFile()))
-        Engine::Log::Error("GameDatas - the save file could not be written; progress stays in memory");
+    if (Engine::FileIO::WriteAtomic(SavePath(), m_savedDatas.ToSaveFile()))
+        return true;
+    Engine::Log::Error("GameDatas - the save file could not be written; progress stays in memory");
+    return false;
 }
 
 void GameDatas::SetIsSoundActive(bool value) {

@@ -164,18 +164,25 @@ TEST_F(GameDatasTest, LiveListChangesReachTheFileWithTheNextDueSave) {
     EXPECT_EQ(SavedDatas::FromSaveFile(FileBytes())->unlockedBags, (std::vector<std::int32_t>{0, 3}));
 }
 
-TEST_F(GameDatasTest, AFailedWriteIsLoggedAndClearsDirty) {
+TEST_F(GameDatasTest, AFailedWriteIsLoggedAndRetriedByTheNextSave) {
     datas.LoadDatas();
     std::filesystem::create_directories(GameDatas::SavePath()); // a folder where the file should go
     Engine::LogCapture log;
     datas.SetSoftCurrency(5);
     datas.SaveDatas();
-    EXPECT_FALSE(datas.dirty());
+    EXPECT_TRUE(datas.dirty()) << "the coins are not on disk yet";
     EXPECT_EQ(datas.softCurrency(), 5u);
     bool logged = false;
     for (const auto& line : log.lines())
         logged |= line.level == Engine::Log::Level::Error;
     EXPECT_TRUE(logged);
+
+    std::filesystem::remove(GameDatas::SavePath()); // the disk is usable again
+    datas.SaveDatas();
+    EXPECT_FALSE(datas.dirty());
+    GameDatas reloaded{config};
+    reloaded.LoadDatas();
+    EXPECT_EQ(reloaded.softCurrency(), 5u);
 }
 
 TEST_F(GameDatasTest, PreferencesLoadStoredKeysAndSaveFiveOfThem) {
