@@ -128,6 +128,10 @@ public:
     std::vector<std::int32_t>& unlockedBoards() { return m_savedDatas.unlockedBoards; }
     std::vector<std::int32_t>& unlockedCharacters() { return m_savedDatas.unlockedCharacters; }
     std::vector<std::int32_t>& unlockedFxs() { return m_savedDatas.unlockedFxs; }
+    void SetUnlockedBags(std::vector<std::int32_t> value) { Write(m_savedDatas.unlockedBags, std::move(value)); }
+    void SetUnlockedBoards(std::vector<std::int32_t> value) { Write(m_savedDatas.unlockedBoards, std::move(value)); }
+    void SetUnlockedCharacters(std::vector<std::int32_t> value) { Write(m_savedDatas.unlockedCharacters, std::move(value)); }
+    void SetUnlockedFxs(std::vector<std::int32_t> value) { Write(m_savedDatas.unlockedFxs, std::move(value)); }
     std::vector<std::int32_t>& federationDefeated() { return m_savedDatas.federationDefeated; }
     std::vector<std::int32_t>& nationsDefeated() { return m_savedDatas.nationsDefeated; }
     std::vector<bool>& gameWonMissionClearArray() { return m_savedDatas.gameWonMissionClearArray; }

@@ -1,0 +1,46 @@
+// Whole classic matches, headless, through the real physics: wall time per match and how much
+// faster than real time the game clock runs.
+#include "match/ClassicLevel.h"
+#include "match/GameManager.h"
+#include "match/MatchRig.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace {
+
+void BM_ClassicMatch(benchmark::State& state) {
+    Engine::Log::SetLevel(Engine::Log::Level::Warning);
+    const auto folder = std::filesystem::temp_directory_path() / "cornhole-bench-match";
+    Engine::DataFolder::SetPath(folder);
+    Zibbet::MatchRig rig(CORNHOLE_ASSETS_DIR, 42);
+    // Skip the pretended opponent search: it is menu time, not match time.
+    rig.config.game.searchDelayRnd = {0.0f, 0.0f};
+    double gameSeconds = 0.0;
+    int matches = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        rig.manager->LoadNextLevel();
+        rig.runner.RunUntil([&] { return rig.manager->CurrentLevel() != nullptr; }, 1.0);
+        state.ResumeTiming();
+        const auto result = rig.PlayLoadedLevel(static_cast<float>(state.range(0)));
+        if (!result) {
+            state.SkipWithError("the match did not end");
+            break;
+        }
+        gameSeconds += result->gameSeconds;
+        ++matches;
+    }
+    state.counters["game_s_per_match"] = matches ? gameSeconds / matches : 0.0;
+    state.counters["game_time_per_wall_time"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+
+// 620 px: a player who always aims at the hole; 450 px: a player whose every bag falls short.
+BENCHMARK(BM_ClassicMatch)->Arg(620)->Arg(450)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace Zibbet {
+
+// The attribution milestones the level flow and the content catalogue send. Thresholds are fixed;
+// tokens are settings (six lower-case letters and digits each). The publisher layer installs the
+// tracker that hands a token to the attribution service; without one nothing is sent.
+struct AttributionMilestones {
+    static constexpr int FSLevelsPlayed5 = 5;
+    static constexpr int FSLevelsPlayed10 = 10;
+    static constexpr int Level1 = 7;
+    static constexpr int Level2 = 12;
+    static constexpr int Level3 = 22;
+
+    static inline std::string FSLevelsPlayed5Token;
+    static inline std::string FSLevelsPlayed10Token;
+    static inline std::string Level1Token;
+    static inline std::string Level2Token;
+    static inline std::string Level3Token;
+    static inline std::string UnlockCharacterToken;
+    // Milestones of the level flow at 10, 50, 100, 200, 300, 400 and 500 counted wins.
+    static inline std::string Levels10Token, Levels50Token, Levels100Token, Levels200Token, Levels300Token,
+        Levels400Token, Levels500Token;
+
+    static inline std::function<void(const std::string& token)> tracker;
+    // True while the publisher reports this run as the player's first connection.
+    static inline std::function<bool()> isFirstConnection;
+
+    static void Send(const std::string& token) {
+        if (tracker && !token.empty())
+            tracker(token);
+    }
+    // The token of a count milestone, or empty when the count is none of the seven.
+    static const std::string& CountMilestoneToken(int count);
+
+    static constexpr const char* SETTINGS_FILE = "settings/AttributionMilestones.json";
+    // Reads the tokens; a missing or malformed token is logged and left empty (never sent).
+    static bool LoadSettings(const std::filesystem::path& path);
+};
+
+} // namespace Zibbet

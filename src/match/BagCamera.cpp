@@ -1,0 +1,95 @@
+#include "match/BagCamera.h"
+
+#include "match/Cornbag.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+namespace Zibbet {
+
+glm::quat BagCamera::LookRotation(const glm::vec3& eye, const glm::vec3& target) {
+    glm::vec3 forward = target - eye;
+    if (glm::dot(forward, forward) < 1e-12f)
+        return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    forward = glm::normalize(forward);
+    glm::vec3 up(0.0f, 1.0f, 0.0f);
+    if (std::abs(glm::dot(forward, up)) > 0.9999f)
+        up = glm::vec3(0.0f, 0.0f, 1.0f);
+    // +z is forward: the basis (right, up, forward) with right = up × forward.
+    const glm::vec3 right = glm::normalize(glm::cross(up, forward));
+    const glm::vec3 trueUp = glm::cross(forward, right);
+    return glm::quat_cast(glm::mat3(right, trueUp, forward));
+}
+
+void BagCamera::Awake() {
+    m_initialPos = transform().position();
+    m_initialRot = transform().rotation();
+}
+
+void BagCamera::SetTarget(Cornbag* cornbag) {
+    m_bagCameraState = BagCameraState::Wait;
+    m_targetCornbag = cornbag;
+    m_targetPos = nullptr;
+    m_targetPosObject.Reset();
+}
+
+void BagCamera::SetTarget(Engine::Transform* pos) {
+    m_bagCameraState = BagCameraState::Wait;
+    m_targetPos = pos;
+    m_targetPosObject = pos ? &pos->gameObject() : nullptr;
+    m_targetCornbag.Reset();
+}
+
+void BagCamera::Stop(Cornbag* cornbag) {
+    if (!cornbag || m_targetCornbag.get() != cornbag)
+        return;
+    m_bagCameraState = BagCameraState::Stop;
+    m_targetCornbag.Reset();
+}
+
+void BagCamera::ResetCamera() {
+    transform().SetPositionAndRotation(m_initialPos, m_initialRot);
+    m_targetCornbag.Reset();
+}
+
+void BagCamera::ReplaceCamera() {
+    if (m_targetCornbag)
+        LockBehindBag();
+}
+
+void BagCamera::LateUpdate() {
+    const float deltaTime = Engine::Time::deltaTime();
+    if (m_targetCornbag) {
+        if (m_bagCameraState == BagCameraState::Throw)
+            FollowBag(deltaTime);
+        else if (m_bagCameraState == BagCameraState::Wait)
+            LockBehindBag();
+    } else if (m_targetPos && m_targetPosObject) {
+        const float t = std::clamp(m_moveDamp * deltaTime, 0.0f, 1.0f);
+        transform().SetPosition(glm::mix(transform().position(), m_targetPos->position() + m_waitCameraPosOffset, t));
+    }
+}
+
+void BagCamera::FollowBag(float deltaTime) {
+    const glm::vec3 bag = m_targetCornbag->transform().position();
+    const float moveT = std::clamp(m_moveDamp * deltaTime, 0.0f, 1.0f);
+    const glm::vec3 position = glm::mix(transform().position(), bag + m_throwCameraPosOffset, moveT);
+    const glm::quat wanted = LookRotation(position, bag + m_throwCameralookAtOffSet);
+    const float rotateT = std::clamp(m_rotateDamp * deltaTime, 0.0f, 1.0f);
+    // Normalised linear interpolation, along the shorter way round.
+    glm::quat current = transform().rotation();
+    if (glm::dot(current, wanted) < 0.0f)
+        current = -current;
+    const glm::quat rotation = glm::normalize(current * (1.0f - rotateT) + wanted * rotateT);
+    transform().SetPositionAndRotation(position, rotation);
+}
+
+void BagCamera::LockBehindBag() {
+    const glm::vec3 bag = m_targetCornbag->transform().position();
+    const glm::vec3 position = bag + m_waitCameraPosOffset;
+    transform().SetPositionAndRotation(position, LookRotation(position, bag + m_waitCameralookAtOffSet));
+}
+
+} // namespace Zibbet

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "content/UnlockableContentScriptable.h"
+#include "match/Level.h"
+#include "match/LevelDifficulty.h"
+#include "match/ThrowType.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace Zibbet {
+
+class Character;
+class EnemyCornbagScript;
+class SearchingCanvas;
+
+// The one-on-one match: the player and a computer opponent throw in turn, the player first, until
+// both sets of bags are thrown.
+class ClassicLevel : public Level {
+public:
+    using LevelDifficulty = Zibbet::LevelDifficulty;
+
+    // Authored on the template.
+    SearchingCanvas* searchingCanvas = nullptr;
+    Engine::GameObject* m_enemyPS = nullptr; // the effect playing while the opponent is searched
+    Engine::VirtualCamera* m_vCamPlayers = nullptr;
+    Engine::Transform* m_playerCharacterParent = nullptr;
+    Engine::Transform* m_opponentCharacterParent = nullptr;
+    std::string m_enemyCornbagTemplate;
+    Engine::GameObject* AnzuPanel = nullptr;
+
+    Character* opponentCharacter = nullptr;
+    Character* playerCharacter = nullptr;
+    UnlockableContentPtr opponentCharacterDatas;
+    std::string opponentName;
+    int opponentRank = 0;
+    int opponentFederationNationIndex = -1;
+    std::vector<int> totalScore{0, 0};
+
+    LevelDifficulty levelDifficulty() const { return m_levelDifficulty; }
+    int opponentIndex() const { return m_opponentIndex; }
+    const UnlockableContentPtr& opponentFx() const { return m_opponentFx; }
+    const std::vector<Engine::Ref<EnemyCornbagScript>>& enemyCornbags() const { return m_enemyCornbagArray; }
+
+    void UpdateScore(int playerIndex, int bagIndex, int score, glm::vec3 pos);
+    void OnEnemyFound(SearchingCanvas* canvas);
+    void OnEquipUnlockableContent(UnlockableContentType type, int itemIndex);
+
+    virtual LevelDifficulty GetDifficulty();
+    int GenerateOpponentRank();
+    ThrowType RandThrowType();
+    ThrowType GetThrowTypeToLetWin();
+    void InstantiateEnemyBags(int count);
+    void InstantiatePlayerCharacter();
+    void InstantiateOpponentCharacter();
+
+    void Retry() override;
+    void OnLevelStartFadeInFinished() override;
+    void NextTurn(Cornbag* cornBag, bool playerThrowed, float delay) override;
+    void OnLevelEndFadeInFinished() override;
+    void OnLevelWon() override;
+    void OnLevelFailed() override;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+protected:
+    LevelDifficulty m_levelDifficulty = LevelDifficulty::VeryEasy;
+
+private:
+    Engine::Routine ActivateCornBagCR(Cornbag* bag, bool opponentThrows, float delay);
+    Engine::Routine EnemyPlayCR(EnemyCornbagScript* bag, float wait);
+    Character* CreateCharacter(const UnlockableContentPtr& content, Engine::Transform* parent, bool isPlayer);
+
+    std::vector<Engine::Ref<EnemyCornbagScript>> m_enemyCornbagArray;
+    std::deque<Engine::Ref<EnemyCornbagScript>> m_enemyCornbagQueue;
+    int m_opponentIndex = 0;
+    UnlockableContentPtr m_opponentFx;
+};
+
+} // namespace Zibbet

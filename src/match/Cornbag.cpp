@@ -1,0 +1,102 @@
+#include "match/Cornbag.h"
+
+#include "match/MatchServices.h"
+#include "match/BagCamera.h"
+#include "match/GameManager.h"
+#include "match/Haptics.h"
+#include "match/Level.h"
+#include "match/MatchFx.h"
+#include "match/ScoringZones.h"
+#include "match/ThrowFormula.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/tween/Tween.h"
+
+namespace Zibbet {
+
+namespace {
+
+BagCamera* CurrentBagCamera() {
+    GameManager* manager = GameManager::Instance();
+    Level* level = manager ? manager->CurrentLevel() : nullptr;
+    return level ? level->bagCamera : nullptr;
+}
+
+} // namespace
+
+bool Cornbag::ThrowWithInput(glm::vec2 swipeDirection, float timeInterval, bool isPlayer) {
+    if (BagCamera* camera = CurrentBagCamera())
+        camera->Throw();
+    const auto& game = MatchServices::config().game;
+    const glm::vec3 force = ThrowFormula::Force(swipeDirection, timeInterval, game.cohortControlType,
+                                                {m_throwForceX, m_throwForceY, m_throwForceZ});
+    if (m_rb)
+        m_rb->AddForce(force, Engine::ForceMode::Force);
+    Engine::Tween::Rotate(transform(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), 1.0f);
+    OnCornbagThrowed.Invoke();
+    m_throwed = true;
+    return true;
+}
+
+void Cornbag::OnCollisionEnter(const Engine::Collision& collision) {
+    if (!m_throwed)
+        return;
+    if (collision.collider && collision.collider->CompareTag(TAG) && m_scored)
+        m_scored = false;
+    if (!m_hasHitGround) {
+        if (BagCamera* camera = CurrentBagCamera())
+            camera->Stop(this);
+        MatchFx::PlayBagFx(landingFx.get(), transform().position());
+        if (IsPlayerBag())
+            Haptics::Play(HapticPreset::HeavyImpact);
+        m_hasHitGround = true;
+    }
+    // The bag stops dead at each impact and from then on moves only in the board's plane (y, z).
+    if (m_rb) {
+        m_rb->SetConstraints(Engine::RigidBodyConstraints::FreezePositionX);
+        m_rb->SetVelocity(glm::vec3(0.0f));
+    }
+}
+
+void Cornbag::OnTriggerStay(Engine::Collider& other) { EvaluateRest(); }
+
+void Cornbag::EvaluateRest() {
+    if (m_scored || !m_throwed || !m_rb || m_rb->speed() >= REST_SPEED)
+        return;
+    if (!m_landed) {
+        m_landed = true;
+        OnCornbagLanded.Invoke(this, IsPlayerBag(), MatchServices::config().game.timeBetweenThrow());
+    }
+    m_scored = true;
+
+    const glm::vec3 local = transform().localPosition();
+    bool onPlate = false;
+    auto& physics = Engine::World::Current().GetSystem<Engine::PhysicsWorld>();
+    for (Engine::Collider* collider : physics.OverlapSphere(transform().position(), PLATE_SEARCH_RADIUS)) {
+        if (!collider->CompareTag(PLATE_TAG))
+            continue;
+        onPlate = true;
+        if (onlyOnce)
+            continue;
+        const int score = ScoringZones::PlateScore(local.x, local.z);
+        if (score == ScoringZones::HOLE) {
+            Haptics::Play(HapticPreset::Success);
+            auto& datas = MatchServices::datas();
+            datas.SetCornholeCount(datas.cornholeCount() + 1);
+        }
+        onlyOnce = true;
+        ReportScore(score);
+    }
+    // Off the board the bag reports 0 at each rest and may still score if pushed onto the board.
+    if (!onPlate && !onlyOnce)
+        ReportScore(ScoringZones::OFF_BOARD);
+}
+
+void Cornbag::ReportScore(int score) {
+    OnCornBagScoreAction.Invoke(IsPlayerBag() ? 0 : 1, idCornbag, score, transform().position());
+}
+
+} // namespace Zibbet

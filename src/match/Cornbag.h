@@ -1,0 +1,61 @@
+#pragma once
+
+#include "content/UnlockableContentScriptable.h"
+#include "match/ThrowType.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/physics/RigidBody.h"
+
+#include <glm/glm.hpp>
+
+namespace Zibbet {
+
+// A thrown bag: a rigid body with the game's throw formula, landing detection and board scoring.
+// Created as a child of the level's spawn point, so its local position is in spawn coordinates.
+class Cornbag : public Engine::Component {
+public:
+    static constexpr const char* TAG = "Cornbag";
+    static constexpr const char* PLATE_TAG = "Plate";
+    static constexpr float REST_SPEED = 0.1f;
+    static constexpr float PLATE_SEARCH_RADIUS = 0.1f;
+
+    static inline Engine::Event<> OnCornbagThrowed;
+    static inline Engine::Event<Cornbag*, bool, float> OnCornbagLanded;
+    static inline Engine::Event<int, int, int, glm::vec3> OnCornBagScoreAction;
+
+    // Authored on the bag template.
+    Engine::RigidBody* m_rb = nullptr;
+    float m_throwForceX = 1.0f;
+    float m_throwForceY = 1.0f;
+    float m_throwForceZ = 1.0f;
+
+    bool onlyOnce = false;
+    bool isTriggered = false;
+    int idCornbag = 0;
+    UnlockableContentPtr landingFx;
+
+    bool ThrowWithInput(glm::vec2 swipeDirection, float timeInterval, bool isPlayer);
+    virtual bool IsPlayerBag() const { return false; }
+
+    bool throwed() const { return m_throwed; }
+    bool hasHitGround() const { return m_hasHitGround; }
+    bool landed() const { return m_landed; }
+    bool scored() const { return m_scored; }
+
+    void OnCollisionEnter(const Engine::Collision& collision) override;
+    void OnTriggerStay(Engine::Collider& other) override;
+
+protected:
+    void ReportScore(int score);
+
+private:
+    void EvaluateRest();
+
+    bool m_throwed = false;
+    bool m_hasHitGround = false;
+    bool m_landed = false;
+    bool m_scored = false;
+};
+
+} // namespace Zibbet

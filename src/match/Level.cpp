@@ -1,0 +1,191 @@
+#include "match/Level.h"
+
+#include "match/BagCamera.h"
+#include "match/GameManager.h"
+#include "match/MatchServices.h"
+#include "match/PlayerCornbagScript.h"
+#include "match/ScreenFader.h"
+
+#include "publisher/analytics/MXAnalytics.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderSettings.h"
+
+namespace Zibbet {
+
+void Level::Awake() {
+    if (Engine::Camera* main = Engine::Camera::main())
+        m_camBrain = main->GetComponent<Engine::CameraBrain>();
+    Cornbag::OnCornbagLanded.Add(this, &Level::NextTurn);
+    auto& scene = Engine::RenderSettings::Current();
+    scene.skybox = true;
+    scene.skyTop = glm::vec3(m_skyBoxMaterial.skyTopColor);
+    scene.skyHorizon = glm::vec3(m_skyBoxMaterial.skyHorizonColor);
+    scene.fog = true;
+    scene.fogColor = glm::vec3(m_skyBoxMaterial.fogColor);
+    scene.fogStart = m_fogRange.x;
+    scene.fogEnd = m_fogRange.y;
+}
+
+void Level::OnDestroy() {
+    Cornbag::OnCornbagLanded.Remove(this, &Level::NextTurn);
+    ScreenFader::onFadeInFinishedAction.RemoveTarget(this);
+}
+
+void Level::StartGame() {
+    auto& game = MatchServices::config().game;
+    game.isGamePlayState = true;
+    SendStartEvent();
+    InstantiatePlayerBags(game.throwCount());
+    InstantiatePlayerBoard();
+    RegisterFadeInFinished(&Level::OnLevelStartFadeInFinished);
+    SetBlendTime(0.0f);
+    FadeIn();
+    NextTurn(nullptr, false, game.timeBetweenThrow() + game.fadeTransitionDuration);
+}
+
+void Level::SendStartEvent() {
+    Moxitune::MXAnalytics::NewProgressionEvent(Moxitune::Analytics::LevelStatus::Start,
+                                               std::to_string(MatchServices::datas().totalLevelDoneCount()), "", -1);
+}
+
+void Level::OnLevelStartFadeInFinished() {
+    SetPriority(m_vCamFade, FADE_CAMERA_PRIORITY);
+    FadeOut();
+    StartRoutine(DOFadeCameraCR());
+}
+
+Engine::Routine Level::DOFadeCameraCR() {
+    co_await Engine::WaitForSeconds(0.1);
+    SetBlendTime(1.5f);
+    SetPriority(m_vCamFade, 0);
+}
+
+void Level::Retry() {
+    const auto& game = MatchServices::config().game;
+    InstantiatePlayerBags(game.throwCount());
+    if (bagCamera)
+        bagCamera->ResetCamera();
+    SetPriority(m_vCamFade, FADE_CAMERA_PRIORITY);
+    StartRoutine(DOFadeCameraCR());
+    m_actualCornbag.Reset();
+    NextTurn(nullptr, false, game.timeBetweenThrow());
+}
+
+void Level::NextTurn(Cornbag* cornBag, bool playerThrowed, float delay) {
+    if (cornBag != m_actualCornbag.get())
+        return; // a report for a bag that is not in play
+    if (Cornbag* current = m_actualCornbag.get())
+        current->gameObject().SetActive(true);
+    m_actualCornbag.Reset();
+    if (m_playerCornbagQueue.empty()) {
+        StartEndSequence(1.0f);
+        return;
+    }
+    PlayerCornbagScript* bag = m_playerCornbagQueue.front().get();
+    m_playerCornbagQueue.pop_front();
+    if (!bag)
+        return;
+    m_actualCornbag = bag;
+    bag->gameObject().SetActive(true);
+    if (bagCamera)
+        bagCamera->SetTarget(bag);
+    if (GameManager* manager = GameManager::Instance())
+        manager->canInput = true;
+}
+
+void Level::StartEndSequence(float timeToWait) {
+    StopAllRoutines();
+    StartRoutine(CheckWinLoseConditionCR(timeToWait));
+}
+
+Engine::Routine Level::CheckWinLoseConditionCR(float timeToWait) {
+    co_await Engine::WaitForSeconds(timeToWait);
+    RegisterFadeInFinished(&Level::OnLevelEndFadeInFinished);
+    FadeIn();
+}
+
+void Level::OnLevelEndFadeInFinished() {
+    OnMatchFinished.Invoke();
+    FadeOut();
+    SetBlendTime(0.0f);
+    HideHUDAction.Invoke();
+}
+
+void Level::InstantiatePlayerBags(int bagsCount) {
+    for (auto& bag : m_playerCornbagArray)
+        if (bag)
+            Engine::Destroy(bag->gameObject());
+    m_playerCornbagArray.clear();
+    m_playerCornbagQueue.clear();
+    GameManager* manager = GameManager::Instance();
+    const UnlockableContentPtr fx = manager ? manager->GetCurrentUnlockableContent(UnlockableContentType::FX) : nullptr;
+    for (int i = 0; i < bagsCount; ++i) {
+        Engine::GameObject* object = Engine::World::Current().Instantiate(m_playerCornbagTemplate, spawnCornbagTFM);
+        auto* bag = object ? object->GetComponent<PlayerCornbagScript>() : nullptr;
+        if (!bag) {
+            Engine::Log::Error("Level - the player bag template '" + m_playerCornbagTemplate + "' has no player bag");
+            if (object)
+                Engine::Destroy(*object);
+            continue;
+        }
+        bag->idCornbag = i;
+        bag->landingFx = fx;
+        object->SetActive(false);
+        m_playerCornbagQueue.emplace_back(bag);
+        m_playerCornbagArray.emplace_back(bag);
+    }
+}
+
+void Level::InstantiatePlayerBoard() {
+    if (m_currentBoard)
+        Engine::Destroy(*m_currentBoard);
+    m_currentBoard.Reset();
+    // The large board's holder is placed before the board is built: colliders take their size
+    // from the scale they are created with.
+    if (MatchServices::config().game.cohortBoardSize == 1 && m_boardMeshParent && m_boardMeshParent->parent()) {
+        Engine::Transform& holder = *m_boardMeshParent->parent();
+        const glm::vec3 position = holder.localPosition();
+        holder.SetLocalPosition({position.x, position.y, 9.5f});
+        holder.SetLocalScale(holder.localScale() * 1.25f);
+    }
+    GameManager* manager = GameManager::Instance();
+    const UnlockableContentPtr board = manager ? manager->GetCurrentUnlockableContent(UnlockableContentType::BOARD) : nullptr;
+    if (board && m_boardMeshParent)
+        m_currentBoard = Engine::World::Current().Instantiate(board->contentToLoad, m_boardMeshParent);
+}
+
+void Level::RegisterFadeInFinished(void (Level::*handler)()) { ScreenFader::onFadeInFinishedAction.Add(this, handler); }
+
+void Level::FadeIn() {
+    if (ScreenFader* fader = ScreenFader::Instance()) {
+        fader->duration = MatchServices::config().game.fadeTransitionDuration;
+        fader->FadeIn();
+        return;
+    }
+    // No fade on stage: the screen counts as covered at once.
+    Engine::Event<> finished = std::move(ScreenFader::onFadeInFinishedAction);
+    ScreenFader::onFadeInFinishedAction = Engine::Event<>();
+    finished.Invoke();
+}
+
+void Level::FadeOut() {
+    if (ScreenFader* fader = ScreenFader::Instance())
+        fader->FadeOut();
+}
+
+void Level::SetBlendTime(float seconds) {
+    if (m_camBrain)
+        m_camBrain->defaultBlendTime = seconds;
+}
+
+void Level::SetPriority(Engine::VirtualCamera* camera, int priority) {
+    if (camera)
+        camera->priority = priority;
+}
+
+} // namespace Zibbet

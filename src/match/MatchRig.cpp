@@ -1,0 +1,87 @@
+#include "match/MatchRig.h"
+
+#include "content/GameAssetsLoader.h"
+#include "match/ClassicLevel.h"
+#include "match/Cornbag.h"
+#include "match/GameManager.h"
+#include "match/MatchServices.h"
+#include "match/MatchTemplates.h"
+#include "match/ScreenFader.h"
+#include "match/SearchingCanvas.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+
+namespace Zibbet {
+
+MatchRig::MatchRig(const std::filesystem::path& assetsFolder, std::uint64_t seed) {
+    Engine::Random::Seed(seed);
+    config.LoadAuthored(assetsFolder / GameConfig::AUTHORED_FILENAME);
+    datas = std::make_unique<GameDatas>(config);
+    datas->LoadDatas();
+    assets = GameAssetsLoader::LoadFromFolder(assetsFolder);
+    MatchServices::Use(datas.get(), &config, &assets);
+    MatchTemplates::RegisterAll(world, assets);
+    auto& cameraObject = Engine::GameObject::Create("Main Camera");
+    cameraObject.AddComponent<Engine::Camera>();
+    brain = &cameraObject.AddComponent<Engine::CameraBrain>();
+    fader = &Engine::GameObject::Create("Fade").AddComponent<ScreenFader>();
+    manager = &Engine::GameObject::Create("GameManager").AddComponent<GameManager>();
+    if (GameManager::Instance() != manager)
+        Engine::Log::Error("MatchRig - another game manager is live: use one rig at a time");
+}
+
+MatchRig::~MatchRig() { MatchServices::Reset(); }
+
+ClassicLevel* MatchRig::level() const { return dynamic_cast<ClassicLevel*>(manager->CurrentLevel()); }
+
+ClassicLevel* MatchRig::Load(int index) {
+    manager->LoadLevel(index);
+    runner.RunUntil([&] { return manager->CurrentLevel() != nullptr; }, 1.0);
+    return level();
+}
+
+std::optional<MatchRig::MatchResult> MatchRig::PlayLoadedLevel(float forwardPixels, double maxSeconds) {
+    ClassicLevel* stage = level();
+    if (!stage)
+        return std::nullopt;
+    MatchResult result;
+    bool finished = false;
+    const auto score = Cornbag::OnCornBagScoreAction.Add([&](int player, int, int points, glm::vec3) {
+        (player == 0 ? result.playerTotal : result.opponentTotal) += points;
+    });
+    const auto end = Level::OnMatchFinished.Add([&] {
+        finished = true;
+        result.won = result.playerTotal >= result.opponentTotal;
+        result.won ? manager->LevelWon() : manager->LevelFailed();
+    });
+    const double start = world.time().time;
+    if (stage->searchingCanvas)
+        runner.RunUntil([&] { return !stage->searchingCanvas->searching(); }, maxSeconds);
+    manager->StartLoadedLevel();
+    auto& input = world.GetSystem<Engine::InputSystem>();
+    std::uint64_t swipeUntil = 0;
+    runner.RunUntil([&] {
+        if (manager->canInput && world.time().frameCount > swipeUntil) {
+            // The screen slide is 1.25 times the swipe's forward strength.
+            Engine::InputScript swipe;
+            swipe.Swipe(0, {600.0f, 300.0f}, {600.0f, 300.0f + forwardPixels / 0.8f}, 8);
+            input.Play(swipe);
+            swipeUntil = world.time().frameCount + 12;
+        }
+        return finished;
+    }, maxSeconds);
+    result.gameSeconds = world.time().time - start;
+    Cornbag::OnCornBagScoreAction.Remove(score);
+    Level::OnMatchFinished.Remove(end);
+    if (!finished)
+        return std::nullopt;
+    return result;
+}
+
+} // namespace Zibbet

@@ -1,0 +1,63 @@
+#include "match/PlayerCornbagScript.h"
+
+#include "match/MatchServices.h"
+#include "match/GameManager.h"
+#include "match/Haptics.h"
+#include "match/SwipeRules.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+
+namespace Zibbet {
+
+void PlayerCornbagScript::Awake() {
+    GameManager* manager = GameManager::Instance();
+    if (!manager || !m_meshParent)
+        return;
+    if (const auto* bag = manager->GetCurrentUnlockableContent(UnlockableContentType::BAG).get())
+        if (Engine::World::Current().HasTemplate(bag->contentToLoad))
+            Engine::World::Current().Instantiate(bag->contentToLoad, m_meshParent);
+}
+
+void PlayerCornbagScript::Update() {
+    GameManager* manager = GameManager::Instance();
+    if (!manager || !manager->canInput || Engine::Input::touchCount() == 0)
+        return;
+    const Engine::Touch touch = Engine::Input::GetTouch(0);
+    if (touch.phase == Engine::TouchPhase::Began)
+        SetupFirstTouch(touch.position);
+    if (touch.phase == Engine::TouchPhase::Ended)
+        SetupLastTouch(touch.position);
+}
+
+void PlayerCornbagScript::SetupFirstTouch(glm::vec2 inputPos) {
+    m_touchTimeStart = static_cast<float>(Engine::Time::time());
+    m_startTouchPos = inputPos;
+    Haptics::Play(HapticPreset::LightImpact);
+}
+
+void PlayerCornbagScript::SetupLastTouch(glm::vec2 inputPos) {
+    const glm::vec2 unset(-1.0f, -1.0f);
+    const glm::vec2 fromUnset = m_startTouchPos - unset;
+    if (glm::dot(fromUnset, fromUnset) < 1e-10f)
+        return; // this bag never saw the press
+    m_endTouchPos = inputPos;
+    m_touchTimeFinish = static_cast<float>(Engine::Time::time());
+    m_timeInterval = m_touchTimeFinish - m_touchTimeStart;
+    const auto swipe = SwipeRules::Evaluate(m_startTouchPos, m_endTouchPos, m_timeInterval,
+                                            MatchServices::config().game.cohortControlType,
+                                            Engine::Input::screenSize());
+    if (!swipe)
+        return;
+    m_swipeDirection = *swipe;
+    ThrowWithInput(m_swipeDirection, m_timeInterval, false);
+    auto& datas = MatchServices::datas();
+    datas.SetThrowCount(datas.throwCount() + 1);
+    if (GameManager* manager = GameManager::Instance())
+        manager->canInput = false;
+    SetEnabled(false);
+    Haptics::Play(HapticPreset::MediumImpact);
+}
+
+} // namespace Zibbet

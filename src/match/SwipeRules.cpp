@@ -1,0 +1,43 @@
+#include "match/SwipeRules.h"
+
+#include "match/ThrowFormula.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zibbet {
+
+namespace {
+
+constexpr float MIN_FORWARD = 250.0f;
+constexpr float CLAMP_FORWARD_LOW = 350.0f;
+constexpr float CLAMP_FORWARD_HIGH = 800.0f;
+constexpr float CLAMP_SIDEWAYS = 400.0f;
+
+} // namespace
+
+std::optional<glm::vec2> SwipeRules::Evaluate(glm::vec2 start, glm::vec2 end, float timeInterval, int controlType,
+                                              glm::vec2 screenSize) {
+    const glm::vec2 delta = end - start;
+    if (controlType == 0) {
+        const float dx = 0.8f * delta.x;
+        const float dy = std::fabs(0.8f * delta.y);
+        if (dy < MIN_FORWARD || timeInterval > MAX_SWIPE_SECONDS)
+            return std::nullopt;
+        return glm::vec2(std::clamp(dx, -CLAMP_SIDEWAYS, CLAMP_SIDEWAYS) / ThrowFormula::REFERENCE_WIDTH,
+                         std::clamp(dy, CLAMP_FORWARD_LOW, CLAMP_FORWARD_HIGH) / ThrowFormula::REFERENCE_HEIGHT);
+    }
+    // The same thresholds as fractions of the real screen.
+    if (screenSize.x <= 0.0f || screenSize.y <= 0.0f)
+        return std::nullopt;
+    const float dx = 0.6f * delta.x / screenSize.x;
+    const float dy = std::fabs(0.6f * delta.y) / screenSize.y;
+    if (dy < MIN_FORWARD / ThrowFormula::REFERENCE_HEIGHT || timeInterval > MAX_SWIPE_SECONDS)
+        return std::nullopt;
+    const float side = CLAMP_SIDEWAYS / ThrowFormula::REFERENCE_WIDTH;
+    return glm::vec2(std::clamp(dx, -side, side),
+                     std::clamp(dy, CLAMP_FORWARD_LOW / ThrowFormula::REFERENCE_HEIGHT,
+                                CLAMP_FORWARD_HIGH / ThrowFormula::REFERENCE_HEIGHT));
+}
+
+} // namespace Zibbet

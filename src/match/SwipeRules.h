@@ -1,0 +1,20 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <optional>
+
+namespace Zibbet {
+
+// Turns a press and a release into the throw's swipe vector in reference-screen units, or rejects
+// it (too short a slide, or held too long). The direction of the vertical slide does not matter.
+class SwipeRules {
+public:
+    static constexpr float MAX_SWIPE_SECONDS = 1.5f;
+
+    // controlType 0 measures screen pixels; any other value measures fractions of screenSize.
+    static std::optional<glm::vec2> Evaluate(glm::vec2 start, glm::vec2 end, float timeInterval, int controlType,
+                                             glm::vec2 screenSize);
+};
+
+} // namespace Zibbet

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "match/ThrowType.h"
+
+#include <glm/glm.hpp>
+
+#include <array>
+
+namespace Engine {
+class World;
+}
+
+namespace Zibbet {
+
+class ClassicLevel;
+
+// A development aid for tuning: throws single opponent bags on the level's empty board, headless,
+// through the real physics, and reports where each one came to rest and what it scored.
+class ThrowLab {
+public:
+    struct Result {
+        int score = -1;                // -1: the bag did not come to rest in time
+        glm::vec3 restPosition{0.0f};  // in spawn-point coordinates
+        double flightSeconds = 0.0;
+    };
+    // How often each score came out, and the mean.
+    struct Tally {
+        std::array<int, 4> counts{};
+        int unfinished = 0;
+        int throws = 0;
+        void Add(const Result& result);
+        double Share(int score) const { return throws ? static_cast<double>(counts[static_cast<std::size_t>(score)]) / throws : 0.0; }
+        double Mean() const;
+    };
+
+    ThrowLab(Engine::World& world, ClassicLevel& level) : m_world(world), m_level(level) {}
+
+    Result Throw(ThrowType throwType, double maxSeconds = 8.0);
+    // A swipe in reference pixels (sideways, forward), thrown as the opponent throws.
+    Result ThrowSwipe(glm::vec2 referencePixels, double maxSeconds = 8.0);
+
+private:
+    template <class ThrowCall> Result Run(ThrowCall&& throwCall, double maxSeconds);
+
+    Engine::World& m_world;
+    ClassicLevel& m_level;
+};
+
+} // namespace Zibbet

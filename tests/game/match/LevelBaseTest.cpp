@@ -1,0 +1,141 @@
+// The level base's player-only sequence, its end sequence and the fades around it.
+#include "MatchWorld.h"
+
+#include "match/PlayerCornbagScript.h"
+
+#include "engine/camera/VirtualCamera.h"
+#include "engine/render/RenderSettings.h"
+
+#include <gtest/gtest.h>
+
+using namespace Zibbet;
+
+namespace {
+
+class LevelBaseTest : public ::testing::Test {
+protected:
+    LevelBaseTest() {
+        LevelDefinition definition = match.assets.levelDefinitions.front();
+        definition.templateName = "Level/BaseForTest";
+        definition.levelType = LevelType::BaseLevel;
+        MatchTemplates::RegisterLevel(match.world, definition,
+                                      [](Engine::GameObject& root, const LevelDefinition&) -> Level& { return root.AddComponent<Level>(); });
+        Engine::GameObject* object = match.world.Instantiate("Level/BaseForTest");
+        level = object->GetComponent<Level>();
+        m_finished = Level::OnMatchFinished.Add([this] {
+            finishedAt = Engine::Time::time();
+            coverAtFinish = match.fader->cover();
+            hiddenBeforeFinish = hidden;
+        });
+        m_hidden = Level::HideHUDAction.Add([this] { hidden = true; });
+    }
+    ~LevelBaseTest() override {
+        Level::OnMatchFinished.Remove(m_finished);
+        Level::HideHUDAction.Remove(m_hidden);
+    }
+
+    Testing::MatchWorld match{8};
+    Level* level = nullptr;
+    double finishedAt = -1.0;
+    float coverAtFinish = 0.0f;
+    bool hidden = false;
+    bool hiddenBeforeFinish = true;
+
+private:
+    Engine::Event<>::ListenerId m_finished = 0, m_hidden = 0;
+};
+
+TEST_F(LevelBaseTest, TheFifthTurnStartsTheEndSequenceOneSecondLater) {
+    level->StartGame();
+    EXPECT_TRUE(match.config.game.isGamePlayState);
+    ASSERT_EQ(level->playerCornbags().size(), 4u);
+    EXPECT_TRUE(match.manager->canInput); // the base sequence puts the first bag in play at once
+    EXPECT_EQ(level->actualCornbag(), level->playerCornbags()[0].get());
+    for (int turn = 1; turn < 4; ++turn) {
+        match.manager->canInput = false;
+        level->NextTurn(level->actualCornbag(), true, 0.5f);
+        EXPECT_EQ(level->actualCornbag(), level->playerCornbags()[static_cast<std::size_t>(turn)].get());
+        EXPECT_TRUE(match.manager->canInput);
+        EXPECT_TRUE(level->actualCornbag()->gameObject().activeSelf());
+    }
+    match.runner.RunFor(1.0); // the start fades are over
+    const double fifth = Engine::Time::time();
+    level->NextTurn(level->actualCornbag(), true, 0.5f);
+    EXPECT_EQ(level->actualCornbag(), nullptr);
+    match.runner.RunFor(0.95);
+    EXPECT_EQ(match.fader->cover(), 0.0f); // still waiting
+    ASSERT_TRUE(match.runner.RunUntil([&] { return finishedAt >= 0.0; }, 3.0));
+    // 1 s of waiting, then the 0.5 s cover; the HUD is hidden after the finish notification.
+    EXPECT_NEAR(finishedAt - fifth, 1.5, 2.5 / 60.0);
+    EXPECT_FLOAT_EQ(coverAtFinish, 1.0f);
+    EXPECT_FALSE(hiddenBeforeFinish);
+    EXPECT_TRUE(hidden);
+    EXPECT_FLOAT_EQ(match.brain->defaultBlendTime, 0.0f);
+}
+
+TEST_F(LevelBaseTest, TheLevelSetsItsSkyAndFog) {
+    const auto& definition = match.assets.levelDefinitions.front();
+    const auto& scene = Engine::RenderSettings::Current();
+    EXPECT_EQ(scene.skyTop, glm::vec3(definition.skyTopColor));
+    EXPECT_TRUE(scene.fog);
+    EXPECT_EQ(scene.fogColor, glm::vec3(definition.fogColor));
+    EXPECT_FLOAT_EQ(scene.fogStart, definition.fogRange.x);
+    EXPECT_FLOAT_EQ(scene.fogEnd, definition.fogRange.y);
+}
+
+TEST_F(LevelBaseTest, LandingReportsOfOtherBagsChangeNothing) {
+    level->StartGame();
+    Cornbag* inPlay = level->actualCornbag();
+    PlayerCornbagScript* waiting = level->playerCornbags()[2].get();
+    Cornbag::OnCornbagLanded.Invoke(waiting, true, 0.5f);
+    EXPECT_EQ(level->actualCornbag(), inPlay);
+    Cornbag::OnCornbagLanded.Invoke(inPlay, true, 0.5f);
+    Cornbag* second = level->actualCornbag();
+    EXPECT_NE(second, inPlay);
+    Cornbag::OnCornbagLanded.Invoke(inPlay, true, 0.5f); // a second report for the bag that moved on
+    EXPECT_EQ(level->actualCornbag(), second);
+}
+
+TEST_F(LevelBaseTest, TheStartCutsToTheFadeCameraWhileCoveredThenBlends) {
+    level->StartGame();
+    EXPECT_FLOAT_EQ(match.brain->defaultBlendTime, 0.0f);
+    ASSERT_TRUE(match.runner.RunUntil([&] { return level->m_vCamFade->priority == Level::FADE_CAMERA_PRIORITY; }, 1.0));
+    EXPECT_FLOAT_EQ(match.fader->cover(), 1.0f);
+    ASSERT_TRUE(match.runner.RunUntil([&] { return level->m_vCamFade->priority == 0; }, 1.0));
+    EXPECT_FLOAT_EQ(match.brain->defaultBlendTime, 1.5f);
+    match.runner.RunFor(0.6);
+    EXPECT_FALSE(match.fader->imageVisible());
+}
+
+TEST_F(LevelBaseTest, ARetryRebuildsTheBagsAndKeepsTheBoard) {
+    level->StartGame();
+    Engine::GameObject* board = level->currentBoard();
+    ASSERT_NE(board, nullptr);
+    const Cornbag* firstAttempt = level->playerCornbags()[0].get();
+    level->Retry();
+    match.runner.StepFrames(1);
+    EXPECT_EQ(level->currentBoard(), board);
+    ASSERT_EQ(level->playerCornbags().size(), 4u);
+    EXPECT_NE(level->playerCornbags()[0].get(), firstAttempt);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(level->playerCornbags()[static_cast<std::size_t>(i)]->idCornbag, i);
+    EXPECT_EQ(level->actualCornbag(), level->playerCornbags()[0].get());
+}
+
+TEST(ScreenFaderTest, OneRegistrationServesOneCover) {
+    Testing::MatchWorld match;
+    int calls = 0;
+    ScreenFader::onFadeInFinishedAction.Add([&] { ++calls; });
+    ScreenFader::onFadeInFinishedAction.Add([&] { ++calls; });
+    match.fader->FadeIn();
+    match.runner.RunFor(0.6);
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(ScreenFader::onFadeInFinishedAction.empty());
+    match.fader->FadeOut();
+    match.runner.RunFor(0.6);
+    match.fader->FadeIn();
+    match.runner.RunFor(0.6);
+    EXPECT_EQ(calls, 2);
+}
+
+} // namespace

@@ -1,0 +1,176 @@
+// What a win or a loss records: counters, analytics, attribution milestones and review prompts.
+#include "MatchWorld.h"
+
+#include "match/AttributionMilestones.h"
+#include "match/Character.h"
+#include "match/ContentModelView.h"
+
+#include "publisher/analytics/MXAnalytics.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/FileIO.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Zibbet;
+using Moxitune::Analytics::LevelStatus;
+
+namespace {
+
+class LevelBookkeepingTest : public ::testing::Test {
+protected:
+    LevelBookkeepingTest() {
+        AttributionMilestones::FSLevelsPlayed5Token = "fs5aaa";
+        AttributionMilestones::FSLevelsPlayed10Token = "fs10bb";
+        AttributionMilestones::Level1Token = "lvl1cc";
+        AttributionMilestones::Level2Token = "lvl2dd";
+        AttributionMilestones::Level3Token = "lvl3ee";
+        AttributionMilestones::Levels10Token = "w10fff";
+        AttributionMilestones::Levels50Token = "w50ggg";
+        AttributionMilestones::tracker = [this](const std::string& token) { events.push_back(token); };
+        AttributionMilestones::isFirstConnection = [this] { return firstConnection; };
+        match.manager->appReview = [this] { events.push_back("review"); };
+        auto& callbacks = Moxitune::MXAnalytics::Callbacks();
+        m_progression = callbacks.OnSendProgressionEvent.Add([this](LevelStatus status, std::string level, std::string sub, int score) {
+            progression.push_back(std::to_string(static_cast<int>(status)) + ":" + level + ":" + sub + ":" + std::to_string(score));
+        });
+        m_design = callbacks.OnSendDesignEventSimple.Add([this](std::string name, float value) {
+            design.push_back(name + ":" + std::to_string(static_cast<int>(value)));
+        });
+    }
+    ~LevelBookkeepingTest() override {
+        AttributionMilestones::tracker = nullptr;
+        AttributionMilestones::isFirstConnection = nullptr;
+        auto& callbacks = Moxitune::MXAnalytics::Callbacks();
+        callbacks.OnSendProgressionEvent.Remove(m_progression);
+        callbacks.OnSendDesignEventSimple.Remove(m_design);
+    }
+
+    Testing::MatchWorld match{14};
+    bool firstConnection = false;
+    std::vector<std::string> events;
+    std::vector<std::string> progression;
+    std::vector<std::string> design;
+
+private:
+    std::uint64_t m_progression = 0, m_design = 0;
+};
+
+TEST_F(LevelBookkeepingTest, WinMilestonesByCountedWins) {
+    struct Case {
+        int levelsDone;
+        bool firstConnection;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {3, false, {}},
+        {4, false, {"review"}},
+        {5, true, {"fs5aaa"}},
+        {5, false, {}},
+        {7, false, {"lvl1cc"}},
+        {10, true, {"fs10bb", "w10fff", "review"}},
+        {12, false, {"lvl2dd"}},
+        {22, false, {"lvl3ee"}},
+        {50, false, {"w50ggg"}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(match.Load(0), nullptr);
+        events.clear();
+        progression.clear();
+        firstConnection = c.firstConnection;
+        match.datas->SetTotalLevelDoneCount(c.levelsDone);
+        match.datas->SetLevelProgression(0);
+        match.manager->LevelWon();
+        EXPECT_EQ(events, c.expected) << c.levelsDone << " wins before";
+        EXPECT_EQ(progression, std::vector<std::string>{"2:" + std::to_string(c.levelsDone) + "::-1"});
+        EXPECT_EQ(match.datas->totalLevelDoneCount(), c.levelsDone + 1);
+        EXPECT_EQ(match.datas->levelProgression(), 1);
+    }
+}
+
+TEST_F(LevelBookkeepingTest, LossesSendAFailEventAndChangeNoCounter) {
+    ASSERT_NE(match.Load(2), nullptr);
+    match.datas->SetLevelProgression(2);
+    match.datas->SetTotalLevelDoneCount(2);
+    match.manager->LevelFailed();
+    match.manager->LevelFailed();
+    EXPECT_EQ(progression, (std::vector<std::string>{"3:2::-1", "3:2::-1"}));
+    EXPECT_EQ(match.datas->totalLevelDoneCount(), 2);
+    EXPECT_EQ(match.datas->levelProgression(), 2);
+    EXPECT_EQ(match.level()->opponentCharacter->animation(), "Win");
+    EXPECT_EQ(match.level()->playerCharacter->animation(), "Loose");
+}
+
+TEST_F(LevelBookkeepingTest, ATournamentResultChangesNoCounter) {
+    LevelDefinition definition = match.assets.levelDefinitions.front();
+    definition.templateName = "Level/TournamentForTest";
+    definition.levelType = LevelType::TournamentLevel;
+    MatchTemplates::RegisterLevel(match.world, definition);
+    match.manager->LoadLevel("Level/TournamentForTest", false);
+    ASSERT_TRUE(match.runner.RunUntil([&] { return match.level() != nullptr; }, 1.0));
+    EXPECT_EQ(match.manager->CurrentLevelIndex(), -1);
+    match.level()->opponentFederationNationIndex = 17;
+    match.datas->SetTotalLevelDoneCount(4);
+    match.manager->LevelWon();
+    match.manager->LevelFailed();
+    EXPECT_EQ(design, (std::vector<std::string>{"TournamentWon:17", "TournamentLost:17"}));
+    EXPECT_TRUE(progression.empty());
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(match.datas->totalLevelDoneCount(), 4);
+    EXPECT_EQ(match.datas->levelProgression(), 0);
+    EXPECT_EQ(match.datas->postGameLevelDoneCount(), 0);
+}
+
+TEST_F(LevelBookkeepingTest, TheFirstMatchFacesTheSecondCharacterAndEffect) {
+    ClassicLevel* level = match.Load(0);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->opponentIndex(), 1);
+    EXPECT_EQ(level->opponentCharacterDatas, match.assets.unlockableCharacterScriptableArray[1]);
+    EXPECT_EQ(level->opponentFx(), match.assets.unlockableFxScriptableArray[1]);
+    EXPECT_EQ(level->opponentRank, 1);
+    EXPECT_GE(level->opponentFederationNationIndex, 0);
+    EXPECT_LT(level->opponentFederationNationIndex, 50);
+    EXPECT_FALSE(level->opponentName.empty());
+    ASSERT_NE(level->opponentCharacter, nullptr);
+    EXPECT_FALSE(level->opponentCharacter->gameObject().activeSelf()); // until the opponent is found
+    ASSERT_TRUE(match.runner.RunUntil([&] { return level->opponentCharacter->gameObject().activeSelf(); }, 6.0));
+    EXPECT_FALSE(level->m_enemyPS->activeSelf());
+    // Equipping another character replaces the one on stage at once.
+    const Character* before = level->playerCharacter;
+    match.manager->SetCurrentUnlockableContent(UnlockableContentType::CHARACTER, 3);
+    ASSERT_NE(level->playerCharacter, nullptr);
+    EXPECT_NE(level->playerCharacter, before);
+    EXPECT_EQ(level->playerCharacter->GetComponent<ContentModelView>()->content,
+              match.assets.unlockableCharacterScriptableArray[3]);
+}
+
+} // namespace
+
+namespace {
+
+TEST(AttributionMilestonesTest, TokensComeFromTheSettingsAndBadOnesAreNeverSent) {
+    ASSERT_TRUE(AttributionMilestones::LoadSettings(std::filesystem::path(CORNHOLE_ASSETS_DIR) / AttributionMilestones::SETTINGS_FILE));
+    EXPECT_EQ(AttributionMilestones::Level1Token.size(), 6u);
+    EXPECT_EQ(AttributionMilestones::CountMilestoneToken(500).size(), 6u);
+    EXPECT_TRUE(AttributionMilestones::CountMilestoneToken(11).empty());
+
+    const auto file = Engine::DataFolder::Path() / "tokens.json";
+    ASSERT_TRUE(Engine::FileIO::WriteAtomic(file, R"({"Level1Token": "ABC123", "Level2Token": "abc12", "Level3Token": "x9y8z7"})"));
+    Engine::LogCapture log;
+    EXPECT_FALSE(AttributionMilestones::LoadSettings(file));
+    EXPECT_TRUE(AttributionMilestones::Level1Token.empty());
+    EXPECT_TRUE(AttributionMilestones::Level2Token.empty());
+    EXPECT_EQ(AttributionMilestones::Level3Token, "x9y8z7");
+    EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, "AttributionMilestones - Level1Token is not a six-character token; it is not sent"));
+    std::vector<std::string> sent;
+    AttributionMilestones::tracker = [&](const std::string& token) { sent.push_back(token); };
+    AttributionMilestones::Send(AttributionMilestones::Level1Token);
+    AttributionMilestones::tracker = nullptr;
+    EXPECT_TRUE(sent.empty());
+}
+
+} // namespace

@@ -1,0 +1,290 @@
+// Whole classic matches, headless, through the real physics, with injected swipes.
+#include "MatchWorld.h"
+
+#include "match/BagCamera.h"
+#include "match/EnemyCornbagScript.h"
+#include "match/PlayerCornbagScript.h"
+#include "match/SearchingCanvas.h"
+
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+using namespace Zibbet;
+
+namespace {
+
+// Plays matches as a player and a minimal match HUD would: swipes whenever the gate opens, adds up
+// the score reports, and when the level reports the end decides it (a tie goes to the player).
+class MatchPlayer {
+public:
+    explicit MatchPlayer(Testing::MatchWorld& match) : m_match(match) {
+        m_focus = Level::SetBagFocusAction.Add([this](int player, int bag) {
+            if (bag >= 0)
+                turns.emplace_back(player, bag);
+        });
+        m_landed = Cornbag::OnCornbagLanded.Add([this](Cornbag* bag, bool isPlayer, float pause) {
+            ++landings[isPlayer ? 0 : 1];
+            lastLandingTime = Engine::Time::time();
+            pauses.push_back(pause);
+        });
+        m_score = Cornbag::OnCornBagScoreAction.Add([this](int player, int, int score, glm::vec3) { totals[player] += score; });
+        m_finished = Level::OnMatchFinished.Add([this] {
+            finishedTime = Engine::Time::time();
+            coverAtFinish = m_match.fader->cover();
+            hudHiddenBeforeFinish = hudHidden;
+            won = totals[0] >= totals[1];
+            if (decide)
+                won ? m_match.manager->LevelWon() : m_match.manager->LevelFailed();
+        });
+        m_hide = Level::HideHUDAction.Add([this] { hudHidden = true; });
+    }
+    ~MatchPlayer() {
+        Level::SetBagFocusAction.Remove(m_focus);
+        Cornbag::OnCornbagLanded.Remove(m_landed);
+        Cornbag::OnCornBagScoreAction.Remove(m_score);
+        Level::OnMatchFinished.Remove(m_finished);
+        Level::HideHUDAction.Remove(m_hide);
+    }
+
+    // Starts the loaded level once its opponent is found and plays until the match is decided.
+    bool Play(float forwardPixels, double maxSeconds = 90.0) {
+        finishedTime = -1.0;
+        hudHidden = false;
+        auto& runner = m_match.runner;
+        ClassicLevel* level = m_match.level();
+        if (!level || !runner.RunUntil([&] { return !level->searchingCanvas->searching(); }, 10.0))
+            return false;
+        m_match.manager->StartLoadedLevel();
+        return Continue(forwardPixels, maxSeconds);
+    }
+
+    // Plays on from wherever the level is (after a retry, for instance).
+    bool Continue(float forwardPixels, double maxSeconds = 90.0) {
+        finishedTime = -1.0;
+        hudHidden = false;
+        auto& input = m_match.world.GetSystem<Engine::InputSystem>();
+        int swipeUntil = 0;
+        return m_match.runner.RunUntil([&] {
+            const int frame = static_cast<int>(Engine::Time::frameCount());
+            if (m_match.manager->canInput && frame > swipeUntil) {
+                // 0.8 × the screen slide is the swipe's forward strength.
+                Engine::InputScript swipe;
+                swipe.Swipe(0, {600.0f, 300.0f}, {600.0f, 300.0f + forwardPixels / 0.8f}, 8);
+                input.Play(swipe);
+                swipeUntil = frame + 12;
+            }
+            return finishedTime >= 0.0 && hudHidden;
+        }, maxSeconds);
+    }
+
+    bool decide = true;
+    std::vector<std::pair<int, int>> turns;
+    std::vector<float> pauses;
+    int landings[2] = {0, 0};
+    int totals[2] = {0, 0};
+    double lastLandingTime = 0.0;
+    double finishedTime = -1.0;
+    float coverAtFinish = 0.0f;
+    bool hudHidden = false;
+    bool hudHiddenBeforeFinish = true;
+    bool won = false;
+
+private:
+    Testing::MatchWorld& m_match;
+    Engine::Event<int, int>::ListenerId m_focus = 0;
+    Engine::Event<Cornbag*, bool, float>::ListenerId m_landed = 0;
+    Engine::Event<int, int, int, glm::vec3>::ListenerId m_score = 0;
+    Engine::Event<>::ListenerId m_finished = 0, m_hide = 0;
+};
+
+TEST(MatchFlowTest, TurnsAlternatePlayerFirstUntilBothSidesThrewEveryBag) {
+    for (int threeBags : {0, 1}) {
+        Testing::MatchWorld match(5);
+        match.config.game.cohortThreeBags = threeBags;
+        const int bags = match.config.game.throwCount();
+        ASSERT_NE(match.Load(0), nullptr);
+        MatchPlayer player(match);
+        ASSERT_TRUE(player.Play(620.0f)) << "three bags: " << threeBags;
+
+        std::vector<std::pair<int, int>> expected;
+        for (int i = 0; i < bags; ++i) {
+            expected.emplace_back(0, i);
+            expected.emplace_back(1, i);
+        }
+        EXPECT_EQ(player.turns, expected);
+        EXPECT_EQ(player.landings[0], bags);
+        EXPECT_EQ(player.landings[1], bags);
+        for (float pause : player.pauses)
+            EXPECT_FLOAT_EQ(pause, 0.5f);
+        // The end sequence waits 1 s after the last rest, then covers the screen in 0.5 s.
+        const double frame = 1.0 / 60.0;
+        EXPECT_NEAR(player.finishedTime - player.lastLandingTime, 1.0 + 0.5, 2.5 * frame);
+        EXPECT_FLOAT_EQ(player.coverAtFinish, 1.0f);
+        EXPECT_FALSE(player.hudHiddenBeforeFinish);
+        // Perfect swipes against a first-match opponent who lets the player win.
+        EXPECT_EQ(player.totals[0], 3 * bags);
+        EXPECT_TRUE(player.won);
+    }
+}
+
+TEST(MatchFlowTest, WinsMoveTheCampaignOnAndLossesChangeNoCounter) {
+    Testing::MatchWorld match(9);
+    EXPECT_EQ(match.manager->LoadNextLevel(), 0);
+    ASSERT_TRUE(match.runner.RunUntil([&] { return match.level() != nullptr; }, 1.0));
+    {
+        MatchPlayer player(match);
+        ASSERT_TRUE(player.Play(620.0f));
+        ASSERT_TRUE(player.won);
+    }
+    EXPECT_EQ(match.datas->levelProgression(), 1);
+    EXPECT_EQ(match.datas->postGameLevelDoneCount(), 0);
+    EXPECT_EQ(match.datas->totalLevelDoneCount(), 1);
+    EXPECT_EQ(match.datas->playerRank(), 2u);
+    EXPECT_EQ(match.datas->throwCount(), 4u);
+    EXPECT_EQ(match.datas->cornholeCount(), 4u);
+
+    // An opponent who no longer lets anyone win and throws only perfect bags beats short throws.
+    match.config.game.letWinCount = 0;
+    for (auto& row : match.config.game.DifficultyDatasArray)
+        row.throwChance = {0, 0, 0, 1};
+    EXPECT_EQ(match.manager->LoadNextLevel(), 1);
+    match.runner.RunUntil([&] { return match.manager->CurrentLevel() != nullptr; }, 1.0);
+    {
+        MatchPlayer player(match);
+        ASSERT_TRUE(player.Play(360.0f));
+        EXPECT_FALSE(player.won);
+        EXPECT_EQ(player.totals[1], 12);
+    }
+    EXPECT_EQ(match.datas->levelProgression(), 1);
+    EXPECT_EQ(match.datas->postGameLevelDoneCount(), 0);
+    EXPECT_EQ(match.datas->totalLevelDoneCount(), 1);
+    EXPECT_EQ(match.datas->playerRank(), 2u);
+}
+
+TEST(MatchFlowTest, PostGameReplaysTheCampaignInOrder) {
+    Testing::MatchWorld match(4);
+    const int levels = static_cast<int>(match.assets.classicLevels.size());
+    match.datas->SetLevelProgression(levels);
+    match.datas->SetPostGameLevelDoneCount(13);
+    match.datas->SetTotalLevelDoneCount(40);
+    EXPECT_EQ(match.manager->LoadNextLevel(), 13);
+    match.runner.RunUntil([&] { return match.manager->CurrentLevel() != nullptr; }, 1.0);
+    MatchPlayer player(match);
+    ASSERT_TRUE(player.Play(620.0f));
+    ASSERT_TRUE(player.won);
+    EXPECT_EQ(match.datas->levelProgression(), levels);
+    EXPECT_EQ(match.datas->postGameLevelDoneCount(), 14);
+    EXPECT_EQ(match.datas->totalLevelDoneCount(), 41);
+}
+
+TEST(MatchFlowTest, RetryKeepsTheOpponentOneStepEasierWithNewBags) {
+    Testing::MatchWorld match(21);
+    match.datas->SetLevelProgression(10); // a Normal opponent
+    match.datas->SetTotalLevelDoneCount(10);
+    for (auto& row : match.config.game.DifficultyDatasArray)
+        row.throwChance = {0, 0, 0, 1};
+    ClassicLevel* level = match.Load(10);
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(level->levelDifficulty(), LevelDifficulty::Normal);
+    const std::string name = level->opponentName;
+    const int rank = level->opponentRank;
+    const auto character = level->opponentCharacterDatas;
+    MatchPlayer player(match);
+    ASSERT_TRUE(player.Play(360.0f));
+    ASSERT_FALSE(player.won);
+    const int opponentTotal = level->totalScore[1];
+
+    const double retryTime = Engine::Time::time();
+    EXPECT_EQ(match.manager->ReloadCurrentLevel(), 10);
+    EXPECT_EQ(match.manager->CurrentLevel(), level);
+    EXPECT_EQ(level->levelDifficulty(), LevelDifficulty::Easy);
+    EXPECT_EQ(level->opponentName, name);
+    EXPECT_EQ(level->opponentRank, rank);
+    EXPECT_EQ(level->opponentCharacterDatas, character);
+    EXPECT_EQ(level->totalScore[1], opponentTotal); // the running score is not cleared
+    ASSERT_EQ(level->playerCornbags().size(), 4u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(level->playerCornbags()[static_cast<std::size_t>(i)]->idCornbag, i);
+    // The first bag of the new attempt is put in play after the pause between throws.
+    ASSERT_TRUE(match.runner.RunUntil([&] { return match.manager->canInput; }, 2.0));
+    EXPECT_NEAR(Engine::Time::time() - retryTime, 0.5, 1.5 / 60.0);
+    EXPECT_EQ(level->actualCornbag(), level->playerCornbags()[0].get());
+
+    ASSERT_TRUE(player.Continue(360.0f));
+    EXPECT_FALSE(player.won);
+    EXPECT_EQ(match.manager->ReloadCurrentLevel(), 10);
+    EXPECT_EQ(level->levelDifficulty(), LevelDifficulty::VeryEasy);
+    match.manager->ReloadCurrentLevel();
+    EXPECT_EQ(level->levelDifficulty(), LevelDifficulty::VeryEasy); // never below the easiest
+}
+
+TEST(MatchFlowTest, StartDuringTheLoadWaitStartsTheNewLevelOnce) {
+    Testing::MatchWorld match(2);
+    ASSERT_NE(match.Load(0), nullptr);
+    int starts = 0;
+    const auto listener = Level::SetHUDFocusAction.Add([&](int player, bool focus, float) {
+        if (player == 0 && focus)
+            ++starts;
+    });
+    match.manager->LoadLevel(1);
+    EXPECT_EQ(match.manager->CurrentLevel(), nullptr); // the old level is gone, the new one not there yet
+    match.manager->StartLoadedLevel();
+    match.runner.StepFrames(2);
+    ASSERT_NE(match.manager->CurrentLevel(), nullptr);
+    EXPECT_EQ(match.manager->CurrentLevelIndex(), 1);
+    match.runner.RunFor(2.0);
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(match.manager->canInput);
+    Level::SetHUDFocusAction.Remove(listener);
+}
+
+TEST(MatchFlowTest, ReleasesWithoutTheirPressAndRejectedSwipesKeepTheBagInPlay) {
+    Testing::MatchWorld match(6);
+    ClassicLevel* level = match.Load(0);
+    ASSERT_NE(level, nullptr);
+    match.runner.RunUntil([&] { return !level->searchingCanvas->searching(); }, 10.0);
+    match.manager->StartLoadedLevel();
+    auto& input = match.world.GetSystem<Engine::InputSystem>();
+    // Pressed while the gate is still closed, released once it is open: ignored.
+    Engine::InputScript early;
+    early.Touch(0, 0, Engine::TouchPhase::Began, {600, 300});
+    input.Play(early);
+    ASSERT_TRUE(match.runner.RunUntil([&] { return match.manager->canInput; }, 3.0));
+    Engine::InputScript release;
+    release.Touch(0, 0, Engine::TouchPhase::Ended, {600, 1300});
+    input.Play(release);
+    match.runner.StepFrames(5);
+    auto* bag = dynamic_cast<PlayerCornbagScript*>(level->actualCornbag());
+    ASSERT_NE(bag, nullptr);
+    EXPECT_FALSE(bag->throwed());
+    EXPECT_TRUE(match.manager->canInput);
+    // A slide of 300 px is too short and a press held 1.6 s too long: the bag stays in play.
+    Engine::InputScript shortSwipe;
+    shortSwipe.Swipe(0, {600, 300}, {600, 600}, 6);
+    input.Play(shortSwipe);
+    match.runner.StepFrames(10);
+    Engine::InputScript slow;
+    slow.Touch(0, 0, Engine::TouchPhase::Began, {600, 300}).Touch(96, 0, Engine::TouchPhase::Ended, {600, 1300});
+    input.Play(slow);
+    match.runner.StepFrames(100);
+    EXPECT_FALSE(bag->throwed());
+    EXPECT_TRUE(match.manager->canInput);
+    EXPECT_EQ(match.datas->throwCount(), 0u);
+    // 320 px throws with the weakest accepted strength.
+    Engine::InputScript ok;
+    ok.Swipe(0, {600, 300}, {600, 620}, 6);
+    input.Play(ok);
+    match.runner.StepFrames(10);
+    EXPECT_TRUE(bag->throwed());
+    EXPECT_FALSE(match.manager->canInput);
+    EXPECT_NEAR(bag->swipeDirection().y, 350.0f / 2688.0f, 1e-6f);
+    EXPECT_EQ(match.datas->throwCount(), 1u);
+    EXPECT_EQ(match.level()->bagCamera->state(), BagCamera::BagCameraState::Throw);
+}
+
+} // namespace

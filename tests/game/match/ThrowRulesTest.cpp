@@ -1,0 +1,95 @@
+// The number rules of a throw: the force formula, the scoring zones and the player's swipe.
+#include "match/ScoringZones.h"
+#include "match/SwipeRules.h"
+#include "match/ThrowFormula.h"
+
+#include <gtest/gtest.h>
+
+using namespace Zibbet;
+
+namespace {
+
+struct ZoneCase {
+    float x, z;
+    int score;
+};
+
+TEST(ScoringZonesTest, ScoresEveryZoneAtItsEdges) {
+    const ZoneCase cases[] = {
+        {0.5f, 20.5f, 3},   {-0.5f, 21.5f, 3}, {0.0f, 21.0f, 3},
+        {0.51f, 21.0f, 2},  {-0.51f, 20.5f, 2}, {2.0f, 18.7f, 2}, {0.0f, 22.7f, 2}, {0.0f, 20.49f, 2},
+        {0.0f, 18.69f, 1},  {0.0f, 22.71f, 1}, {1.2f, 17.0f, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScoringZones::PlateScore(c.x, c.z), c.score) << "x=" << c.x << " z=" << c.z;
+}
+
+TEST(ThrowFormulaTest, PixelControlAddsTheDurationTermOnlyBelowOneSecond) {
+    const glm::vec3 scales(2.0f, 3.0f, 5.0f);
+    const glm::vec2 swipe(100.0f / 1242.0f, 620.0f / 2688.0f);
+    const glm::vec3 quick = ThrowFormula::Force(swipe, 0.0f, 0, scales);
+    EXPECT_NEAR(quick.x, 200.0f, 1e-3f);
+    EXPECT_NEAR(quick.y, 1860.0f, 1e-2f);
+    EXPECT_NEAR(quick.z, (620.0f * 1.2f + 1.0f) * 5.0f, 1e-2f);
+    const glm::vec3 slow = ThrowFormula::Force(swipe, 4.0f, 0, scales);
+    EXPECT_NEAR(slow.z, (620.0f * 1.2f + 0.25f) * 5.0f, 1e-2f);
+    EXPECT_FLOAT_EQ(slow.y, quick.y);
+}
+
+TEST(ThrowFormulaTest, ScreenControlSlowsLongSwipesByUpToAThird) {
+    const glm::vec2 swipe(0.0f, 500.0f / 2688.0f);
+    const float base = (500.0f * 1.2f + 1.0f) * 2.0f;
+    const std::pair<float, float> cases[] = {{0.0f, 1.0f}, {0.49f, 1.0f}, {0.5f, 1.0f}, {0.75f, 1.25f},
+                                             {1.0f, 1.5f}, {3.0f, 1.5f}};
+    for (const auto& [seconds, divisor] : cases)
+        EXPECT_NEAR(ThrowFormula::Force(swipe, seconds, 1, glm::vec3(1.0f, 1.0f, 2.0f)).z, base / divisor, 1e-2f)
+            << seconds << " s";
+}
+
+TEST(SwipeRulesTest, PixelControlThresholdsAndClamps) {
+    struct Case {
+        glm::vec2 delta;
+        float seconds;
+        bool throws;
+        glm::vec2 expected;
+    };
+    const glm::vec2 screen(1242.0f, 2688.0f);
+    const Case cases[] = {
+        {{0, 300}, 0.3f, false, {}},                           // 240 after scaling: too short
+        {{0, 320}, 0.3f, true, {0, 350.0f / 2688.0f}},         // 256: raised to the minimum strength
+        {{0, -320}, 0.3f, true, {0, 350.0f / 2688.0f}},        // downward equals upward
+        {{0, 700}, 0.3f, true, {0, 560.0f / 2688.0f}},
+        {{0, 5000}, 0.3f, true, {0, 800.0f / 2688.0f}},        // beyond the clamp adds nothing
+        {{-1000, 700}, 0.3f, true, {-400.0f / 1242.0f, 560.0f / 2688.0f}},
+        {{250, 700}, 0.3f, true, {200.0f / 1242.0f, 560.0f / 2688.0f}},
+        {{0, 700}, 1.5f, true, {0, 560.0f / 2688.0f}},
+        {{0, 700}, 1.6f, false, {}},                           // held too long, whatever the distance
+        {{0, 0}, 0.1f, false, {}},                             // a tap
+    };
+    for (const auto& c : cases) {
+        const auto swipe = SwipeRules::Evaluate({100, 200}, glm::vec2(100, 200) + c.delta, c.seconds, 0, screen);
+        ASSERT_EQ(swipe.has_value(), c.throws) << c.delta.x << "," << c.delta.y << " in " << c.seconds;
+        if (swipe) {
+            EXPECT_NEAR(swipe->x, c.expected.x, 1e-6f);
+            EXPECT_NEAR(swipe->y, c.expected.y, 1e-6f);
+        }
+    }
+}
+
+TEST(SwipeRulesTest, ScreenRelativeControlUsesFractionsOfTheRealScreen) {
+    const glm::vec2 screen(1080.0f, 2340.0f);
+    // 400 px on a 2340 px screen: 240 ÷ 2340 ≈ 0.1026, above 250 ÷ 2688, raised to 350 ÷ 2688.
+    const auto swipe = SwipeRules::Evaluate({500, 100}, {500, 500}, 0.4f, 1, screen);
+    ASSERT_TRUE(swipe.has_value());
+    EXPECT_NEAR(swipe->y, 0.1302083f, 1e-6f);
+    EXPECT_FLOAT_EQ(swipe->x, 0.0f);
+    // 0.6 × 360 = 216 → 0.0923 of the screen: under the threshold.
+    EXPECT_FALSE(SwipeRules::Evaluate({500, 100}, {500, 460}, 0.4f, 1, screen).has_value());
+    const auto wide = SwipeRules::Evaluate({0, 100}, {1080, 1500}, 0.4f, 1, screen);
+    ASSERT_TRUE(wide.has_value());
+    EXPECT_NEAR(wide->x, 400.0f / 1242.0f, 1e-6f);
+    EXPECT_NEAR(wide->y, 800.0f / 2688.0f, 1e-6f);
+    EXPECT_FALSE(SwipeRules::Evaluate({500, 100}, {500, 1500}, 1.6f, 1, screen).has_value());
+}
+
+} // namespace
