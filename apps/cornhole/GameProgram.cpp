@@ -52,9 +52,6 @@ void GameProgram::ApplyOptions(Engine::World& world) const {
 bool GameProgram::ShouldStop(const Engine::World& world) const {
     if (world.quitRequested())
         return true;
-    // Until the bot can play through the menus, an autoplay run ends once the main scene is up.
-    if (m_options.autoplay && world.activeScene() && world.activeScene()->buildIndex() == GameScenes::MAIN_SCENE)
-        return true;
     return m_options.exitAfter && world.time().unscaledTime >= *m_options.exitAfter;
 }
 

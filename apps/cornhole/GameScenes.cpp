@@ -1,31 +1,60 @@
 #include "GameScenes.h"
 
+#include "DevMatchEntry.h"
 #include "LoadingScreenView.h"
 
+#include "content/GameAssetsLoader.h"
 #include "core/ApplicationManager.h"
-#include "engine/camera/Camera.h"
-#include "engine/core/World.h"
-#include "engine/render/DirectionalLight.h"
-#include "engine/render/RenderSystem.h"
+#include "match/AttributionMilestones.h"
+#include "match/GameManager.h"
+#include "match/MatchServices.h"
+#include "match/MatchTemplates.h"
+#include "match/ScreenFader.h"
 #include "publisher/MXPublisherModules.h"
+#include "publisher/attribution/MXAdjust.h"
+#include "publisher/core/MoxituneSDK.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/core/World.h"
+#include "engine/platform/AssetsFolder.h"
 
 void GameScenes::Register(Engine::World& world, const GameOptions& options) {
+    const auto assetsFolder = Engine::AssetsFolder::Path();
+    s_assets = Zibbet::GameAssetsLoader::LoadFromFolder(assetsFolder);
+    Zibbet::MatchServices::InstallApplicationHooks();
+    Zibbet::AttributionMilestones::LoadSettings(assetsFolder / Zibbet::AttributionMilestones::SETTINGS_FILE);
+    Zibbet::AttributionMilestones::tracker = [](const std::string& token) { Moxitune::MXAdjust::TrackEvent(token); };
+    Zibbet::AttributionMilestones::isFirstConnection = [] { return Moxitune::MoxituneSDK::IsFirstConnection(); };
+    Zibbet::MatchTemplates::RegisterAll(world, s_assets);
+
     world.RegisterScene(INIT_SCENE, "InitScene", [](Engine::Scene&) { BuildInitScene(); });
     world.RegisterScene(MAIN_SCENE, "MainScene", [options](Engine::Scene&) { BuildMainScene(options); });
 }
 
 void GameScenes::BuildInitScene() {
-    Engine::GameObject::Create("ApplicationManager").AddComponent<Zibbet::ApplicationManager>();
+    Engine::GameObject::Create("ApplicationManager").AddComponent<Zibbet::ApplicationManager>().m_gameAssets =
+        &s_assets;
     Moxitune::MXPublisherModules::CreateAll();
     LoadingScreenView::Build();
 }
 
-void GameScenes::BuildMainScene(const GameOptions&) {
+void GameScenes::BuildMainScene(const GameOptions& options) {
+    // A scene opened without the application core goes through the initial scene first.
+    if (!Zibbet::ApplicationManager::isInitialized()) {
+        Engine::World::Current().LoadScene(INIT_SCENE);
+        return;
+    }
     auto& cameraObject = Engine::GameObject::Create("Main Camera");
     cameraObject.AddComponent<Engine::Camera>();
-    cameraObject.transform().SetPosition({0.0f, 2.2f, -4.0f});
-    cameraObject.transform().LookAt({0.0f, 0.4f, 6.0f});
-    auto& sun = Engine::GameObject::Create("Directional Light");
-    sun.AddComponent<Engine::DirectionalLight>();
-    sun.transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+    cameraObject.AddComponent<Engine::CameraBrain>();
+    Engine::GameObject::Create("Fade").AddComponent<Zibbet::ScreenFader>();
+    Engine::GameObject::Create("GameManager").AddComponent<Zibbet::GameManager>();
+
+    // Until the menus arrive, the main scene goes straight into matches.
+    auto& entry = Engine::GameObject::Create("DevMatchEntry").AddComponent<DevMatchEntry>();
+    entry.startLevel = options.level;
+    entry.autoplay = options.autoplay;
+    entry.matchesToPlay = options.matches;
+    entry.reportPath = options.reportPath;
 }

@@ -1,7 +1,12 @@
 // The game program itself: how it answers its command line.
+#include "engine/platform/DataFolder.h"
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -20,6 +25,52 @@ TEST(CommandLineTest, BadOptionsAndValuesExitWithTwo) {
     for (const char* arguments : bad)
         EXPECT_EQ(RunGame(arguments), 2) << arguments;
     EXPECT_EQ(RunGame("--help"), 0);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<nlohmann::json> ReadReport(const std::filesystem::path& path) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(nlohmann::json::parse(line, nullptr, false));
+    return lines;
+}
+
+// Autoplay runs whole matches through the game with the bot player and reports each one.
+TEST(CommandLineTest, AutoplayReportsEveryMatchAndASeedRepeatsIt) {
+    const auto folder = Engine::DataFolder::Path();
+    auto run = [&](const std::string& name) {
+        const auto report = folder / (name + ".jsonl");
+        const std::string arguments = "--headless --autoplay --matches 3 --seed 11 --now 2026-03-14T09:00:00Z --data-dir " +
+                                      (folder / name).string() + " --report " + report.string();
+        EXPECT_EQ(RunGame(arguments), 0);
+        return report;
+    };
+    const auto first = ReadReport(run("first"));
+    ASSERT_EQ(first.size(), 3u);
+    for (const auto& match : first) {
+        ASSERT_TRUE(match.is_object()) << match;
+        EXPECT_EQ(match["levelType"], "ClassicLevel");
+        EXPECT_TRUE(match["difficulty"].is_string());
+        int player = 0, opponent = 0;
+        for (int points : match["playerBags"]) {
+            EXPECT_GE(points, 0);
+            EXPECT_LE(points, 3);
+            player += points;
+        }
+        for (int points : match["opponentBags"])
+            opponent += points;
+        EXPECT_EQ(match["playerBags"].size(), match["opponentBags"].size()) << "both sides throw all their bags";
+        EXPECT_EQ(match["playerTotal"], player);
+        EXPECT_EQ(match["opponentTotal"], opponent);
+        EXPECT_EQ(match["result"], player >= opponent ? "won" : "lost");
+    }
+    EXPECT_EQ(first[0]["level"], 0);
+    EXPECT_EQ(first[1]["level"], 1) << "the campaign moves on after each match";
+    EXPECT_EQ(ReadReport(run("second")), first) << "the same seed plays the same matches";
 }
 
 } // namespace

@@ -1,0 +1,79 @@
+#include "DevMatchEntry.h"
+
+#include "core/ApplicationManager.h"
+#include "match/BotPlayer.h"
+#include "match/ClassicLevel.h"
+#include "match/GameManager.h"
+#include "match/SearchingCanvas.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+#include <cstdio>
+#include <fstream>
+
+using Zibbet::GameManager;
+
+void DevMatchEntry::Start() {
+    m_overlay.Build();
+    if (autoplay)
+        gameObject().AddComponent<Zibbet::BotPlayer>().skill = botSkill;
+    if (!reportPath.empty())
+        std::ofstream(reportPath, std::ios::trunc); // a fresh report for this run
+    StartRoutine(PlayMatches());
+}
+
+void DevMatchEntry::Update() {
+    const GameManager* manager = GameManager::Instance();
+    const auto* level = manager ? dynamic_cast<const Zibbet::ClassicLevel*>(manager->CurrentLevel()) : nullptr;
+    if (level && !m_scoreboard.finished())
+        m_overlay.Show(m_scoreboard, level->opponentName);
+}
+
+Engine::Routine DevMatchEntry::PlayMatches() {
+    bool first = true;
+    while (true) {
+        GameManager* manager = GameManager::Instance();
+        if (!manager)
+            co_return;
+        m_scoreboard.Reset();
+        if (first && startLevel)
+            manager->LoadLevel(*startLevel);
+        else
+            manager->LoadNextLevel();
+        first = false;
+        co_await Engine::WaitUntil([manager] { return manager->CurrentLevel() != nullptr; });
+        auto* level = dynamic_cast<Zibbet::ClassicLevel*>(manager->CurrentLevel());
+        m_overlay.ShowMessage("Looking for an opponent...");
+        if (level && level->searchingCanvas)
+            co_await Engine::WaitUntil([level = Engine::Ref<Zibbet::ClassicLevel>(level)] {
+                return !level || !level->searchingCanvas || !level->searchingCanvas->searching();
+            });
+        manager->StartLoadedLevel();
+        co_await Engine::WaitUntil([this] { return m_scoreboard.finished(); });
+
+        const bool won = m_scoreboard.playerWon();
+        const int levelIndex = manager->CurrentLevelIndex();
+        Record(levelIndex);
+        won ? manager->LevelWon() : manager->LevelFailed();
+        m_overlay.Show(m_scoreboard, level ? level->opponentName : "Opponent");
+        m_overlay.ShowMessage(won ? "You win!" : "You lose");
+        if (autoplay && ++m_played >= matchesToPlay) {
+            Zibbet::ApplicationManager::Quit();
+            co_return;
+        }
+        co_await Engine::WaitForSeconds(3.0);
+    }
+}
+
+void DevMatchEntry::Record(int levelIndex) {
+    const std::string line = m_scoreboard.ReportLine(levelIndex, GameManager::Instance()->CurrentLevel());
+    if (autoplay)
+        std::printf("match %d: %s\n", m_played + 1, line.c_str());
+    if (reportPath.empty())
+        return;
+    std::ofstream report(reportPath, std::ios::app);
+    report << line << '\n';
+    if (!report)
+        Engine::Log::Error("Cannot write the match report to " + reportPath);
+}

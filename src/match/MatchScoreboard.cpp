@@ -1,0 +1,82 @@
+#include "match/MatchScoreboard.h"
+
+#include "match/ClassicLevel.h"
+#include "match/Cornbag.h"
+#include "match/Level.h"
+
+#include <nlohmann/json.hpp>
+
+#include <numeric>
+
+namespace Zibbet {
+
+namespace {
+
+const char* LevelTypeName(LevelType type) {
+    switch (type) {
+    case LevelType::BaseLevel: return "BaseLevel";
+    case LevelType::ClassicLevel: return "ClassicLevel";
+    case LevelType::TournamentLevel: return "TournamentLevel";
+    case LevelType::MoneyBonusLevel: return "MoneyBonusLevel";
+    case LevelType::DistanceScoreLevel: return "DistanceScoreLevel";
+    }
+    return "BaseLevel";
+}
+
+const char* DifficultyName(LevelDifficulty difficulty) {
+    static const char* names[] = {"VeryEasy", "Easy", "Normal", "Hard", "VeryHard", "Pro", "Champion", "God"};
+    const auto index = static_cast<std::size_t>(difficulty);
+    return index < std::size(names) ? names[index] : "Normal";
+}
+
+} // namespace
+
+MatchScoreboard::MatchScoreboard() {
+    m_scoreListener = Cornbag::OnCornBagScoreAction.Add(
+        [this](int player, int bag, int points, glm::vec3) { m_bags[Side(player)][bag] = points; });
+    m_focusListener = Level::SetHUDFocusAction.Add([this](int player, bool focused, float) {
+        if (focused)
+            m_focused = Side(player);
+    });
+    m_finishListener = Level::OnMatchFinished.Add([this] { m_finished = true; });
+}
+
+MatchScoreboard::~MatchScoreboard() {
+    Cornbag::OnCornBagScoreAction.Remove(m_scoreListener);
+    Level::SetHUDFocusAction.Remove(m_focusListener);
+    Level::OnMatchFinished.Remove(m_finishListener);
+}
+
+std::vector<int> MatchScoreboard::bagScores(int player) const {
+    std::vector<int> scores;
+    for (const auto& [bag, points] : m_bags[Side(player)])
+        scores.push_back(points);
+    return scores;
+}
+
+int MatchScoreboard::total(int player) const {
+    const auto scores = bagScores(player);
+    return std::accumulate(scores.begin(), scores.end(), 0);
+}
+
+void MatchScoreboard::Reset() {
+    m_bags = {};
+    m_focused = 0;
+    m_finished = false;
+}
+
+std::string MatchScoreboard::ReportLine(int levelIndex, const Level* level) const {
+    nlohmann::ordered_json line;
+    line["level"] = levelIndex;
+    line["levelType"] = LevelTypeName(level ? level->levelType() : LevelType::BaseLevel);
+    const auto* classic = dynamic_cast<const ClassicLevel*>(level);
+    line["difficulty"] = classic ? DifficultyName(classic->levelDifficulty()) : nullptr;
+    line["playerBags"] = bagScores(0);
+    line["opponentBags"] = bagScores(1);
+    line["playerTotal"] = total(0);
+    line["opponentTotal"] = total(1);
+    line["result"] = playerWon() ? "won" : "lost";
+    return line.dump();
+}
+
+} // namespace Zibbet

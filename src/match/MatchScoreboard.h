@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Zibbet {
+
+class Level;
+
+// Follows one match from the notifications the level and its bags raise: each side's bag scores,
+// whose turn it is, and whether the level has finished. Player index 0 is the player, 1 the opponent.
+class MatchScoreboard {
+public:
+    MatchScoreboard();
+    ~MatchScoreboard();
+    MatchScoreboard(const MatchScoreboard&) = delete;
+    MatchScoreboard& operator=(const MatchScoreboard&) = delete;
+
+    // In bag order; a bag that reports again (knocked by a later throw) keeps only its last score.
+    std::vector<int> bagScores(int player) const;
+    int total(int player) const;
+    int focusedPlayer() const { return m_focused; }
+    bool finished() const { return m_finished; }
+    // A tie goes to the player.
+    bool playerWon() const { return total(0) >= total(1); }
+    void Reset();
+
+    // One JSON object (a single line) describing the finished match.
+    std::string ReportLine(int levelIndex, const Level* level) const;
+
+private:
+    static int Side(int player) { return player == 0 ? 0 : 1; }
+
+    std::array<std::map<int, int>, 2> m_bags; // bag id to its points
+    int m_focused = 0;
+    bool m_finished = false;
+    std::uint64_t m_scoreListener = 0;
+    std::uint64_t m_focusListener = 0;
+    std::uint64_t m_finishListener = 0;
+};
+
+} // namespace Zibbet
