@@ -6,7 +6,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/platform/Haptics.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +26,9 @@ using Engine::UI::RectTransform;
 
 void PushButton::Awake() {
     Button::Awake();
+    // Press feedback starts tweens from inside the UI system's input step; the tween system must
+    // exist by then, as creating a system while the world walks its systems is not safe.
+    Engine::World::Current().GetSystem<Engine::TweenSystem>();
     OnClicked.Add(this, &PushButton::OnClick);
     if (m_adButton)
         ApplicationManager::onRewardedVideoAvailabilityChange.Add(this, &PushButton::OnRewardedVideoAvailabilityChange);
