@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,24 @@ public:
 };
 
 class GamePanel : public Zibbet::UI::AUIPanel {};
+
+// One button of each kind of behaviour.
+class ButtonsPanel : public Zibbet::UI::AUIPanel {
+public:
+    Engine::Ref<Zibbet::UI::PushButton> plain, ad, hold, lively;
+    void BuildLayout(Zibbet::UI::UILayout& layout) {
+        auto column = layout.Column();
+        plain = &column.Button("Buttons_PlainBtn", "PLAY", Zibbet::UI::ButtonStyle::Primary);
+        ad = &column.Button("Buttons_AdBtn", "FREE COINS", Zibbet::UI::ButtonStyle::Ad);
+        hold = &column.Button("Buttons_HoldBtn", "+1", Zibbet::UI::ButtonStyle::Secondary);
+        hold->m_repeatOnHold = true;
+        hold->m_holdDelay = 0.5f;
+        hold->m_holdFrequency = 0.1f;
+        lively = &column.Button("Buttons_LivelyBtn", "SHOP", Zibbet::UI::ButtonStyle::Gold);
+        lively->m_isShining = true;
+        lively->m_isBouncing = true;
+    }
+};
 
 // A panel that keeps the player in it while it is busy.
 class BusyPanel : public Zibbet::UI::AUIPanel {
@@ -90,7 +109,12 @@ protected:
         designListener = Moxitune::MXAnalytics::Callbacks().OnSendDesignEventSimple.Add(
             [this](std::string id, float) { designEvents.push_back(id); });
         hapticListener = Engine::Haptics::OnPlayed.Add([this](Engine::HapticPattern) { ++haptics; });
-        world->GetSystem<Engine::UI::UISystem>().SetPointerSource([this] { return std::exchange(nextTouches, {}); });
+        world->GetSystem<Engine::UI::UISystem>().SetPointerSource([this] {
+            auto touches = std::exchange(nextTouches, {});
+            if (touches.empty() && held)
+                touches.push_back(*held);
+            return touches;
+        });
     }
 
     void TearDown() override {
@@ -127,6 +151,7 @@ protected:
             builder.Panel<StatsPanel>();
             builder.Panel<GamePanel>();
             builder.Panel<BusyPanel>();
+            builder.Panel<ButtonsPanel>();
             builder.Popup<SettingsPopup>();
             builder.Popup<ShopPopup>();
             builder.Popup<RatingPopup>();
@@ -164,6 +189,19 @@ protected:
         Finger(Engine::TouchPhase::Began, CentreOf(button));
         Finger(Engine::TouchPhase::Ended, CentreOf(button));
     }
+    // Puts a finger down on the button and keeps it there, frame after frame, until Release.
+    void Hold(const Zibbet::UI::PushButton& button) {
+        Engine::Touch touch;
+        touch.position = CentreOf(button);
+        touch.phase = Engine::TouchPhase::Stationary;
+        held = touch;
+        Finger(Engine::TouchPhase::Began, touch.position);
+    }
+    void Release() {
+        const glm::vec2 position = held->position;
+        held.reset();
+        Finger(Engine::TouchPhase::Ended, position);
+    }
     void PressBackKey() {
         world->GetSystem<Engine::InputSystem>().InjectKey("Escape", true);
         runner->StepFrames(1);
@@ -177,6 +215,7 @@ protected:
     Zibbet::Scene::MainSceneUIManager* ui = nullptr;
     Zibbet::Scene::MainSceneManager* scene = nullptr;
     std::vector<Engine::Touch> nextTouches;
+    std::optional<Engine::Touch> held;
     std::vector<std::string> designEvents;
     int haptics = 0;
     std::uint64_t designListener = 0;

@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(UIManagerTest, RegistrationHidesScreensAndTheSceneOpensTheMainMenuAsRoot) {
-    EXPECT_EQ(ui->panels().size(), 4u);
+    EXPECT_EQ(ui->panels().size(), 5u);
     EXPECT_EQ(ui->popups().size(), 4u);
     EXPECT_EQ(ui->topCanvases().size(), 1u);
     EXPECT_EQ(ui->sceneManager(), scene);
