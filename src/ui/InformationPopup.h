@@ -10,6 +10,8 @@ class Text;
 
 namespace Zibbet::UI {
 
+class UILayout;
+
 // A closable message with a title.
 class InformationPopup : public AClosablePopup {
 public:
@@ -18,6 +20,8 @@ public:
 
     void SetTitle(const std::string& title);
     void SetMessage(const std::string& message);
+    // A card with the title, the message and an OK button that closes it.
+    void BuildLayout(UILayout& layout);
 };
 
 } // namespace Zibbet::UI

@@ -22,7 +22,7 @@ void LeaveGamePopup::OnAcceptButtonPressed() {
 }
 
 void LeaveGamePopup::BuildLayout(Zibbet::UI::UILayout& layout) {
-    Zibbet::UI::UILayout card = layout.Dialog({1000.0f, 860.0f});
+    Zibbet::UI::UILayout card = layout.Dialog({1000.0f, 780.0f});
     Zibbet::UI::UIColumn column = card.Column();
     column.Space(20.0f);
     column.Label("Title", "LEAVE GAME?", TextStyle::Title);

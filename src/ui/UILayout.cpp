@@ -215,12 +215,13 @@ PushButton& UILayout::DecorateButton(const std::string& text, ButtonStyle button
     UILayout shineArea = faceNode.Child("ShineArea");
     shineArea.object().AddComponent<Engine::UI::Mask>();
     UILayout shineNode = shineArea.NewChild("Shine");
-    shineNode.Place({0.0f, 0.5f}, glm::vec2(0.0f), {80.0f, 420.0f});
+    constexpr float SHINE_WIDTH = 240.0f;
+    shineNode.Place({0.0f, 0.5f}, glm::vec2(0.0f), {SHINE_WIDTH, 400.0f});
     shineNode.rect().pivot = glm::vec2(0.5f);
-    shineNode.rect().rotation = -22.0f;
-    shineNode.rect().anchoredPosition.x = -40.0f;
+    shineNode.rect().anchoredPosition.x = -SHINE_WIDTH * 0.5f; // at rest, just left of the face
     Image& shine = shineNode.object().AddComponent<Image>();
-    shine.color = glm::vec4(1.0f, 1.0f, 1.0f, 0.38f);
+    shine.sprite = UISprites::ShineStrip();
+    shine.color = glm::vec4(1.0f, 1.0f, 1.0f, 0.45f);
     shine.raycastTarget = false;
 
     const bool adMark = buttonStyle == ButtonStyle::Ad;
@@ -283,7 +284,11 @@ PushButton& UILayout::CloseButton(const std::string& name) const {
 }
 
 PushButton& UILayout::BackButton(const std::string& name) const {
-    return RoundButton(name, "\u2039", ButtonStyle::Neutral, {0.0f, 0.5f}, {48.0f, 0.0f});
+    PushButton& button = RoundButton(name, "\u2039", ButtonStyle::Neutral, {0.0f, 0.5f}, {48.0f, 0.0f});
+    for (const auto& label : button.m_texts)
+        if (label)
+            label->fontSize = label->maxSize = 130; // the chevron is a small glyph
+    return button;
 }
 
 RectTransform& UILayout::Spinner(const std::string& name, float size, const glm::vec4& colour) const {

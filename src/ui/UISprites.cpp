@@ -75,6 +75,23 @@ std::shared_ptr<Engine::UI::Sprite> UISprites::PlayMark(int size) {
     return sprite;
 }
 
+std::shared_ptr<Engine::UI::Sprite> UISprites::ShineStrip() {
+    static std::shared_ptr<Engine::UI::Sprite> sprite;
+    if (sprite)
+        return sprite;
+    constexpr int WIDTH = 96, HEIGHT = 192;
+    auto texture = std::make_shared<Engine::UI::Texture>(WIDTH, HEIGHT);
+    for (int y = 0; y < HEIGHT; ++y)
+        for (int x = 0; x < WIDTH; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / WIDTH, v = (static_cast<float>(y) + 0.5f) / HEIGHT;
+            const float centre = 0.5f + (v - 0.5f) * 0.5f; // leaning right towards the top
+            const float alpha = 1.0f - SmoothStep(0.08f, 0.2f, std::abs(u - centre));
+            texture->SetPixel(x, y, 255, 255, 255, Byte(alpha));
+        }
+    sprite = Engine::UI::Sprite::FromTexture(texture);
+    return sprite;
+}
+
 std::shared_ptr<Engine::UI::Texture> UISprites::VerticalGradient(const glm::vec4& top, const glm::vec4& bottom) {
     static std::map<std::tuple<float, float, float, float, float, float, float, float>,
                     std::shared_ptr<Engine::UI::Texture>>
