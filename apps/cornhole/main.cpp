@@ -1,3 +1,4 @@
+#include "GalleryMode.h"
 #include "GameOptions.h"
 
 #include "engine/core/HeadlessRunner.h"
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
         Engine::DataFolder::SetPath(options.dataDir);
     if (options.seed)
         Engine::Random::Seed(*options.seed);
+
+    if (options.uiGallery)
+        return RunUiGallery(options);
 
     Engine::World world;
     if (!options.now.empty())

@@ -34,15 +34,13 @@ void UIGallery::Build(View view) {
 }
 
 void UIGallery::Start() {
-    // No publisher layer runs here: the configuration's own values stand in for the remote ones,
-    // which opens the main menu.
-    GameConfig& config = ApplicationManager::config();
-    if (!config.isInitialized)
-        config.OnRemoteSettingsUpdate();
     auto* scene = dynamic_cast<Scene::MainSceneManager*>(ApplicationManager::currentSceneManager());
     Scene::MainSceneUIManager* ui = scene ? scene->UI() : nullptr;
     if (!ui)
         return;
+    // No publisher layer runs here, so no remote values will come to open the main menu.
+    if (!ui->currentPanel())
+        scene->InitMainPanel();
     switch (m_view) {
     case View::Panel: break;
     case View::Details: ui->OpenPanel<GalleryDetailsPanel>(); break;

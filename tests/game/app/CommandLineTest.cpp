@@ -23,3 +23,11 @@ TEST(CommandLineTest, BadOptionsAndValuesExitWithTwo) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(CommandLineTest, TheUiGalleryRunsHeadlessAndQuits) {
+    EXPECT_EQ(RunGame("--ui-gallery --headless --exit-after 0.5 --data-dir " + std::string(::testing::TempDir()) + "gallery"), 0);
+}
+
+} // namespace
