@@ -19,7 +19,7 @@ void InformationPopup::SetMessage(const std::string& message) {
 }
 
 void InformationPopup::BuildLayout(UILayout& layout) {
-    UIColumn column = layout.Dialog({980.0f, 800.0f}).Column();
+    UIColumn column = layout.Dialog({980.0f, 730.0f}).Column();
     column.Space(20.0f);
     m_title = &column.Label("Title", "", TextStyle::Title);
     m_message = &column.Label("Message", "", TextStyle::Body, 3);

@@ -2,6 +2,7 @@
 
 #include "ui/PushButton.h"
 #include "ui/UIColumn.h"
+#include "ui/UIPopIn.h"
 #include "ui/UISprites.h"
 
 #include "engine/core/GameObject.h"
@@ -126,7 +127,11 @@ UILayout UILayout::Card(const std::string& name, const glm::vec2& size, const gl
 UILayout UILayout::Dialog(const glm::vec2& size) const {
     UILayout dim = Child("Dim");
     dim.object().AddComponent<Image>().color = m_style->dim; // takes the touches meant for the panel
-    return Card("Card", size);
+    UILayout card = Card("Card", size);
+    UIPopIn& popIn = m_object->AddComponent<UIPopIn>();
+    popIn.m_group = &m_object->AddComponent<Engine::UI::CanvasGroup>();
+    popIn.m_card = card.object().parentObject()->GetComponent<RectTransform>(); // the card with its shadow
+    return card;
 }
 
 UILayout UILayout::Header(const std::string& title, float height) const {

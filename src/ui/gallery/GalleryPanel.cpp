@@ -39,7 +39,6 @@ void GalleryPanel::BuildLayout(UILayout& layout) {
 
     row = column.Next("Row3", layout.style().buttonHeight);
     PushButton& locked = row.Cell("Left", 0, 2, GAP).Button("Gallery_LockedBtn", "LOCKED", ButtonStyle::Secondary);
-    locked.interactable = false;
     locked.SetInteractable(false);
     m_holdButton = &row.Cell("Right", 1, 2, GAP).Button("Gallery_HoldBtn", "HOLD +1", ButtonStyle::Primary);
     m_holdButton->m_repeatOnHold = true;
