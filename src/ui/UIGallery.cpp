@@ -38,7 +38,9 @@ void UIGallery::Start() {
     Scene::MainSceneUIManager* ui = scene ? scene->UI() : nullptr;
     if (!ui)
         return;
-    // No publisher layer runs here, so no remote values will come to open the main menu.
+    // The gallery awaits no remote values: its menu opens at once, and a configuration that
+    // completes later (the publisher layer starts on first use) does not open it a second time.
+    ApplicationManager::config().onInitialized.Remove(scene, &Scene::MainSceneManager::InitMainPanel);
     if (!ui->currentPanel())
         scene->InitMainPanel();
     switch (m_view) {

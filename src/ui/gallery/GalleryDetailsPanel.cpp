@@ -14,7 +14,7 @@ void GalleryDetailsPanel::BuildLayout(UILayout& layout) {
     UILayout header = safe.Header("DETAILS");
     header.rect().anchoredPosition.y = -130.0f;
     m_backButton = &header.BackButton("Details_BackBtn");
-    UIColumn column = safe.Card("Card", {1090.0f, 760.0f}, {0.0f, 260.0f}).Column();
+    UIColumn column = safe.Card("Card", {1090.0f, 760.0f}, {0.0f, 480.0f}).Column();
     column.Label("Title", "Panel history", TextStyle::Heading);
     column.Label("Text",
                  "Each panel opened from another one remembers where it came from. The back button, the back key "

@@ -91,6 +91,10 @@ TEST(UIGalleryScreenshots, EveryViewOnTwoScreenSizes) {
         EXPECT_GT(cardMiddle.r, 230) << suffix;
         const glm::u8vec4 backdrop = panel.Pixel(size.x / 20, size.y / 100 * 12);
         EXPECT_GT(backdrop.b, backdrop.r + 60) << "blue gradient behind " << suffix;
+        // The second panel replaced the first: its backdrop shows where the first one's card was.
+        const glm::u8vec4 belowDetails = images["details"].Pixel(size.x / 2, static_cast<int>(size.y * 0.75));
+        EXPECT_GT(panel.Pixel(size.x / 2, static_cast<int>(size.y * 0.75)).r, 230) << suffix;
+        EXPECT_GT(belowDetails.b, belowDetails.r + 60) << suffix;
         // Popups dim what lies around their card; the overlay darkens everything.
         const glm::vec2 edgeFrom(0.0f, 0.9f), edgeTo(1.0f, 1.0f);
         const float open = Brightness(panel, edgeFrom, edgeTo);
