@@ -272,3 +272,21 @@ TEST_F(UIManagerTest, TopCanvasesShowAndHideByClass) {
     EXPECT_EQ(ui->ShowTopCanvas<MoneyTopCanvas>(), ui->GetTopCanvas<MoneyTopCanvas>());
     EXPECT_TRUE(ui->GetTopCanvas<MoneyTopCanvas>()->Visible());
 }
+
+TEST_F(UIFrameworkFixture, ASecondScreenOfTheSameClassIsRefusedAndTheFirstKept) {
+    StartApplication();
+    MainPanel* first = nullptr;
+    {
+        UIBuilder builder("DuplicateUI");
+        ui = &builder.Manager<Scene::MainSceneUIManager>();
+        first = &builder.Panel<MainPanel>();
+        builder.Panel<MainPanel>();
+        builder.Popup<SettingsPopup>();
+        builder.Popup<SettingsPopup>();
+    }
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "MainSceneUIManager - MainPanel is registered twice; the second one is ignored."));
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "MainSceneUIManager - SettingsPopup is registered twice; the second one is ignored."));
+    EXPECT_EQ(ui->panels().size(), 1u);
+    EXPECT_EQ(ui->OpenPanel<MainPanel>(), first);
+    EXPECT_NE(ui->OpenPopup<SettingsPopup>(), nullptr) << "the rest of the registration went on";
+}
