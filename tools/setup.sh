@@ -8,7 +8,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0
   libbullet-dev libglm-dev nlohmann-json3-dev
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev libsqlite3-dev
-  libicu-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core libpng-dev
+  libicu-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-noto-color-emoji libpng-dev
   libspdlog-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

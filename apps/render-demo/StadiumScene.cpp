@@ -41,7 +41,7 @@ std::shared_ptr<Texture> GrassTexture() {
 
 // A painted deck: wood grain, a team stripe across the front and a ring round the hole.
 std::shared_ptr<Texture> DeckTexture(const CornholeBoardShape& shape, const glm::vec3& team) {
-    Image image(128, 256);
+    Image image(256, 512);
     const glm::vec2 hole{0.5f, 1.0f - (shape.length * 0.5f + shape.holeCentre().z) / shape.length};
     const float holeRadius = shape.holeDiameter * 0.5f / shape.width;
     for (int y = 0; y < image.height; ++y)
@@ -51,11 +51,11 @@ std::shared_ptr<Texture> DeckTexture(const CornholeBoardShape& shape, const glm:
             glm::vec3 colour = glm::vec3(0.93f, 0.86f, 0.72f) + grain;
             if (uv.y > 0.72f && uv.y < 0.84f)
                 colour = team;
+            // The ring's edges are blended over a texel so they stay smooth.
             const glm::vec2 fromHole{(uv.x - hole.x), (uv.y - hole.y) * shape.length / shape.width};
-            const float distance = glm::length(fromHole);
-            if (distance > holeRadius * 1.35f && distance < holeRadius * 1.6f)
-                colour = team;
-            if (x < 4 || x >= image.width - 4 || y < 3 || y >= image.height - 3)
+            const float ring = std::abs(glm::length(fromHole) - holeRadius * 1.45f) * image.width;
+            colour = glm::mix(team, colour, std::clamp(ring - holeRadius * 0.12f * image.width, 0.0f, 1.0f));
+            if (x < 8 || x >= image.width - 8 || y < 6 || y >= image.height - 6)
                 colour = team * 0.8f;
             image.SetPixel(x, y, ToBytes(colour));
         }
@@ -88,12 +88,12 @@ GameObject& Board(const std::string& name, const glm::vec3& frontCentre, float y
     return board;
 }
 
-void Bag(const glm::vec3& position, const glm::vec3& euler, const glm::vec4& colour) {
+void Bag(const glm::vec3& position, const glm::vec3& euler, const glm::vec4& colour, Transform* parent = nullptr) {
     static const auto mesh = MeshFactory::RoundedBox({0.15f, 0.04f, 0.15f}, 0.019f, 3);
     auto material = Material::Create(colour);
     material->specular = 0.08f;
     material->smoothness = 0.2f;
-    Place("Bag", mesh, material, position, euler);
+    Place("Bag", mesh, material, position, euler, parent);
 }
 
 // Terraces down both sides and behind the far board, with a crowd merged into one mesh per stand.
@@ -154,9 +154,35 @@ void Hoardings() {
         }
 }
 
+// Floodlight masts at the far corners and flags along the back stand.
+void Skyline() {
+    const auto steel = Material::Create({0.55f, 0.57f, 0.6f, 1.0f});
+    const auto lamps = Material::Create({1.0f, 0.98f, 0.9f, 1.0f});
+    lamps->emission = {0.6f, 0.6f, 0.55f};
+    const auto mast = MeshFactory::Cylinder(0.25f, 18.0f, 12);
+    const auto bank = MeshFactory::RoundedBox({3.2f, 1.6f, 0.4f}, 0.1f, 2);
+    for (float side : {-1.0f, 1.0f}) {
+        const glm::vec3 foot{side * 10.5f, 0.0f, 42.0f};
+        Place("Mast", mast, steel, foot + glm::vec3(0, 9.0f, 0))
+            .GetComponent<MeshRenderer>()->castShadows = false;
+        Place("Floodlight", bank, lamps, foot + glm::vec3(0, 18.5f, -0.3f), {-20.0f, side * 25.0f, 0})
+            .GetComponent<MeshRenderer>()->castShadows = false;
+    }
+    const auto pole = MeshFactory::Cylinder(0.04f, 2.4f, 8);
+    const auto cloth = MeshFactory::Box({1.1f, 0.7f, 0.02f});
+    const std::vector<glm::vec4> colours{{0.86f, 0.16f, 0.16f, 1}, {0.12f, 0.36f, 0.85f, 1}, {0.98f, 0.8f, 0.15f, 1}};
+    for (int i = 0; i < 7; ++i) {
+        const float x = -9.0f + 3.0f * static_cast<float>(i);
+        Place("FlagPole", pole, steel, {x, 7.6f, 40.0f}).GetComponent<MeshRenderer>()->castShadows = false;
+        Place("Flag", cloth, Material::Create(colours[static_cast<std::size_t>(i) % colours.size()]),
+              {x + 0.55f, 8.4f, 40.0f}, {0, 0, -4.0f})
+            .GetComponent<MeshRenderer>()->castShadows = false;
+    }
+}
+
 } // namespace
 
-Camera& StadiumScene::Build() {
+Camera& StadiumScene::Build(View view) {
     RenderSettings& look = RenderSettings::Current();
     look.skybox = true;
     look.skyTop = {0.18f, 0.45f, 0.88f};
@@ -196,12 +222,13 @@ Camera& StadiumScene::Build() {
     }
 
     const glm::vec3 red{0.86f, 0.16f, 0.16f}, blue{0.12f, 0.36f, 0.85f};
-    Board("FarBoard", {0, 0, 7.6f}, 0.0f, blue);
+    auto& farBoard = Board("FarBoard", {0, 0, 7.6f}, 0.0f, blue);
     Board("NearBoard", {0, 0, -0.6f}, 180.0f, red);
 
-    // Bags: one by the hole, one on the deck, one short on the grass, one in flight.
-    Bag({0.08f, 0.36f, 8.55f}, {-9.4f, 25.0f, 0}, {red, 1.0f});
-    Bag({-0.16f, 0.22f, 7.95f}, {-9.4f, -15.0f, 0}, {blue, 1.0f});
+    // Bags: one hanging over the hole's lip, one on the deck, one short on the grass, one in flight.
+    const glm::vec3 hole = CornholeBoardShape{}.holeCentre();
+    Bag(hole + glm::vec3(0.06f, 0.012f, -0.1f), {8.0f, 25.0f, 0}, {red, 1.0f}, &farBoard.transform());
+    Bag({-0.16f, 0.02f, -0.3f}, {0, -15.0f, 0}, {blue, 1.0f}, &farBoard.transform());
     Bag({0.45f, 0.03f, 7.0f}, {0, 40.0f, 0}, {red, 1.0f});
     Bag({0.15f, 1.6f, 3.2f}, {25.0f, 60.0f, 10.0f}, {red, 1.0f});
 
@@ -212,7 +239,10 @@ Camera& StadiumScene::Build() {
     auto& player = CharacterModel::Build(thrower, nullptr, "Player");
     player.transform().SetPosition({0.85f, 0.0f, 2.2f});
     player.transform().SetEulerAngles({0.0f, -12.0f, 0.0f});
-    player.transform().Find("Body/ShoulderRight")->SetLocalEulerAngles({-35.0f, 0.0f, 10.0f});
+    // Mid back-swing, a bag in the (left) hand the camera sees.
+    Transform& throwingArm = *player.transform().Find("Body/ShoulderLeft");
+    throwingArm.SetLocalEulerAngles({40.0f, 0.0f, -10.0f});
+    Bag({0.0f, -0.66f, 0.0f}, {0.0f, 0.0f, 80.0f}, {red, 1.0f}, &throwingArm);
 
     CharacterLook rival;
     rival.shirt = {blue, 1.0f};
@@ -225,6 +255,7 @@ Camera& StadiumScene::Build() {
     std::minstd_rand random(11);
     Stands(random);
     Hoardings();
+    Skyline();
 
     auto& confetti = GameObject::Create("Confetti");
     confetti.transform().SetPosition({0.0f, 0.5f, 8.6f});
@@ -246,10 +277,22 @@ Camera& StadiumScene::Build() {
                           {1.0f, 1.0f, 1.0f, 1.0f}, {0.4f, 0.9f, 0.5f, 1.0f}};
 
     auto& cameraObject = GameObject::Create("Main Camera");
-    cameraObject.transform().SetPosition({0.2f, 2.1f, -2.4f});
-    cameraObject.transform().LookAt({0.0f, 0.0f, 7.2f});
     auto& camera = cameraObject.AddComponent<Camera>();
     camera.fieldOfView = 44.0f;
+    switch (view) {
+    case View::Lane:
+        cameraObject.transform().SetPosition({0.2f, 2.1f, -2.4f});
+        cameraObject.transform().LookAt({0.0f, 0.0f, 7.2f});
+        break;
+    case View::Board:
+        cameraObject.transform().SetPosition({1.1f, 1.5f, 6.6f});
+        cameraObject.transform().LookAt({0.0f, 0.2f, 8.3f});
+        break;
+    case View::Players:
+        cameraObject.transform().SetPosition({-0.2f, 1.5f, 6.4f});
+        cameraObject.transform().LookAt({-1.0f, 1.0f, 9.4f});
+        break;
+    }
     camera.farClipPlane = 200.0f;
     return camera;
 }

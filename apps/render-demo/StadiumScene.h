@@ -8,6 +8,8 @@ class Camera;
 // renderer's showcase and its timing scene.
 class StadiumScene {
 public:
-    // Builds into the current world's active scene and returns its camera.
-    static Engine::Camera& Build();
+    enum class View { Lane, Board, Players };
+
+    // Builds into the current world's active scene and returns its camera, placed for the view.
+    static Engine::Camera& Build(View view = View::Lane);
 };

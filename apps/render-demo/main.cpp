@@ -12,6 +12,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
+#include <string>
 
 int main(int argc, char** argv) {
     CLI::App app{"render-demo: the renderer's showcase scene"};
@@ -19,11 +21,19 @@ int main(int argc, char** argv) {
     int frames = 120;
     int width = Engine::Screen::DEFAULT_WIDTH, height = Engine::Screen::DEFAULT_HEIGHT;
     bool windowed = false;
+    double exitAfter = 0.0;
+    int msaa = 4;
+    StadiumScene::View view = StadiumScene::View::Lane;
+    const std::map<std::string, StadiumScene::View> views{
+        {"lane", StadiumScene::View::Lane}, {"board", StadiumScene::View::Board}, {"players", StadiumScene::View::Players}};
     app.add_option("--output", output, "PNG file for the screenshot of the last frame");
     app.add_option("--frames", frames, "frames to render")->check(CLI::Range(1, 100000));
     app.add_option("--width", width, "width in pixels")->check(CLI::Range(16, 8192));
     app.add_option("--height", height, "height in pixels")->check(CLI::Range(16, 8192));
+    app.add_option("--view", view, "camera: lane, board or players")->transform(CLI::CheckedTransformer(views, CLI::ignore_case));
     app.add_flag("--window", windowed, "show a real window (runs until closed) instead of the offscreen driver");
+    app.add_option("--msaa", msaa, "samples per pixel for smooth edges (0 for none)")->check(CLI::Range(0, 16));
+    app.add_option("--exit-after", exitAfter, "in a window: close after this many seconds")->check(CLI::NonNegativeNumber);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -37,16 +47,20 @@ int main(int argc, char** argv) {
     options.height = height;
     options.offscreen = !windowed;
     options.vsync = windowed;
+    options.msaaSamples = msaa;
     auto window = Engine::Window::Create(options);
     if (!window)
         return 1;
     Engine::World world;
-    StadiumScene::Build();
+    StadiumScene::Build(view);
     auto& renderer = world.GetSystem<Engine::RenderSystem>();
 
     if (windowed) {
         Engine::WindowRunner runner(world, *window);
-        runner.Run();
+        while (!world.quitRequested() && (exitAfter <= 0.0 || world.time().unscaledTime < exitAfter))
+            runner.StepFrame();
+        renderer.RequestScreenshot(output);
+        runner.StepFrame();
         std::printf("render-demo: %.2f ms per frame over %llu frames\n", runner.averageFrameSeconds() * 1000.0,
                     static_cast<unsigned long long>(runner.framesStepped()));
         return 0;

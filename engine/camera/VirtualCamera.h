@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Engine {

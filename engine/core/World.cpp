@@ -44,8 +44,8 @@ void World::Step(float unscaledDeltaTime) {
     m_time.time += m_time.deltaTime;
     m_wallClock.SetUnscaledTime(m_time.unscaledTime);
 
-    for (auto& system : m_systems)
-        system->OnFrameBegin();
+    for (std::size_t i = 0; i < m_systems.size(); ++i) // a hook may create a system
+        m_systems[i]->OnFrameBegin();
 
     RunPendingStarts();
     m_accumulator += m_time.deltaTime;
@@ -54,25 +54,25 @@ void World::Step(float unscaledDeltaTime) {
         m_accumulator -= step;
         m_time.inFixedStep = true;
         ForEachLive([](Component& component) { component.FixedUpdate(); });
-        for (auto& system : m_systems)
-            system->OnFixedStep(m_time.fixedDeltaTime);
+        for (std::size_t i = 0; i < m_systems.size(); ++i)
+            m_systems[i]->OnFixedStep(m_time.fixedDeltaTime);
         m_time.inFixedStep = false;
     }
 
     RunPendingStarts();
     ForEachLive([](Component& component) { component.Update(); });
     m_routines.Tick();
-    for (auto& system : m_systems)
-        system->OnAfterRoutines();
+    for (std::size_t i = 0; i < m_systems.size(); ++i)
+        m_systems[i]->OnAfterRoutines();
     ForEachLive([](Component& component) { component.LateUpdate(); });
-    for (auto& system : m_systems)
-        system->OnRender();
+    for (std::size_t i = 0; i < m_systems.size(); ++i)
+        m_systems[i]->OnRender();
 
     ProcessDestroyQueue();
     ProcessSceneLoad();
     CompactLive();
-    for (auto& system : m_systems)
-        system->OnFrameEnd();
+    for (std::size_t i = 0; i < m_systems.size(); ++i)
+        m_systems[i]->OnFrameEnd();
     PlayerPrefs::Flush();
 }
 
@@ -334,6 +334,7 @@ void World::ProcessSceneLoad() {
     BeginConstruction();
     builder(*m_activeScene);
     EndConstruction();
+    Log::Info("Scene '" + name + "' loaded");
     OnSceneLoaded.Invoke(*m_activeScene);
 }
 

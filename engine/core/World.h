@@ -37,6 +37,7 @@ public:
     void Step(float unscaledDeltaTime);
 
     TimeState& time() { return m_time; }
+    const TimeState& time() const { return m_time; }
     WallClock& wallClock() { return m_wallClock; }
     RoutineScheduler& routines() { return m_routines; }
 

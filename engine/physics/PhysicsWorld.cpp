@@ -172,9 +172,6 @@ void PhysicsWorld::AddBody(RigidBody& body) {
     btRigidBody& simulated = *body.m_rigidBody;
     simulated.setUserPointer(&body);
     simulated.setUserIndex(kBodyObject);
-    const btTransform pose = ToBullet(body.transform().position(), body.transform().rotation());
-    simulated.setWorldTransform(pose);
-    simulated.setInterpolationWorldTransform(pose);
     body.m_syncedVersion = body.transform().version();
 
     // Colliders of its tree that now belong to this body rather than to a parent's or to none.
@@ -222,14 +219,23 @@ void PhysicsWorld::RebuildBody(RigidBody& body) {
     if (simulated.isInWorld())
         m_world->removeRigidBody(&simulated);
     auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(body.m_colliders.size()));
-    const btTransform toBody = ToBullet(body.transform().position(), body.transform().rotation()).inverse();
+    const btTransform toBody = body.ObjectPose().inverse();
     for (Collider* collider : body.m_colliders) {
         collider->m_shape.reset();
         collider->m_shape = collider->BuildShape(collider->transform().lossyScale(), !body.m_isKinematic);
         compound->addChildShape(toBody * collider->ShapePose(), collider->m_shape.get());
     }
-    simulated.setCollisionShape(compound.get());
+    if (body.m_colliders.size() == 1) {
+        body.m_shapeOffset = compound->getChildTransform(0);
+        simulated.setCollisionShape(body.m_colliders.front()->m_shape.get());
+    } else {
+        body.m_shapeOffset = btTransform::getIdentity();
+        simulated.setCollisionShape(compound.get());
+    }
     body.m_compound = std::move(compound);
+    const btTransform pose = body.SimulatedPose();
+    simulated.setWorldTransform(pose);
+    simulated.setInterpolationWorldTransform(pose);
     ApplyBodySettings(body);
     const int group = body.m_isKinematic ? kKinematic : kDynamic;
     const int mask = body.m_isKinematic ? kAll ^ kStatic ^ kKinematic : kAll;
@@ -238,13 +244,14 @@ void PhysicsWorld::RebuildBody(RigidBody& body) {
 
 void PhysicsWorld::ApplyBodySettings(RigidBody& body) {
     btRigidBody& simulated = *body.m_rigidBody;
-    btCompoundShape& shape = *body.m_compound;
+    btCollisionShape& shape = *simulated.getCollisionShape();
+    const bool hasShape = !body.m_colliders.empty();
     if (body.m_isKinematic) {
         simulated.setMassProps(0.0f, btVector3(0, 0, 0));
         simulated.setCollisionFlags(simulated.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
     } else {
         btVector3 inertia(body.m_mass, body.m_mass, body.m_mass); // a body without shapes
-        if (shape.getNumChildShapes() > 0)
+        if (hasShape)
             shape.calculateLocalInertia(body.m_mass, inertia);
         simulated.setMassProps(body.m_mass, inertia);
         simulated.setCollisionFlags(simulated.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -264,7 +271,7 @@ void PhysicsWorld::ApplyBodySettings(RigidBody& body) {
     simulated.setDamping(DampingFor(body.m_drag, m_lastStep), DampingFor(body.m_angularDrag, m_lastStep));
 
     // Fast small bodies sweep a sphere through the step instead of jumping through thin shapes.
-    if (shape.getNumChildShapes() > 0) {
+    if (hasShape) {
         btVector3 low, high;
         shape.getAabb(btTransform::getIdentity(), low, high);
         const btVector3 half = (high - low) * 0.5f;
@@ -303,7 +310,7 @@ void PhysicsWorld::SyncPoses() {
         if (version == body->m_syncedVersion)
             continue;
         btRigidBody& simulated = *body->m_rigidBody;
-        const btTransform pose = ToBullet(body->transform().position(), body->transform().rotation());
+        const btTransform pose = body->SimulatedPose();
         simulated.setWorldTransform(pose);
         if (!body->m_isKinematic) // a kinematic body keeps the old pose to derive its velocity
             simulated.setInterpolationWorldTransform(pose);
@@ -339,7 +346,7 @@ void PhysicsWorld::WriteBackPoses() {
     for (RigidBody* body : m_bodies) {
         if (body->m_isKinematic)
             continue;
-        const btTransform& pose = body->m_rigidBody->getWorldTransform();
+        const btTransform pose = body->m_rigidBody->getWorldTransform() * body->m_shapeOffset.inverse();
         body->transform().SetPosition(ToGlm(pose.getOrigin()));
         body->transform().SetRotation(ToGlm(pose.getRotation()));
         body->m_syncedVersion = body->transform().version();
@@ -428,6 +435,10 @@ void PhysicsWorld::ForEachPart(const btCollisionObject& object, F&& visit) {
     if (object.getUserIndex() != kBodyObject)
         return;
     const auto& body = *static_cast<const RigidBody*>(object.getUserPointer());
+    if (body.m_colliders.size() == 1) {
+        visit(body.m_colliders.front(), *object.getCollisionShape(), object.getWorldTransform());
+        return;
+    }
     const btCompoundShape& compound = *body.m_compound;
     for (int i = 0; i < compound.getNumChildShapes(); ++i)
         visit(body.m_colliders[static_cast<std::size_t>(i)], *compound.getChildShape(i),

@@ -121,8 +121,14 @@ void RigidBody::AddTorque(const glm::vec3& torque, ForceMode mode) {
     }
 }
 
+btTransform RigidBody::ObjectPose() const { return ToBullet(transform().position(), transform().rotation()); }
+
+btTransform RigidBody::SimulatedPose() const { return ObjectPose() * m_shapeOffset; }
+
 glm::vec3 RigidBody::position() const {
-    return m_rigidBody ? ToGlm(m_rigidBody->getWorldTransform().getOrigin()) : transform().position();
+    if (!m_rigidBody)
+        return transform().position();
+    return ToGlm((m_rigidBody->getWorldTransform() * m_shapeOffset.inverse()).getOrigin());
 }
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 
+#include <LinearMath/btTransform.h>
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -44,8 +45,8 @@ constexpr bool HasFlag(RigidBodyConstraints set, RigidBodyConstraints flag) {
     return (static_cast<std::uint32_t>(set) & static_cast<std::uint32_t>(flag)) == static_cast<std::uint32_t>(flag);
 }
 
-// A simulated body. Its shape is the compound of the enabled colliders on its object and the
-// object's children. The physics world writes the simulated pose to the transform after each step;
+// A simulated body. Its shape is made of the enabled colliders on its object and the object's
+// children. The physics world writes the simulated pose to the transform after each step;
 // setting the transform from outside moves (teleports) the body. A kinematic body is moved only
 // by its transform and pushes dynamic bodies out of its way.
 class RigidBody : public Component {
@@ -88,6 +89,8 @@ private:
 
     glm::vec3 LinearFactor() const;
     glm::vec3 AngularFactor() const;
+    btTransform ObjectPose() const;    // the transform's world pose
+    btTransform SimulatedPose() const; // where the simulated body is for that pose
 
     float m_mass = 1.0f;
     float m_drag = 0.0f;
@@ -102,8 +105,11 @@ private:
 
     // Owned by the physics world while the body is in it.
     PhysicsWorld* m_physics = nullptr;
+    // A single collider is simulated as its own shape, centred on the body (Bullet sweeps only
+    // single convex shapes against tunnelling); several form a compound around the object.
     std::vector<Collider*> m_colliders; // the compound's children, by child index
     std::unique_ptr<btCompoundShape> m_compound;
+    btTransform m_shapeOffset = btTransform::getIdentity(); // simulated body relative to the object
     std::unique_ptr<btRigidBody> m_rigidBody;
     std::uint64_t m_syncedVersion = ~std::uint64_t{0};
     glm::vec3 m_velocityBeforeStep{0.0f};

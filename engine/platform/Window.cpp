@@ -10,7 +10,7 @@ namespace Engine {
 
 namespace {
 
-void RequestContext(bool gles) {
+void RequestContext(bool gles, int samples) {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -21,6 +21,31 @@ void RequestContext(bool gles) {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8); // UI masks
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
+}
+
+struct Surface {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
+Surface OpenSurface(const WindowOptions& options, int samples) {
+    RequestContext(options.gles, samples);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable)
+        flags |= SDL_WINDOW_RESIZABLE;
+    Surface surface;
+    surface.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      std::max(options.width, 1), std::max(options.height, 1), flags);
+    if (surface.window)
+        surface.context = SDL_GL_CreateContext(surface.window);
+    if (surface.window && !surface.context) {
+        SDL_DestroyWindow(surface.window);
+        surface.window = nullptr;
+    }
+    return surface;
 }
 
 } // namespace
@@ -32,25 +57,19 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
         Log::Error(std::string("Could not start the video system: ") + SDL_GetError());
         return nullptr;
     }
-    RequestContext(options.gles);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.resizable)
-        flags |= SDL_WINDOW_RESIZABLE;
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          std::max(options.width, 1), std::max(options.height, 1), flags);
-    if (!window) {
-        Log::Error(std::string("Could not open the window: ") + SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
+    Surface surface = OpenSurface(options, options.msaaSamples);
+    if (!surface.context && options.msaaSamples > 1) {
+        Log::Info("No multisampled surface here; drawing without edge smoothing");
+        surface = OpenSurface(options, 0);
     }
-    SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (!context) {
-        Log::Error(std::string("Could not create the OpenGL ") + (options.gles ? "ES 3.0" : "3.3") +
+    if (!surface.context) {
+        Log::Error(std::string("Could not open the window with an OpenGL ") + (options.gles ? "ES 3.0" : "3.3") +
                    " context: " + SDL_GetError());
-        SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    SDL_Window* window = surface.window;
+    SDL_GLContext context = surface.context;
     if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync && !options.offscreen)
         Log::Info("Vertical sync is not available; frames are paced by the frame clock only");
     GraphicsDevice::OnContextCreated(options.gles);

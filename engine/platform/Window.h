@@ -19,6 +19,8 @@ struct WindowOptions {
     bool offscreen = false;
     // Asks for an OpenGL ES 3.0 context instead of desktop 3.3 core (what a phone gives).
     bool gles = false;
+    // Multisampled edges; falls back to none where the driver has no such surface.
+    int msaaSamples = 4;
 };
 
 // The game's window and its GL context. While it lives the graphics device is available and

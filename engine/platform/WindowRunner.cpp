@@ -3,13 +3,17 @@
 #include "engine/core/World.h"
 #include "engine/platform/SdlEvents.h"
 #include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
 
 #include <SDL2/SDL.h>
 
 namespace Engine {
 
 WindowRunner::WindowRunner(World& world, Window& window)
-    : m_world(world), m_window(window), m_lastFrame(Clock::now()), m_firstFrame(m_lastFrame) {}
+    : m_world(world), m_window(window), m_lastFrame(Clock::now()), m_firstFrame(m_lastFrame) {
+    // Made now, not by the first renderer that appears, which might be in the middle of a frame.
+    m_world.GetSystem<RenderSystem>();
+}
 
 WindowRunner::~WindowRunner() = default;
 
@@ -24,8 +28,8 @@ void WindowRunner::StepFrame() {
     // The first frame has no predecessor: it lasts one target frame, not the start-up time.
     const float delta = m_frames == 0 ? 1.0f / static_cast<float>(m_world.time().targetFrameRate)
                                       : std::chrono::duration<float>(now - m_lastFrame).count();
-    if (m_frames == 0)
-        m_firstFrame = now;
+    if (m_frames == 1)
+        m_firstFrame = now; // the first frame builds shaders and uploads meshes: not a typical one
     m_lastFrame = now;
     m_world.Step(delta);
     m_window.SwapBuffers();
@@ -36,9 +40,9 @@ void WindowRunner::StepFrame() {
 }
 
 double WindowRunner::averageFrameSeconds() const {
-    if (m_frames < 2)
+    if (m_frames < 3)
         return 0.0;
-    return std::chrono::duration<double>(m_lastFrame - m_firstFrame).count() / static_cast<double>(m_frames - 1);
+    return std::chrono::duration<double>(m_lastFrame - m_firstFrame).count() / static_cast<double>(m_frames - 2);
 }
 
 void WindowRunner::PumpEvents() {

@@ -24,7 +24,7 @@ public:
     void Run();
     void StepFrame();
 
-    // Mean wall time of the frames stepped so far (seconds), vsync waits included.
+    // Mean wall time of the frames after the first (seconds), vsync waits included.
     double averageFrameSeconds() const;
     std::uint64_t framesStepped() const { return m_frames; }
 

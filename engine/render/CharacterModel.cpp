@@ -20,6 +20,10 @@ struct Parts {
     std::shared_ptr<Mesh> capCrown = MeshFactory::Sphere(0.182f, 28, 18);
     std::shared_ptr<Mesh> capBrim = MeshFactory::Cylinder(0.13f, 0.02f, 24);
     std::shared_ptr<Mesh> neck = MeshFactory::Cylinder(0.07f, 0.12f, 16);
+    std::shared_ptr<Mesh> nose = MeshFactory::Sphere(0.03f, 12, 8);
+    std::shared_ptr<Mesh> ear = MeshFactory::Sphere(0.035f, 12, 8);
+    std::shared_ptr<Mesh> mouth = MeshFactory::Capsule(0.012f, 0.07f, 8);
+    std::shared_ptr<Mesh> contactShadow = MeshFactory::Disc(0.42f, 24, true);
 };
 
 const Parts& SharedParts() {
@@ -54,9 +58,11 @@ GameObject& CharacterModel::Build(const CharacterLook& look, Transform* parent, 
     eyes->smoothness = 0.9f;
 
     auto& root = GameObject::Create(name, parent);
-    // The figure is modelled 1.8 m tall; a body object carries the scale so the root stays unscaled.
+    // The figure is modelled 1.9 m from soles to crown; a body object carries the scale so the
+    // root stays unscaled.
+    constexpr float kModelledHeight = 1.9f;
     auto& body = GameObject::Create("Body", &root.transform());
-    body.transform().SetLocalScale(glm::vec3(std::max(look.height, 0.1f) / 1.8f));
+    body.transform().SetLocalScale(glm::vec3(std::max(look.height, 0.1f) / kModelledHeight));
     Transform& frame = body.transform();
 
     for (float side : {-1.0f, 1.0f}) {
@@ -78,12 +84,23 @@ GameObject& CharacterModel::Build(const CharacterLook& look, Transform* parent, 
     for (float side : {-1.0f, 1.0f})
         Part(side < 0 ? "EyeLeft" : "EyeRight", head.transform(), parts.eye, eyes, {side * 0.06f, 0.02f, 0.155f},
              {1.0f, 1.4f, 0.6f});
+    Part("Nose", head.transform(), parts.nose, skin, {0.0f, -0.025f, 0.168f}, {1.0f, 0.9f, 1.0f});
+    for (float side : {-1.0f, 1.0f})
+        Part(side < 0 ? "EarLeft" : "EarRight", head.transform(), parts.ear, skin, {side * 0.168f, 0.0f, 0.0f},
+             {0.6f, 1.0f, 0.9f});
+    auto& mouth = Part("Mouth", head.transform(), parts.mouth, eyes, {0.0f, -0.085f, 0.145f}, {1.0f, 1.0f, 0.6f});
+    mouth.transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
     if (look.cap) {
         Part("Cap", head.transform(), parts.capCrown, cap, {0.0f, 0.05f, -0.005f}, {1.0f, 0.7f, 1.0f});
         Part("Brim", head.transform(), parts.capBrim, cap, {0.0f, 0.07f, 0.16f}, {1.0f, 1.0f, 1.0f});
     } else {
         Part("Hair", head.transform(), parts.hair, hair, {0.0f, 0.035f, -0.02f}, {1.02f, 0.85f, 1.0f});
     }
+    // A soft dark patch on the ground keeps the figure standing on it whichever way the sun falls.
+    auto shade = Material::Create({0.0f, 0.0f, 0.0f, 0.3f});
+    shade->unlit = true;
+    auto& contact = Part("ContactShadow", frame, parts.contactShadow, shade, {0.0f, 0.012f, 0.0f});
+    contact.GetComponent<MeshRenderer>()->castShadows = false;
     return root;
 }
 

@@ -80,7 +80,6 @@ struct RenderSystem::Programs {
 };
 
 struct RenderSystem::FrameView {
-    int width = 1, height = 1;
     glm::vec3 cameraPosition{0.0f}, cameraRight{1, 0, 0}, cameraUp{0, 1, 0};
     glm::mat4 view{1.0f}, projection{1.0f}, viewProjection{1.0f};
     bool shadows = false;
@@ -197,8 +196,6 @@ void RenderSystem::OnRender() {
     const int width = Screen::width(), height = Screen::height();
     if (EnsurePrograms()) {
         FrameView view;
-        view.width = width;
-        view.height = height;
         const Camera* camera = Camera::main();
         const DirectionalLight* light = nullptr;
         for (DirectionalLight* candidate : FindObjectsOfType<DirectionalLight>())
@@ -215,13 +212,18 @@ void RenderSystem::OnRender() {
             view.viewProjection = view.projection * view.view;
             DrawShadows(light, view);
         }
+        // Whatever the last frame's overlays left behind must not clip or mask this one.
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_STENCIL_TEST);
         glDepthMask(GL_TRUE);
+        glStencilMask(0xFF);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         const glm::vec4 background = camera ? camera->backgroundColor : glm::vec4(0, 0, 0, 1);
         glClearColor(background.r, background.g, background.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClearStencil(0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         if (camera) {
             if (m_settings.skybox)
                 DrawSky(view, light);

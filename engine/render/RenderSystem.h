@@ -42,7 +42,8 @@ public:
     RenderSettings& settings() { return m_settings; }
 
     // Runs after the 3D pass, lowest order first, with the GL context current, the viewport over
-    // the whole drawable, depth test and culling off and straight alpha blending on.
+    // the whole drawable, depth test and culling off, straight alpha blending on and the stencil
+    // buffer (8 bits, for masks) cleared to 0. A pass may change any state; the next frame resets it.
     int AddOverlayPass(OverlayPass pass, int order = 0);
     void RemoveOverlayPass(int id);
 

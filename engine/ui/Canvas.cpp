@@ -41,7 +41,10 @@ void Canvas::Awake() {
         rect.Stretch();
 }
 
-void Canvas::OnEnable() { World::Current().GetSystem<UISystem>().Register(*this); }
-void Canvas::OnDisable() { World::Current().GetSystem<UISystem>().Unregister(*this); }
+void Canvas::OnEnable() { gameObject().world().GetSystem<UISystem>().Register(*this); }
+void Canvas::OnDisable() {
+    if (auto* ui = gameObject().world().FindSystem<UISystem>())
+        ui->Unregister(*this);
+}
 
 } // namespace Engine::UI

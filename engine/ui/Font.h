@@ -21,11 +21,12 @@ struct Glyph {
     glm::vec2 bitmapSize{0.0f};
     std::shared_ptr<Texture> atlas; // null until rasterized, or for blank glyphs
     Rect uv;
+    bool colour = false; // a colour bitmap (emoji): drawn as it is, not in the text's colour
 };
 
 // A FreeType face with its glyph cache and atlas pages. Works headless: rasterizing only writes
 // CPU textures. Characters the face lacks come from a fallback font that has them (found with
-// fontconfig), and failing that from the face's own "missing glyph" box.
+// fontconfig, colour emoji included), and failing that from the face's own "missing glyph" box.
 class Font {
 public:
     static constexpr int MAX_PIXEL_SIZE = 256; // larger text draws scaled-up glyphs of this size
@@ -41,6 +42,7 @@ public:
 
     const std::string& path() const { return m_path; }
     bool HasCharacter(char32_t codepoint) const;
+    bool hasColour() const; // colour glyphs (an emoji font)
     float Ascender(int pixelSize) const;
     float Descender(int pixelSize) const; // negative: below the baseline
     float LineHeight(int pixelSize) const;
@@ -56,7 +58,7 @@ private:
         int pixelSize;
         auto operator<=>(const Key&) const = default;
     };
-    void SelectSize(int pixelSize) const;
+    float SelectSize(int pixelSize) const; // returns the scale of fixed-size bitmaps
     Glyph LoadGlyph(unsigned glyphIndex, int pixelSize);
     void Rasterize(unsigned glyphIndex, int pixelSize, Glyph& glyph);
     bool Pack(int width, int height, glm::ivec2& at);

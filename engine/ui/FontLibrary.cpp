@@ -5,11 +5,26 @@
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
+#include <cstdlib>
+#include <vector>
 #include FT_FREETYPE_H
 
 namespace Engine::UI {
 
 namespace {
+
+// fontconfig starts once and is shut down at exit, so its configuration is not left behind.
+bool StartFontconfig() {
+    static const bool started = [] {
+        if (!FcInit()) {
+            Log::Error("UI - fontconfig could not start; only the fallback glyph box can show");
+            return false;
+        }
+        std::atexit(FcFini);
+        return true;
+    }();
+    return started;
+}
 
 std::string FileOfMatch(FcPattern* pattern) {
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
@@ -23,6 +38,34 @@ std::string FileOfMatch(FcPattern* pattern) {
     if (match)
         FcPatternDestroy(match);
     return file;
+}
+
+// Installed fonts that cover the character, best matches first. A plain match would weigh the
+// default family above coverage and answer with the main font again.
+std::vector<std::string> FilesWithCharacter(char32_t codepoint) {
+    std::vector<std::string> files;
+    if (!StartFontconfig())
+        return files;
+    FcPattern* pattern = FcPatternCreate();
+    FcCharSet* wanted = FcCharSetCreate();
+    FcCharSetAddChar(wanted, codepoint);
+    FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcFontSet* sorted = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result)) {
+        for (int i = 0; i < sorted->nfont; ++i) {
+            FcCharSet* covered = nullptr;
+            FcChar8* path = nullptr;
+            if (FcPatternGetCharSet(sorted->fonts[i], FC_CHARSET, 0, &covered) == FcResultMatch &&
+                FcCharSetHasChar(covered, codepoint) && FcPatternGetString(sorted->fonts[i], FC_FILE, 0, &path) == FcResultMatch)
+                files.emplace_back(reinterpret_cast<const char*>(path));
+        }
+        FcFontSetDestroy(sorted);
+    }
+    FcCharSetDestroy(wanted);
+    FcPatternDestroy(pattern);
+    return files;
 }
 
 } // namespace
@@ -40,7 +83,7 @@ FT_Library FontLibrary::freeType() {
 }
 
 std::string FontLibrary::FindFontFile(const std::string& family) {
-    if (!FcInit())
+    if (!StartFontconfig())
         return "";
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
     if (!pattern)
@@ -50,6 +93,15 @@ std::string FontLibrary::FindFontFile(const std::string& family) {
     return file;
 }
 
+const std::shared_ptr<Font>& FontLibrary::ColourEmoji() {
+    static const std::shared_ptr<Font> font = [] {
+        const std::string file = FindFontFile("emoji:color=true");
+        std::shared_ptr<Font> loaded = file.empty() ? nullptr : Font::Load(file);
+        return loaded && loaded->hasColour() ? loaded : nullptr;
+    }();
+    return font;
+}
+
 std::shared_ptr<Font> FontLibrary::FallbackFor(char32_t codepoint) {
     static std::map<char32_t, std::shared_ptr<Font>> byCharacter;
     static std::map<std::string, std::shared_ptr<Font>> byFile;
@@ -57,20 +109,13 @@ std::shared_ptr<Font> FontLibrary::FallbackFor(char32_t codepoint) {
         return it->second;
 
     std::shared_ptr<Font> found;
-    if (FcInit()) {
-        FcPattern* pattern = FcPatternCreate();
-        FcCharSet* characters = FcCharSetCreate();
-        FcCharSetAddChar(characters, codepoint);
-        FcPatternAddCharSet(pattern, FC_CHARSET, characters);
-        const std::string file = FileOfMatch(pattern);
-        FcCharSetDestroy(characters);
-        FcPatternDestroy(pattern);
-        if (!file.empty()) {
-            auto& font = byFile[file];
-            if (!font)
-                font = Font::Load(file);
-            if (font && font->HasCharacter(codepoint))
-                found = font;
+    for (const std::string& file : FilesWithCharacter(codepoint)) {
+        auto& font = byFile[file];
+        if (!font)
+            font = Font::Load(file);
+        if (font && font->HasCharacter(codepoint)) {
+            found = font;
+            break;
         }
     }
     byCharacter[codepoint] = found;

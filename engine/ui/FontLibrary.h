@@ -18,6 +18,10 @@ public:
     static std::string FindFontFile(const std::string& family);
     // A loaded font that has this character, or null; answers are cached per character.
     static std::shared_ptr<Font> FallbackFor(char32_t codepoint);
+    // An installed colour emoji font, or null. Pictographs come from it even when the main
+    // font has a plain outline for them, as players expect of emoji.
+    static const std::shared_ptr<Font>& ColourEmoji();
+    static bool IsPictograph(char32_t codepoint) { return codepoint >= 0x1F000 && codepoint <= 0x1FAFF; }
 };
 
 } // namespace Engine::UI

@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/SdlEvents.h"
@@ -11,6 +12,7 @@
 
 #include <SDL.h>
 #include <cmath>
+#include <exception>
 
 namespace Engine::UI {
 
@@ -79,6 +81,16 @@ void InputField::Delete() {
 void InputField::HandleSdlEvent(const SDL_Event& event) {
     if (!m_focused)
         return;
+    try {
+        Edit(event);
+    } catch (const std::exception& error) {
+        Log::Error("UI - editing '" + name() + "' failed: " + error.what());
+    } catch (...) {
+        Log::Error("UI - editing '" + name() + "' failed");
+    }
+}
+
+void InputField::Edit(const SDL_Event& event) {
     if (event.type == SDL_TEXTINPUT) {
         InsertText(event.text.text);
         return;
@@ -102,7 +114,7 @@ void InputField::HandleSdlEvent(const SDL_Event& event) {
 void InputField::ActivateInputField() {
     if (!IsInteractable())
         return;
-    World::Current().GetSystem<UISystem>().SetSelected(this);
+    gameObject().world().GetSystem<UISystem>().SetSelected(this);
     if (m_focused)
         return;
     m_focused = true;
@@ -127,11 +139,8 @@ void InputField::DeactivateInputField() {
     }
     if (SDL_WasInit(SDL_INIT_VIDEO))
         SDL_StopTextInput();
-    if (World::HasCurrent()) {
-        auto& ui = World::Current().GetSystem<UISystem>();
-        if (ui.selected() == this)
-            ui.SetSelected(nullptr);
-    }
+    if (auto* ui = gameObject().world().FindSystem<UISystem>(); ui && ui->selected() == this)
+        ui->SetSelected(nullptr);
     RefreshDisplay();
     OnEndEdit.Invoke(Utf8::Encode(m_text));
 }
@@ -145,6 +154,8 @@ void InputField::Awake() {
     Selectable::Awake();
     if (!textComponent)
         textComponent = gameObject().GetComponentInChildren<Text>(true);
+    if (Text* label = textComponent.get())
+        label->wrap = false; // one line: a long name runs on rather than breaking
     RefreshDisplay();
 }
 

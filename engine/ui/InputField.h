@@ -51,6 +51,7 @@ public:
     void OnDeselect() override;
 
 private:
+    void Edit(const SDL_Event& event); // listeners' failures stop at HandleSdlEvent
     void Replace(std::u32string text, bool notify);
     void RefreshDisplay();
     void PlaceCaret();

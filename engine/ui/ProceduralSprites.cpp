@@ -11,13 +11,16 @@ namespace Engine::UI {
 
 namespace {
 
+// How much of a pixel a shape covers, from its signed distance: one pixel of soft edge.
+float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+
 // Fills a texture from a signed distance (negative inside, in pixels): one pixel of soft edge.
 std::shared_ptr<Texture> Rasterize(int width, int height, const std::function<float(glm::vec2)>& distance) {
     auto texture = std::make_shared<Texture>(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const float d = distance({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
-            const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
+            const float coverage = Coverage(d);
             texture->SetPixel(x, y, 255, 255, 255, static_cast<std::uint8_t>(std::lround(coverage * 255.0f)));
         }
     return texture;
@@ -26,6 +29,28 @@ std::shared_ptr<Texture> Rasterize(int width, int height, const std::function<fl
 float RoundedBoxDistance(glm::vec2 p, glm::vec2 halfSize, float radius) {
     const glm::vec2 q = glm::abs(p) - halfSize + glm::vec2(radius);
     return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+}
+
+// Signed distance to a five-pointed star (first point up): nearest edge, sign by the even-odd rule.
+std::function<float(glm::vec2)> StarDistance(glm::vec2 centre, float outer, float inner) {
+    std::vector<glm::vec2> corners;
+    for (int i = 0; i < 10; ++i) {
+        const float angle = glm::half_pi<float>() + static_cast<float>(i) * glm::pi<float>() / 5.0f;
+        corners.push_back(centre + (i % 2 == 0 ? outer : inner) * glm::vec2(std::cos(angle), std::sin(angle)));
+    }
+    return [corners](glm::vec2 p) {
+        float nearest = 1e30f;
+        bool inside = false;
+        for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+            const glm::vec2 a = corners[j], b = corners[i];
+            const glm::vec2 edge = b - a;
+            const float t = std::clamp(glm::dot(p - a, edge) / glm::dot(edge, edge), 0.0f, 1.0f);
+            nearest = std::min(nearest, glm::length(p - (a + edge * t)));
+            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * edge.x)
+                inside = !inside;
+        }
+        return inside ? -nearest : nearest;
+    };
 }
 
 std::shared_ptr<Sprite> Cached(const std::string& key, const std::function<std::shared_ptr<Sprite>()>& make) {
@@ -79,30 +104,59 @@ std::shared_ptr<Sprite> ProceduralSprites::Star(int diameter, float innerRatio) 
     const float ratio = std::clamp(innerRatio, 0.1f, 1.0f);
     return Cached("star" + std::to_string(size) + "/" + std::to_string(ratio), [size, ratio] {
         const float outer = static_cast<float>(size) * 0.5f;
-        const float inner = outer * ratio;
-        // Ten corners alternating between the radii, the first pointing up.
-        std::vector<glm::vec2> corners;
-        for (int i = 0; i < 10; ++i) {
-            const float angle = glm::half_pi<float>() + static_cast<float>(i) * glm::pi<float>() / 5.0f;
-            const float r = i % 2 == 0 ? outer : inner;
-            corners.push_back(glm::vec2(outer) + r * glm::vec2(std::cos(angle), std::sin(angle)));
-        }
-        auto distance = [corners](glm::vec2 p) {
-            // Signed distance to a polygon: nearest edge, sign from the even-odd rule.
-            float nearest = 1e30f;
-            bool inside = false;
-            for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
-                const glm::vec2 a = corners[j], b = corners[i];
-                const glm::vec2 edge = b - a;
-                const float t = std::clamp(glm::dot(p - a, edge) / glm::dot(edge, edge), 0.0f, 1.0f);
-                nearest = std::min(nearest, glm::length(p - (a + edge * t)));
-                if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * edge.x)
-                    inside = !inside;
-            }
-            return inside ? -nearest : nearest;
-        };
+        const auto distance = StarDistance(glm::vec2(outer), outer, outer * ratio);
         return Sprite::FromTexture(Rasterize(size, size, distance));
     });
+}
+
+std::shared_ptr<Sprite> ProceduralSprites::Coin(int diameter) {
+    const int size = std::clamp(diameter, 8, 1024);
+    return Cached("coin" + std::to_string(size), [size] {
+        const float radius = static_cast<float>(size) * 0.5f;
+        const glm::vec2 centre(radius);
+        const auto star = StarDistance(centre, radius * 0.42f, radius * 0.42f * 0.45f);
+        auto texture = std::make_shared<Texture>(size, size);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                const float r = glm::length(p - centre);
+                // Shades blend across one pixel at each edge: rim, face, inner ring, star.
+                float shade = 0.72f;
+                shade += (1.0f - 0.72f) * Coverage(r - radius * 0.82f);
+                shade -= 0.2f * Coverage(std::abs(r - radius * 0.68f) - radius * 0.025f);
+                shade -= 0.12f * Coverage(star(p));
+                const auto grey = static_cast<std::uint8_t>(std::lround(std::clamp(shade, 0.0f, 1.0f) * 255.0f));
+                texture->SetPixel(x, y, grey, grey, grey, static_cast<std::uint8_t>(std::lround(Coverage(r - radius) * 255.0f)));
+            }
+        return Sprite::FromTexture(texture);
+    });
+}
+
+std::shared_ptr<Sprite> ProceduralSprites::Flag(const FlagDesign& design, int width, int height) {
+    width = std::clamp(width, 2, 1024);
+    height = std::clamp(height, 2, 1024);
+    auto texture = std::make_shared<Texture>(width, height);
+    const std::vector<glm::vec4> stripes = design.stripes.empty() ? std::vector<glm::vec4>{glm::vec4(1.0f)} : design.stripes;
+    const glm::vec2 size(static_cast<float>(width), static_cast<float>(height));
+    const float emblemRadius = size.y * 0.3f;
+    const auto star = StarDistance(size * 0.5f, emblemRadius, emblemRadius * 0.45f);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            // Stripes run from the top (y up in textures) or from the left.
+            const float along = design.vertical ? p.x / size.x : 1.0f - p.y / size.y;
+            const auto index = std::min(static_cast<std::size_t>(along * static_cast<float>(stripes.size())), stripes.size() - 1);
+            glm::vec4 colour = stripes[index];
+            float emblem = 0.0f;
+            if (design.emblem == Emblem::Circle)
+                emblem = Coverage(glm::length(p - size * 0.5f) - emblemRadius);
+            else if (design.emblem == Emblem::Star)
+                emblem = Coverage(star(p));
+            colour = glm::mix(colour, design.emblemColor, emblem * design.emblemColor.a);
+            const glm::u8vec4 c(glm::round(glm::clamp(colour, 0.0f, 1.0f) * 255.0f));
+            texture->SetPixel(x, y, c.r, c.g, c.b, 255);
+        }
+    return Sprite::FromTexture(texture);
 }
 
 } // namespace Engine::UI

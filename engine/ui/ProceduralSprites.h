@@ -2,7 +2,9 @@
 
 #include "engine/ui/Sprite.h"
 
+#include <glm/glm.hpp>
 #include <memory>
+#include <vector>
 
 namespace Engine::UI {
 
@@ -18,6 +20,19 @@ public:
     static std::shared_ptr<Sprite> Circle(int diameter);
     // A five-pointed star; innerRatio is the inner radius over the outer one.
     static std::shared_ptr<Sprite> Star(int diameter, float innerRatio = 0.45f);
+    // A coin in shades of grey (rim, face, inner ring, embossed star): tint it gold or silver.
+    static std::shared_ptr<Sprite> Coin(int diameter);
+
+    // A flag of equal stripes in their own colours (not cached: flags are few and made once),
+    // with an optional emblem in the middle.
+    enum class Emblem { None, Circle, Star };
+    struct FlagDesign {
+        std::vector<glm::vec4> stripes; // top to bottom, or left to right when vertical
+        bool vertical = false;
+        Emblem emblem = Emblem::None;
+        glm::vec4 emblemColor{1.0f};
+    };
+    static std::shared_ptr<Sprite> Flag(const FlagDesign& design, int width = 96, int height = 64);
 };
 
 } // namespace Engine::UI

@@ -52,17 +52,18 @@ void Text::PopulateMesh(UIMesh& mesh, const Rect& rect) {
     m_built = CurrentShape();
     const TextLayoutResult drawn = TextLayout::Layout(Utf8::Decode(text), Settings(rect), rect, true);
     if (shadow)
-        AddGlyphs(mesh, drawn, shadowOffset, shadowColor * glm::vec4(1.0f, 1.0f, 1.0f, color.a));
+        AddGlyphs(mesh, drawn, shadowOffset, shadowColor * glm::vec4(1.0f, 1.0f, 1.0f, color.a), false);
     if (outline) {
         const float w = outlineWidth;
         const glm::vec2 around[8] = {{w, 0}, {-w, 0}, {0, w}, {0, -w}, {w, w}, {-w, w}, {w, -w}, {-w, -w}};
         for (const glm::vec2& offset : around)
-            AddGlyphs(mesh, drawn, offset, outlineColor * glm::vec4(1.0f, 1.0f, 1.0f, color.a));
+            AddGlyphs(mesh, drawn, offset, outlineColor * glm::vec4(1.0f, 1.0f, 1.0f, color.a), false);
     }
-    AddGlyphs(mesh, drawn, glm::vec2(0.0f), color);
+    AddGlyphs(mesh, drawn, glm::vec2(0.0f), color, true);
 }
 
-void Text::AddGlyphs(UIMesh& mesh, const TextLayoutResult& layout, const glm::vec2& offset, const glm::vec4& tint) const {
+void Text::AddGlyphs(UIMesh& mesh, const TextLayoutResult& layout, const glm::vec2& offset, const glm::vec4& tint,
+                     bool textPass) const {
     for (const auto& placed : layout.glyphs) {
         const Glyph& glyph = *placed.glyph;
         if (!glyph.atlas)
@@ -70,7 +71,9 @@ void Text::AddGlyphs(UIMesh& mesh, const TextLayoutResult& layout, const glm::ve
         mesh.UseTexture(glyph.atlas);
         const glm::vec2 low = placed.pen + offset + glyph.bitmapOffset * layout.glyphScale;
         const glm::vec2 high = low + glyph.bitmapSize * layout.glyphScale;
-        mesh.AddQuad(low, high, glyph.uv.min, glyph.uv.max(), tint);
+        // Colour glyphs keep their own colours in the text pass; shadows still darken them.
+        const bool ownColours = glyph.colour && textPass;
+        mesh.AddQuad(low, high, glyph.uv.min, glyph.uv.max(), ownColours ? glm::vec4(1.0f, 1.0f, 1.0f, tint.a) : tint);
     }
 }
 

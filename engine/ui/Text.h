@@ -61,7 +61,8 @@ private:
     };
     Shape CurrentShape() const;
     TextSettings Settings(const Rect& rect) const;
-    void AddGlyphs(UIMesh& mesh, const TextLayoutResult& layout, const glm::vec2& offset, const glm::vec4& tint) const;
+    void AddGlyphs(UIMesh& mesh, const TextLayoutResult& layout, const glm::vec2& offset, const glm::vec4& tint,
+                   bool textPass) const;
 
     Shape m_built;
     Shape m_laidOutShape;

@@ -16,6 +16,8 @@ struct Line {
 };
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
+// Joiners and variation selectors shape emoji sequences; drawn alone they would be boxes.
+bool IsInvisible(char32_t c) { return c == 0x200D || c == 0x200C || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF; }
 
 std::vector<Line> BreakLines(const std::u32string& text, const std::vector<float>& advances, bool wrap, float maxWidth) {
     std::vector<Line> lines;
@@ -53,9 +55,6 @@ std::vector<Line> BreakLines(const std::u32string& text, const std::vector<float
     return lines;
 }
 
-float HorizontalFactor(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) % 3) * 0.5f; }
-float VerticalFactor(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) / 3) * 0.5f; } // 0 upper
-
 } // namespace
 
 TextLayoutResult TextLayout::Layout(const std::u32string& text, const TextSettings& settings, const Rect& area,
@@ -74,7 +73,7 @@ TextLayoutResult TextLayout::Layout(const std::u32string& text, const TextSettin
     std::vector<const Glyph*> glyphs(text.size(), nullptr);
     std::vector<float> advances(text.size(), 0.0f);
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == U'\n')
+        if (text[i] == U'\n' || IsInvisible(text[i]))
             continue;
         const char32_t c = text[i] == U'\t' ? U' ' : text[i];
         glyphs[i] = &font->GetGlyph(c, pixelSize, rasterize);
@@ -88,9 +87,9 @@ TextLayoutResult TextLayout::Layout(const std::u32string& text, const TextSettin
         blockWidth = std::max(blockWidth, line.width);
     result.size = {blockWidth, blockHeight};
 
-    const float v = VerticalFactor(settings.alignment);
+    const float v = 1.0f - AlignmentFactors(settings.alignment).y; // room left above the block
     const float top = area.max().y - (v > 0.0f ? (area.height() - blockHeight) * v : 0.0f);
-    const float h = HorizontalFactor(settings.alignment);
+    const float h = AlignmentFactors(settings.alignment).x;
     result.caretPositions.assign(text.size() + 1, glm::vec2(0.0f));
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const Line& line = lines[l];
@@ -102,7 +101,8 @@ TextLayoutResult TextLayout::Layout(const std::u32string& text, const TextSettin
             result.caretPositions[i] = {pen, baseline};
             if (i >= line.end)
                 continue; // the break itself, or characters a wrap moved to the next line
-            result.glyphs.push_back({glyphs[i], {pen, baseline}, i});
+            if (glyphs[i])
+                result.glyphs.push_back({glyphs[i], {pen, baseline}, i});
             pen += advances[i];
         }
     }

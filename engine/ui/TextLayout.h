@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Alignment.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Rect.h"
 
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace Engine::UI {
-
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 struct TextSettings {
     std::shared_ptr<Font> font; // null: Font::Default()

@@ -61,12 +61,18 @@ public:
         m_depth = glIsEnabled(GL_DEPTH_TEST);
         m_cull = glIsEnabled(GL_CULL_FACE);
         m_scissor = glIsEnabled(GL_SCISSOR_TEST);
+        glGetIntegerv(GL_BLEND_SRC_RGB, &m_blendFunc[0]);
+        glGetIntegerv(GL_BLEND_DST_RGB, &m_blendFunc[1]);
+        glGetIntegerv(GL_BLEND_SRC_ALPHA, &m_blendFunc[2]);
+        glGetIntegerv(GL_BLEND_DST_ALPHA, &m_blendFunc[3]);
     }
     ~SavedState() {
         Set(GL_BLEND, m_blend);
         Set(GL_DEPTH_TEST, m_depth);
         Set(GL_CULL_FACE, m_cull);
         Set(GL_SCISSOR_TEST, m_scissor);
+        glBlendFuncSeparate(static_cast<GLenum>(m_blendFunc[0]), static_cast<GLenum>(m_blendFunc[1]),
+                            static_cast<GLenum>(m_blendFunc[2]), static_cast<GLenum>(m_blendFunc[3]));
         glBindVertexArray(0);
         glUseProgram(0);
     }
@@ -74,6 +80,7 @@ public:
 private:
     static void Set(GLenum capability, GLboolean on) { on ? glEnable(capability) : glDisable(capability); }
     GLboolean m_blend, m_depth, m_cull, m_scissor;
+    GLint m_blendFunc[4] = {GL_ONE, GL_ZERO, GL_ONE, GL_ZERO};
 };
 
 } // namespace

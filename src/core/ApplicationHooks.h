@@ -25,24 +25,17 @@ struct RatePromptSettings {
 };
 
 // Services the application core calls but does not own: the content catalogue and game manager,
-// the nickname list, the audio mixer, haptics, vertical sync, reachability, attribution and the
-// rate prompt. The code that owns each one sets its
+// haptics, vertical sync, attribution and the rate prompt. The code that owns each one sets its
 // hook when it starts; until then the fallback beside each hook applies.
 struct ApplicationHooks {
-    // Sets an exposed parameter of the game's audio mixer ("Master", "Music", "Sfx") in dB.
-    static inline std::function<void(const std::string& parameter, float decibels)> setMixerParameter;
     // The haptics library's global switch.
     static inline std::function<void(bool enabled)> setHapticsEnabled;
-    // Unset: the device is taken to be online.
-    static inline std::function<bool()> isInternetReachable;
     // Grants the catalogue's start-up items (the game manager's VIP unlock).
     static inline std::function<void()> unlockVipContent;
     // Configures and initialises the rate prompt.
     static inline std::function<void(const RatePromptSettings&)> initializeRatePrompt;
     // Unset: empty catalogues.
     static inline std::function<CatalogueSizes()> catalogueSizes;
-    // Fills the opponent nickname list (the nickname generator's Init).
-    static inline std::function<void()> initNicknames;
     // The platform's vertical synchronisation: 1 = every frame.
     static inline std::function<void(int vSyncCount)> setVSyncCount;
     // Sends the first playtime attribution milestone (its event token is an attribution setting).
@@ -51,13 +44,10 @@ struct ApplicationHooks {
     static inline Engine::Event<> remoteSettingsUpdated;
 
     static void Reset() {
-        setMixerParameter = nullptr;
         setHapticsEnabled = nullptr;
-        isInternetReachable = nullptr;
         unlockVipContent = nullptr;
         initializeRatePrompt = nullptr;
         catalogueSizes = nullptr;
-        initNicknames = nullptr;
         setVSyncCount = nullptr;
         trackPlaytimeMilestone = nullptr;
         remoteSettingsUpdated.RemoveAll();

@@ -1,10 +1,13 @@
 #include "core/ApplicationManager.h"
 
 #include "core/ApplicationHooks.h"
+#include "core/NicknameGenerator.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/net/Reachability.h"
+#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "publisher/analytics/MXAnalytics.h"
 #include "publisher/mediation/MXMediation.h"
@@ -62,11 +65,9 @@ void ApplicationManager::Awake() {
     s_singleton = this;
     ResetProcessState();
     Engine::DontDestroyOnLoad(gameObject());
-    if (!m_gameConfigFile.empty())
-        m_gameConfig->LoadAuthored(m_gameConfigFile);
+    m_gameConfig->LoadAuthored(Engine::AssetsFolder::Path() / GameConfig::AUTHORED_FILENAME);
     CheckCulture(SystemLanguageName());
-    if (ApplicationHooks::initNicknames)
-        ApplicationHooks::initNicknames();
+    NicknameGenerator::Init();
     StartRoutine(RewardedVideoPoller());
 }
 
@@ -225,7 +226,7 @@ bool ApplicationManager::canWatchRewardedVideo() {
         Engine::Log::Info("Hello here is the lady that stops the ads 404");
         return false;
     }
-    if (ApplicationHooks::isInternetReachable && !ApplicationHooks::isInternetReachable()) {
+    if (!Engine::Reachability::IsReachable()) {
         Engine::Log::Info("Hello here is the lady that stops the ads 410");
         return false;
     }
@@ -261,14 +262,24 @@ void ApplicationManager::ChangeCurrency(std::uint64_t (GameDatas::*read)() const
     notification.Invoke(oldValue, (stored.*read)());
 }
 
-// Callers only remove what the balance holds; the sums wrap like the unsigned balance they are.
+namespace {
+// Callers only remove what the balance holds; should one ask for more, the balance stops at 0
+// rather than wrapping round to a fortune.
+std::uint64_t Without(std::uint64_t balance, std::uint64_t value) {
+    if (value > balance)
+        Engine::Log::Warning(LOG_PREFIX + "asked to remove " + std::to_string(value) + " from a balance of " +
+                             std::to_string(balance) + "; the balance becomes 0");
+    return value > balance ? 0 : balance - value;
+}
+} // namespace
+
 void ApplicationManager::AddSoftCurrency(std::uint64_t value) {
     ChangeCurrency(&GameDatas::softCurrency, &GameDatas::SetSoftCurrency, datas().softCurrency() + value,
                    "SoftCurrency_in", onCoinsChange);
 }
 
 void ApplicationManager::RemoveSoftCurrency(std::uint64_t value) {
-    ChangeCurrency(&GameDatas::softCurrency, &GameDatas::SetSoftCurrency, datas().softCurrency() - value,
+    ChangeCurrency(&GameDatas::softCurrency, &GameDatas::SetSoftCurrency, Without(datas().softCurrency(), value),
                    "SoftCurrency_out", onCoinsChange);
 }
 
@@ -278,7 +289,7 @@ void ApplicationManager::AddHardCurrency(std::uint64_t value) {
 }
 
 void ApplicationManager::RemoveHardCurrency(std::uint64_t value) {
-    ChangeCurrency(&GameDatas::hardCurrency, &GameDatas::SetHardCurrency, datas().hardCurrency() - value,
+    ChangeCurrency(&GameDatas::hardCurrency, &GameDatas::SetHardCurrency, Without(datas().hardCurrency(), value),
                    "HardCurrency_out", onHardChange);
 }
 

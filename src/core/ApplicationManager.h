@@ -24,8 +24,8 @@ class ApplicationManager : public Engine::Component {
 public:
     using Seconds = std::chrono::seconds;
 
-    // Authored references, filled by the scene before the manager wakes.
-    std::filesystem::path m_gameConfigFile; // the authored configuration; empty: built-in defaults
+    // Authored reference, filled by the scene before the manager wakes. The configuration is read
+    // from the assets folder when the manager wakes.
     GameAssets* m_gameAssets = nullptr;
 
     bool lastRewardedVideoAvailable = false;

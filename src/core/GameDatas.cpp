@@ -3,6 +3,7 @@
 #include "core/ApplicationHooks.h"
 #include "core/ApplicationManager.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FileIO.h"
@@ -18,10 +19,7 @@ namespace {
 
 constexpr std::int64_t SECONDS_PER_DAY = 24 * 60 * 60;
 
-void SetMixer(const char* parameter, float decibels) {
-    if (ApplicationHooks::setMixerParameter)
-        ApplicationHooks::setMixerParameter(parameter, decibels);
-}
+void SetMixer(const char* parameter, float decibels) { Engine::AudioMixer::SetFloat(parameter, decibels); }
 
 float VolumeToDecibels(float volume) { return volume * 80.0f - 80.0f; }
 
@@ -43,9 +41,11 @@ void GameDatas::LoadDatas() {
 void GameDatas::SaveDatas() {
     if (!m_dirty)
         return;
-    WriteSaveFile();
+    const bool written = WriteSaveFile();
     WritePreferences();
-    m_dirty = false;
+    // A failed write keeps the data due, so the next deferred, pause or quit save tries again
+    // instead of leaving the progress only in memory.
+    m_dirty = !written;
 }
 
 void GameDatas::LoadSettings() {
@@ -99,12 +99,14 @@ GameDatas::SavedDatas GameDatas::ReadSaveFile() {
     return SavedDatas{};
 }
 
-void GameDatas::WriteSaveFile() const {
+bool GameDatas::WriteSaveFile() const {
     if (!m_dataLoaded)
-        return;
+        return true;
     // Written beside the old file and renamed over it: a crash mid-write keeps the previous save.
-    if (!Engine::FileIO::WriteAtomic(SavePath(), m_savedDatas.ToSaveFile()))
-        Engine::Log::Error("GameDatas - the save file could not be written; progress stays in memory");
+    if (Engine::FileIO::WriteAtomic(SavePath(), m_savedDatas.ToSaveFile()))
+        return true;
+    Engine::Log::Error("GameDatas - the save file could not be written; progress stays in memory");
+    return false;
 }
 
 void GameDatas::SetIsSoundActive(bool value) {

@@ -184,7 +184,7 @@ private:
     static PlayerPrefDatas ReadPreferences();
     void WritePreferences() const;
     static SavedDatas ReadSaveFile();
-    void WriteSaveFile() const;
+    bool WriteSaveFile() const; // false when the file could not be written
 
     const GameConfig& m_config;
     SavedDatas m_savedDatas;

@@ -142,8 +142,8 @@ TEST_F(MXMediationTest, EventsOfAnotherInterstitialUnitAreIgnored) {
     MXMediation::ShowInterstitialWithId("dev-inter-0002", "Shop");
     StepFrames(2);
     EXPECT_EQ(displayed, 1); // one report: the default unit's object ignored the other unit's event
-    EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning,
-                             "[MX ApplovinMax] Not the same ids : dev-inter-0002 - " + InterstitialUnit()));
+    // The account's own unit id is masked in the log.
+    EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, "[MX ApplovinMax] Not the same ids : dev-inter-0002 - ****"));
     EXPECT_EQ(CountAdEvents(AdAction::Impression, AdType::Interstitial), 1);
 }
 
@@ -226,4 +226,24 @@ TEST_F(MXMediationTest, ConsentReachesTheAdSdk) {
     EXPECT_FALSE(Sdk().hasUserConsent());
     EXPECT_TRUE(Sdk().doNotSell());
     EXPECT_TRUE(log.Contains("[MX ApplovinMax] Consent updated !"));
+}
+
+TEST_F(MXMediationTest, RewardedEventsOfAnotherUnitAreIgnoredSilently) {
+    MXApplovinMaxSettings::settings().AdditionalUnitIds = {{"dev-rewarded-0002", MXAdType::Rewarded, "Android"}};
+    StartMediation();
+    ASSERT_TRUE(RunUntil([this] {
+        return MXMediation::IsRewardedReady() && Sdk().IsRewardedAdReady("dev-rewarded-0002");
+    }, 5.0));
+    int displayed = 0, impressions = 0;
+    std::vector<bool> calls;
+    MXMediation::Callbacks().OnRewardedDisplayed.Add([&](MXAdInfo) { ++displayed; });
+    MXMediation::Callbacks().OnRewardedAdImpression.Add([&](std::string, MXAdInfo) { ++impressions; });
+    MXMediation::ShowRewardedWithId([&](bool rewarded) { calls.push_back(rewarded); }, "dev-rewarded-0002", "Shop");
+    RunFor(6.0);
+    EXPECT_EQ(displayed, 1);
+    EXPECT_EQ(impressions, 1);
+    EXPECT_EQ(calls, std::vector<bool>{true});
+    EXPECT_EQ(log.Count("[MX ApplovinMax] Reward Received"), 1u);
+    for (const auto& line : log.lines())
+        EXPECT_EQ(line.message.find("Not the same ids"), std::string::npos);
 }

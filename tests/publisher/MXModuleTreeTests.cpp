@@ -236,3 +236,27 @@ TEST_F(MXModuleTreeTest, TheLoadingBarFollowsTheManagersStillToReport) {
     EXPECT_TRUE(screen.isClosed());
     EXPECT_FALSE(screen.gameObject().activeSelf());
 }
+
+TEST_F(MXModuleTreeTest, InTimeModeTheBarFillsWithTimeAndTheScreenClosesAtItsMaximum) {
+    BuildTree();
+    auto& screen = Engine::GameObject::Create("Loading").AddComponent<MXLoadingScreen>();
+    screen.Mode = MXLoadingScreen::ProgressMode::LoadWithTime;
+    screen.ActionWhenLoaded = MXLoadingScreen::LoadedAction::ClosePanel;
+    screen.MaxLoadingTime = 2.0f;
+    RunFor(1.0);
+    EXPECT_NEAR(screen.progress(), 0.5f, 0.02f);
+    EXPECT_FALSE(screen.isClosed()); // the tree completed, but this mode waits for its time
+    RunFor(1.5);
+    EXPECT_TRUE(screen.isClosed());
+    EXPECT_NEAR(screen.progress(), 1.0f, 0.02f);
+}
+
+TEST_F(MXModuleTreeTest, ASecondModuleObjectOfOneTypeDestroysItself) {
+    BuildTree();
+    Engine::GameObject& extra = Engine::GameObject::Create("SecondManager");
+    extra.AddComponent<TestManager>();
+    StepFrames(1);
+    EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, "[MX TestService] Module has already been instantiated."));
+    EXPECT_EQ(Engine::FindObjectsOfType<TestManager>(true).size(), 1u);
+    EXPECT_EQ(Engine::GameObject::Find("SecondManager"), nullptr);
+}

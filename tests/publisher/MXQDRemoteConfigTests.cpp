@@ -222,6 +222,7 @@ TEST_F(MXQDRemoteConfigTest, AWrongKeyIsRefusedAndTheSignatureNeverReachesTheLog
     for (const auto& line : log.lines()) {
         EXPECT_EQ(line.message.find(signature.substr(5, 64)), std::string::npos) << line.message;
         EXPECT_EQ(line.message.find(realKey), std::string::npos) << line.message;
+        EXPECT_EQ(line.message.find(MXMainSettings::settings().AppId), std::string::npos) << line.message;
         requestLogged = requestLogged || line.message.find("Authorization : HMAC **** x-device-id : ") != std::string::npos;
     }
     EXPECT_TRUE(requestLogged);

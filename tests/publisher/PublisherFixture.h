@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/AssetsFolder.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -19,7 +20,7 @@
 class PublisherFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Moxitune::MXResources::SetAssetsRoot(CORNHOLE_ASSETS_DIR);
+        Engine::AssetsFolder::SetPath(CORNHOLE_ASSETS_DIR);
         Moxitune::MXUnloadAllSettings();
         NewWorld();
     }

@@ -62,6 +62,7 @@ bool PublisherDevServer::Start() {
     m_server->set_read_timeout(5);
     m_server->set_write_timeout(5);
     m_server->set_keep_alive_timeout(2);
+    m_server->set_tcp_nodelay(true); // headers and body go out in separate writes
     if (m_options.port == 0)
         m_port = m_server->bind_to_any_port(m_options.bindAddress);
     else

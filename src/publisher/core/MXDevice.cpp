@@ -14,8 +14,9 @@ namespace Moxitune {
 
 namespace {
 constexpr const char* kDeviceIdFile = "device_id";
+} // namespace
 
-std::string NewIdentifier() {
+std::string MXDevice::NewIdentifier() {
     std::random_device entropy;
     std::uniform_int_distribution<unsigned> byte(0, 255);
     unsigned char b[16];
@@ -27,7 +28,6 @@ std::string NewIdentifier() {
                        b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13],
                        b[14], b[15]);
 }
-} // namespace
 
 std::string MXDevice::Model() {
     utsname name{};

@@ -10,6 +10,8 @@ public:
     static std::string Model();          // e.g. "Linux x86_64"
     // A random identifier made on first use and kept in the data folder, so it is stable per install.
     static std::string UniqueIdentifier();
+    // A fresh random identifier (for events, sessions).
+    static std::string NewIdentifier();
     static std::string OperatingSystem() { return "android"; }
     static constexpr const char* TEST_DEVICE_ID = "1111-1111-1111-1111";
 };

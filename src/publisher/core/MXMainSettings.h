@@ -1,6 +1,7 @@
 #pragma once
 
 #include "publisher/core/MXModuleSettingsAbstract.h"
+#include "publisher/core/MXSecrets.h"
 
 namespace Moxitune {
 
@@ -24,6 +25,8 @@ protected:
             MXReadSetting(json, "BundleId", BundleId);
             MXReadSetting(json, "PublisherUrl", PublisherUrl);
             MXReadSetting(json, "RequestTimeoutSeconds", RequestTimeoutSeconds);
+            MXSecrets::Register(ApiKey);
+            MXSecrets::Register(AppId);
         });
     }
 };

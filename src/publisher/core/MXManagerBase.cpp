@@ -17,6 +17,14 @@ void MXManagerBase::OnAwake() {
     BaseCallbacks().OnInitialized.Add(this, &MXManagerBase::ReportToRoot);
 }
 
+// A manager created after the tree started (looked up lazily by a facade) starts on its own.
+void MXManagerBase::OnStart() {
+    MXModuleParentBase::OnStart();
+    MXMain* root = MXMain::Instance();
+    if (root && root->InitializationStarted() && !InitializationStarted())
+        Initialize();
+}
+
 void MXManagerBase::ReportToRoot(bool) {
     if (MXMain* root = MXMain::Instance())
         root->ChildModuleInitialized(*this);

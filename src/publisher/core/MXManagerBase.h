@@ -12,6 +12,7 @@ public:
 protected:
     void InitializeCallbacks() override;
     void OnAwake() override;
+    void OnStart() override;
 
 private:
     void ReportToRoot(bool success);

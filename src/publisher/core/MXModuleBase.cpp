@@ -6,6 +6,8 @@
 #include "engine/core/World.h"
 #include "publisher/analytics/MXAnalytics.h"
 #include "publisher/core/MXDebugSettings.h"
+#include "publisher/core/MXSecrets.h"
+#include "publisher/core/MXText.h"
 #include "publisher/remoteconfig/MXRemoteConfig.h"
 
 #include <fmt/format.h>
@@ -13,14 +15,6 @@
 namespace Moxitune {
 
 namespace {
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
 bool LoggingAllowed(const std::string& message) {
     return MXDebugSettings::settings().logEnabled &&
            message.find(MXModuleBase::EVENT_INITIALISATION_START) == std::string::npos &&
@@ -60,6 +54,7 @@ void MXModuleBase::Initialize() {
         return;
     }
     Log("Initialization started...");
+    m_initializationStarted = true;
     m_timer = Engine::Time::time();
     if (m_useCheckInit) {
         StopRoutine(m_watcher);
@@ -121,7 +116,7 @@ void MXModuleBase::Clear() {
 }
 
 std::string MXModuleBase::Prefixed(const std::string& message) const {
-    return "[MX " + Trimmed(ModuleName()) + "] " + message;
+    return "[MX " + MXTrim(ModuleName()) + "] " + MXSecrets::Redact(message);
 }
 
 // Colours are for a console that shows them; the engine log carries the level instead.

@@ -23,6 +23,7 @@ public:
 
     float TimeForInitialization() const override { return m_totalInitTime; }
     bool IsInitialized() const override { return m_isInitialized; }
+    bool InitializationStarted() const { return m_initializationStarted; }
     // The module's remote switch; every module registers 1 for it, so it is on unless configured off.
     bool MustBeInitialized() const override;
     virtual std::string RemoteConfigKey() const = 0;
@@ -58,6 +59,7 @@ private:
     std::string Prefixed(const std::string& message) const;
 
     bool m_isInitialized = false;
+    bool m_initializationStarted = false;
     double m_timer = 0.0;
     float m_totalInitTime = 0.0f;
     bool m_useCheckInit = true;

@@ -21,24 +21,26 @@ std::vector<MXModuleBase*> MXModuleParentBase::ChildModules() const {
 void MXModuleParentBase::AddModule(MXModuleBase& child) {
     if (Find(child))
         return;
-    m_childModules.push_back({Engine::Ref<MXModuleBase>(&child), false});
-    m_childrenToInitialize += 1.0f;
+    // A module that already completed does not complete again for a late child.
+    m_childModules.push_back({Engine::Ref<MXModuleBase>(&child), !m_childrenDone, false});
+    if (!m_childrenDone)
+        m_childrenToInitialize += 1.0f;
 }
 
 void MXModuleParentBase::RemoveModule(MXModuleBase& child) {
     Child* entry = Find(child);
     if (!entry)
         return;
-    const bool alreadyReported = entry->reported;
+    const bool waitedFor = entry->counted && !entry->reported;
     std::erase_if(m_childModules, [&](const Child& candidate) { return candidate.module.get() == &child; });
-    if (!alreadyReported)
+    if (waitedFor)
         CountReported();
 }
 
 // A child reports once; a late success after a time-out does not complete the parent again.
 void MXModuleParentBase::ChildModuleInitialized(MXModuleBase& child) {
     Child* entry = Find(child);
-    if (!entry || entry->reported)
+    if (!entry || entry->reported || !entry->counted)
         return;
     entry->reported = true;
     m_initializationSucceeded = m_initializationSucceeded && (child.IsInitialized() || !child.MustBeInitialized());
@@ -47,8 +49,9 @@ void MXModuleParentBase::ChildModuleInitialized(MXModuleBase& child) {
 
 void MXModuleParentBase::CountReported() {
     m_childrenToInitialize -= 1.0f;
-    if (m_childrenToInitialize <= 0.0f) {
+    if (m_childrenToInitialize <= 0.0f && !m_childrenDone) {
         m_childrenToInitialize = 0.0f;
+        m_childrenDone = true;
         if (!m_initializationSucceeded)
             EndOfInitializationStatus(false);
         InitializationComplete(m_initializationSucceeded);

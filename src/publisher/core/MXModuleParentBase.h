@@ -28,6 +28,7 @@ protected:
 private:
     struct Child {
         Engine::Ref<MXModuleBase> module;
+        bool counted = true; // false for a child added after this module completed
         bool reported = false;
     };
     Child* Find(MXModuleBase& child);
@@ -37,6 +38,7 @@ private:
     bool m_initializationSucceeded = true;
     std::vector<Child> m_childModules;
     bool m_noImplementation = false;
+    bool m_childrenDone = false;
 };
 
 } // namespace Moxitune

@@ -1,23 +1,21 @@
 #include "publisher/core/MXResources.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/FileIO.h"
 
 namespace Moxitune {
 
 namespace {
-std::filesystem::path g_assetsRoot = "assets";
 constexpr std::string_view kResourcePrefix = "Moxitune/";
 } // namespace
 
-void MXResources::SetAssetsRoot(const std::filesystem::path& assets) { g_assetsRoot = assets; }
-std::filesystem::path MXResources::AssetsRoot() { return g_assetsRoot; }
 
 std::filesystem::path MXResources::PathOf(const std::string& resourcePath) {
     std::string relative = resourcePath;
     if (relative.starts_with(kResourcePrefix))
         relative.erase(0, kResourcePrefix.size());
-    return g_assetsRoot / "publisher" / (relative + ".json");
+    return Engine::AssetsFolder::Path() / "publisher" / (relative + ".json");
 }
 
 std::optional<nlohmann::json> MXResources::LoadJson(const std::string& resourcePath) {

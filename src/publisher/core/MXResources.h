@@ -9,11 +9,9 @@
 namespace Moxitune {
 
 // The authored publisher settings: "Moxitune/MXMainSettings" is read from
-// <assets>/publisher/MXMainSettings.json.
+// <assets>/publisher/MXMainSettings.json, under the engine's assets folder.
 class MXResources {
 public:
-    static void SetAssetsRoot(const std::filesystem::path& assets);
-    static std::filesystem::path AssetsRoot();
     static std::filesystem::path PathOf(const std::string& resourcePath);
     // The parsed object, or nothing (logged) when the file is missing or not a JSON object.
     static std::optional<nlohmann::json> LoadJson(const std::string& resourcePath);

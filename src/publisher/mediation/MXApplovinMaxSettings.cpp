@@ -1,5 +1,7 @@
 #include "publisher/mediation/MXApplovinMaxSettings.h"
 
+#include "publisher/core/MXSecrets.h"
+
 namespace Moxitune {
 
 void MXApplovinMaxSettings::LoadResources() {
@@ -13,6 +15,10 @@ void MXApplovinMaxSettings::LoadResources() {
         MXReadSetting(json, "androidRewardedAdUnitId", androidRewardedAdUnitId);
         MXReadSetting(json, "androidBannerAdUnitId", androidBannerAdUnitId);
         MXReadSetting(json, "androidAppOpenAdUnitId", androidAppOpenAdUnitId);
+        for (const std::string* secret : {&maxSdkKey, &iOSInterstitialAdUnitId, &iOSRewardedAdUnitId, &iOSBannerAdUnitId,
+                                          &iOSAppOpenAdUnitId, &androidInterstitialAdUnitId, &androidRewardedAdUnitId,
+                                          &androidBannerAdUnitId, &androidAppOpenAdUnitId})
+            MXSecrets::Register(*secret);
         MXReadSetting(json, "networkName", networkName);
         MXReadSetting(json, "initLatencySeconds", initLatencySeconds);
         MXReadSetting(json, "fillRate", fillRate);
@@ -34,6 +40,7 @@ void MXApplovinMaxSettings::LoadResources() {
                 }
                 entry.adType = static_cast<MXAdType>(type);
                 MXReadSetting(unit, "platform", entry.platform);
+                MXSecrets::Register(entry.unitId);
                 AdditionalUnitIds.push_back(entry);
             }
     });

@@ -4,6 +4,7 @@
 #include "publisher/consent/MXUserConsent.h"
 #include "publisher/core/MXDebugSettings.h"
 #include "publisher/core/MXDevice.h"
+#include "publisher/core/MXText.h"
 #include "publisher/mediation/MXMediationMaxAppOpenAd.h"
 #include "publisher/mediation/MXMediationMaxBannerAd.h"
 #include "publisher/mediation/MXMediationMaxInterstitialAd.h"
@@ -13,15 +14,6 @@
 #include <exception>
 
 namespace Moxitune {
-
-namespace {
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-} // namespace
 
 MXMax::MXMax() = default;
 
@@ -37,8 +29,9 @@ bool MXMax::IsSdkInitialized() const { return Engine::World::HasCurrent() && MXS
 void MXMax::InitializeCallbacks() {
     MXModuleChildBase::InitializeCallbacks();
     MXMediationManager* manager = MXMediationManager::Instance();
-    if (!manager)
-        return;
+    if (!manager || m_listening)
+        return; // a forced re-initialisation must not listen twice
+    m_listening = true;
     auto& requests = manager->Callbacks();
     requests.ShowBanner.Add([this] {
         if (m_defaultBanner)
@@ -110,7 +103,7 @@ void MXMax::InitializeModule() {
     ApplyConsent();
     m_consentListener = MXUserConsent::OnConsentUpdated().Add([this] { ApplyConsent(); });
     try {
-        sdk.SetSdkKey(Trimmed(settings.maxSdkKey));
+        sdk.SetSdkKey(MXTrim(settings.maxSdkKey));
         sdk.InitializeSdk();
     } catch (const std::exception& error) {
         LogError(std::string("The ad SDK did not start: ") + error.what());
@@ -121,26 +114,26 @@ void MXMax::InitializeModule() {
 void MXMax::CreateAdObjects() {
     const auto& settings = Settings();
     auto add = [this](std::unique_ptr<MXMediationAdAbstract> ad, const std::string& unitId) {
-        ad->Initialize(Trimmed(unitId));
+        ad->Initialize(MXTrim(unitId));
         ad->InitializeCallbacks();
         auto* raw = ad.get();
         m_fgMediationAds.push_back(std::move(ad));
         return raw;
     };
-    if (!Trimmed(settings.DefaultInterstitialId()).empty())
+    if (!MXTrim(settings.DefaultInterstitialId()).empty())
         m_defaultInterstitial = static_cast<MXMediationMaxInterstitialAd*>(
             add(std::make_unique<MXMediationMaxInterstitialAd>(*this), settings.DefaultInterstitialId()));
-    if (!Trimmed(settings.DefaultRewardedId()).empty())
+    if (!MXTrim(settings.DefaultRewardedId()).empty())
         m_defaultRewarded = static_cast<MXMediationMaxRewardedAd*>(
             add(std::make_unique<MXMediationMaxRewardedAd>(*this), settings.DefaultRewardedId()));
-    if (!Trimmed(settings.DefaultBannerId()).empty())
+    if (!MXTrim(settings.DefaultBannerId()).empty())
         m_defaultBanner = static_cast<MXMediationMaxBannerAd*>(
             add(std::make_unique<MXMediationMaxBannerAd>(*this), settings.DefaultBannerId()));
-    if (!Trimmed(settings.DefaultAppOpenId()).empty())
+    if (!MXTrim(settings.DefaultAppOpenId()).empty())
         m_defaultAppOpen = static_cast<MXMediationMaxAppOpenAd*>(
             add(std::make_unique<MXMediationMaxAppOpenAd>(*this), settings.DefaultAppOpenId()));
     for (const MXAdUnit& unit : settings.AdditionalUnitIds) {
-        if (unit.platform != MXApplovinMaxSettings::RUNNING_PLATFORM || Trimmed(unit.unitId).empty())
+        if (unit.platform != MXApplovinMaxSettings::RUNNING_PLATFORM || MXTrim(unit.unitId).empty())
             continue;
         switch (unit.adType) {
         case MXAdType::Interstitial: add(std::make_unique<MXMediationMaxInterstitialAd>(*this), unit.unitId); break;

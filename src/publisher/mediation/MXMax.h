@@ -78,6 +78,7 @@ private:
     float m_timeSinceLastInterstitial = -1.0f;
     Engine::Event<>::ListenerId m_consentListener = 0;
     bool m_started = false;
+    bool m_listening = false;
 };
 
 } // namespace Moxitune

@@ -10,6 +10,9 @@ std::string MXMediationManager::LogColor() const { return MXDebugSettings::setti
 
 void MXMediationManager::InitializeCallbacks() {
     MXManagerBase::InitializeCallbacks();
+    if (m_listening)
+        return;
+    m_listening = true;
     auto& callbacks = Callbacks();
     callbacks.OnBannerAdLoaded.Add([this](MXAdInfo) { m_isBannerLoaded = true; });
     callbacks.OnBannerAdFailedToLoad.Add([this] { m_isBannerLoaded = false; });

@@ -37,6 +37,7 @@ private:
     bool m_isInterstitialLoaded = false;
     bool m_isRewardedLoaded = false;
     bool m_isSdkInitialized = false;
+    bool m_listening = false;
 };
 
 } // namespace Moxitune

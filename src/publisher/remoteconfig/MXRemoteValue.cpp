@@ -1,5 +1,7 @@
 #include "publisher/remoteconfig/MXRemoteValue.h"
 
+#include "publisher/core/MXText.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -10,13 +12,6 @@
 namespace Moxitune {
 
 namespace {
-std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 std::optional<int> RoundToInt(double value) {
     if (!std::isfinite(value))
         return std::nullopt;
@@ -28,7 +23,7 @@ std::optional<int> RoundToInt(double value) {
 
 template <class N>
 std::optional<N> ParseWhole(const std::string& text) {
-    const std::string trimmed = Trim(text);
+    const std::string trimmed = MXTrim(text);
     const char* begin = trimmed.data();
     const char* end = begin + trimmed.size();
     if (begin != end && *begin == '+')
@@ -83,7 +78,7 @@ std::optional<bool> MXRemoteValue::ToBool() const {
         [](const auto& value) -> std::optional<bool> {
             using V = std::decay_t<decltype(value)>;
             if constexpr (std::is_same_v<V, std::string>) {
-                const std::string word = Lower(Trim(value));
+                const std::string word = Lower(MXTrim(value));
                 if (word == "true")
                     return true;
                 if (word == "false")

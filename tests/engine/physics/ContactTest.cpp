@@ -35,6 +35,19 @@ TEST_F(ContactTest, TriggerStayFiresEveryStepAndStopsWhenTheColliderIsSwitchedOf
     EXPECT_EQ(volumeLog.Count("stay"), 8);
 }
 
+TEST_F(ContactTest, ADisabledScriptStillHearsItsContacts) {
+    StaticBox("Rest", {0, 0, 0}, {4, 4, 4}, true);
+    RigidBody& bag = Ball("Cornbag", {0, 0, 0});
+    bag.SetUseGravity(false);
+    auto& log = bag.gameObject().AddComponent<ContactRecorder>();
+    log.SetEnabled(false); // its per-frame work is off; its contact handling goes on
+    runner.StepFrames(3);
+    EXPECT_EQ(log.Count("stay"), 3);
+    bag.gameObject().SetActive(false); // an inactive object hears nothing
+    runner.StepFrames(2);
+    EXPECT_EQ(log.Count("stay"), 3);
+}
+
 TEST_F(ContactTest, ABodyPassingThroughATriggerEntersStaysAndExitsOnce) {
     GameObject& volume = StaticBox("Hole", {0, 0, 0}, {1, 1, 1}, true);
     auto& log = volume.AddComponent<ContactRecorder>();

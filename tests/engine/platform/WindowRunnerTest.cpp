@@ -89,3 +89,15 @@ TEST_F(WindowRunnerTest, FramesAdvanceByRealTime) {
     runner.StepFrame();
     EXPECT_GE(world->time().unscaledDeltaTime, 0.029f);
 }
+
+TEST_F(WindowRunnerTest, AResizedWindowResizesTheScreen) {
+    WindowRunner runner(*world, *window);
+    runner.StepFrame();
+    EXPECT_EQ(Screen::width(), 64);
+    EXPECT_EQ(Screen::height(), 128);
+    SDL_SetWindowSize(window->handle(), 90, 150);
+    PushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+    runner.StepFrame();
+    EXPECT_EQ(Screen::width(), 90);
+    EXPECT_EQ(Screen::height(), 150);
+}

@@ -26,6 +26,7 @@ protected:
         options.offscreen = true;
         options.vsync = false;
         options.gles = gles;
+        options.msaaSamples = 0; // exact pixels, and quicker on a software rasteriser
         window = Engine::Window::Create(options);
         ASSERT_NE(window, nullptr) << "the offscreen video driver should give a GL context";
         world = std::make_unique<Engine::World>();

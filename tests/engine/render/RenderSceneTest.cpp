@@ -231,18 +231,29 @@ TEST_F(OffscreenScene, OverlayPassesRunAfterTheSceneInTheirOrder) {
     EXPECT_EQ(frame.Pixel(10, 10), glm::u8vec4(0, 0, 0, 255));
 }
 
-TEST_F(OffscreenScene, ShadersBuildAndDrawOnAnEsContext) {
-    Open(96, 96, true);
-    RenderSettings::Current().skybox = false;
-    camera->backgroundColor = {0, 0, 0, 1};
-    AddMesh("Box", MeshFactory::RoundedBox(glm::vec3(1.0f), 0.1f), Material::Create({1, 0, 0, 1}), {0, 0, 3});
-    AddSun({30, 20, 0});
-    auto& sparks = GameObject::Create("Sparks").AddComponent<ParticleSystem>();
-    sparks.bursts = {{0.0f, 5, 1, 0.0f}};
-    LogCapture log;
-    const Image frame = RenderToPng(2);
-    EXPECT_FALSE(log.Contains(Log::Level::Error, "The renderer's shaders did not build; the 3D scene is not drawn"));
-    EXPECT_GT(frame.Pixel(48, 48).r, 120);
+TEST_F(OffscreenScene, EveryFeatureDrawsWithoutGlErrorsOnDesktopAndEsContexts) {
+    for (bool gles : {false, true}) {
+        SCOPED_TRACE(gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core");
+        Open(96, 96, gles);
+        RenderSettings::Current().fog = true;
+        AddSun({30, 20, 0});
+        AddMesh("Ground", MeshFactory::Plane({20, 20}), Material::Create({0.3f, 0.6f, 0.3f, 1}), {0, -1, 5});
+        AddMesh("Box", MeshFactory::RoundedBox(glm::vec3(1.0f), 0.1f), Material::Create({1, 0, 0, 1}), {0, 0, 3});
+        AddMesh("Glass", MeshFactory::Sphere(0.3f), Material::Create({1, 1, 1, 0.4f}), {0.8f, 0, 2.5f});
+        auto glow = Material::Create({1, 1, 0, 1});
+        glow->blendMode = BlendMode::Additive;
+        AddMesh("Glow", MeshFactory::Disc(0.5f, 16, true), glow, {-0.8f, 0, 2.5f}, {-90, 0, 0});
+        AddMesh("Picture", MeshFactory::Plane({1, 1}), Material::Create({1, 1, 1, 1}, Texture::White()), {0, 1, 4});
+        auto& sparks = GameObject::Create("Sparks").AddComponent<ParticleSystem>();
+        sparks.bursts = {{0.0f, 5, 1, 0.0f}};
+        sparks.additive = true;
+        LogCapture log;
+        const Image frame = RenderToPng(2);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        for (const auto& line : log.lines())
+            EXPECT_NE(line.level, Log::Level::Error) << line.message;
+        EXPECT_GT(frame.Pixel(48, 48).r, 120);
+    }
 }
 
 TEST_F(OffscreenScene, TheScreenHasTheWindowsPixelSize) {

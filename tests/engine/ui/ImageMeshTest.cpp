@@ -132,6 +132,29 @@ TEST_F(ImageMeshTest, ProceduralShapesAreSolidInsideAndClearOutside) {
     EXPECT_EQ(alphaAt(*frame, 22, 22), 0) << "a frame is hollow";
 }
 
+TEST_F(ImageMeshTest, CoinsAreShadedAndFlagsStriped) {
+    auto pixelAt = [](const Sprite& sprite, int x, int y) {
+        const auto* p = &sprite.texture->pixels()[(static_cast<std::size_t>(y) * sprite.texture->width() + x) * 4];
+        return glm::u8vec4(p[0], p[1], p[2], p[3]);
+    };
+    const auto coin = ProceduralSprites::Coin(100);
+    EXPECT_EQ(pixelAt(*coin, 1, 1).a, 0) << "round";
+    EXPECT_EQ(pixelAt(*coin, 50, 95).a, 255);
+    EXPECT_LT(pixelAt(*coin, 50, 95).r, pixelAt(*coin, 50, 75).r) << "the rim is darker than the face";
+    EXPECT_LT(pixelAt(*coin, 50, 50).r, pixelAt(*coin, 50, 75).r) << "the embossed star too";
+
+    const glm::vec4 red{1, 0, 0, 1}, white{1, 1, 1, 1}, blue{0, 0, 1, 1};
+    const auto tricolour = ProceduralSprites::Flag({{red, white, blue}, true}, 90, 60);
+    EXPECT_EQ(pixelAt(*tricolour, 10, 30), glm::u8vec4(255, 0, 0, 255)) << "vertical stripes from the left";
+    EXPECT_EQ(pixelAt(*tricolour, 45, 30), glm::u8vec4(255, 255, 255, 255));
+    EXPECT_EQ(pixelAt(*tricolour, 80, 30), glm::u8vec4(0, 0, 255, 255));
+    const auto banded = ProceduralSprites::Flag({{red, blue}, false, ProceduralSprites::Emblem::Circle, white}, 90, 60);
+    EXPECT_EQ(pixelAt(*banded, 5, 55), glm::u8vec4(255, 0, 0, 255)) << "horizontal stripes from the top";
+    EXPECT_EQ(pixelAt(*banded, 5, 5), glm::u8vec4(0, 0, 255, 255));
+    EXPECT_EQ(pixelAt(*banded, 45, 30), glm::u8vec4(255, 255, 255, 255)) << "the emblem in the middle";
+    EXPECT_EQ(pixelAt(*ProceduralSprites::Flag({}), 3, 3), glm::u8vec4(255)) << "no stripes: a plain white flag";
+}
+
 TEST_F(ImageMeshTest, ColoursAndMovesDoNotRebuildButShapesDo) {
     const UIMesh* first = &image->mesh();
     const auto vertexCount = first->vertices.size();

@@ -37,6 +37,12 @@ protected:
         field->OnEndEdit.Add([this](const std::string& value) { endings.push_back(value); });
     }
 
+    void TearDown() override {
+        // The world outlives this fixture's journals, and tearing down a focused field ends its edit.
+        field->OnValueChanged.RemoveAll();
+        field->OnEndEdit.RemoveAll();
+    }
+
     static void Type(const char* utf8) {
         SDL_Event event{};
         event.type = SDL_TEXTINPUT;

@@ -91,6 +91,21 @@ TEST(TextMeasure, MissingCharactersAndBrokenUtf8StillShowSomething) {
     EXPECT_GT(TextLayout::Measure("\xFF\xFE", Size(40)).x, 0.0f);
 }
 
+TEST(TextMeasure, EmojiComeInColourFromTheEmojiFont) {
+    const TextLayoutResult layout = TextLayout::Layout(U"A\U0001F600", Size(80), {{0, 0}, {500, 200}}, true);
+    ASSERT_EQ(layout.glyphs.size(), 2u);
+    const Glyph& emoji = *layout.glyphs[1].glyph;
+    ASSERT_TRUE(emoji.colour) << "fontconfig finds the colour emoji font for a character DejaVu lacks";
+    EXPECT_NEAR(emoji.bitmapSize.y, 80.0f, 20.0f) << "the fixed-size bitmap is scaled to the text";
+    EXPECT_GT(emoji.advance, 60.0f);
+    EXPECT_FALSE(layout.glyphs[0].glyph->colour);
+
+    // A variation selector or joiner shapes a sequence; alone it draws nothing and takes no room.
+    const TextLayoutResult heart = TextLayout::Layout(U"\u2764\uFE0F\u200D", Size(80), {{0, 0}, {500, 200}}, true);
+    EXPECT_EQ(heart.glyphs.size(), 1u);
+    EXPECT_FLOAT_EQ(heart.caretPositions[1].x, heart.caretPositions[3].x);
+}
+
 TEST(TextMeasure, BestFitFindsTheLargestSizeThatFits) {
     const std::u32string text = U"CONGRATULATIONS YOU WON";
     const glm::vec2 area{400, 120};

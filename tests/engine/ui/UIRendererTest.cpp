@@ -68,8 +68,8 @@ TEST_F(UIRendererTest, PanelsTextAndMasksReachThePixels) {
     auto& labelObject = GameObject::Create("label", &panelObject.transform());
     RectTransform::Of(labelObject).Stretch();
     Text& label = labelObject.AddComponent<Text>();
-    label.text = "SHOP";
-    label.fontSize = 150;
+    label.text = "SHOP \U0001F600";
+    label.fontSize = 100;
     label.alignment = TextAnchor::MiddleCenter;
 
     auto& windowObject = GameObject::Create("window", &canvas.transform());
@@ -83,7 +83,7 @@ TEST_F(UIRendererTest, PanelsTextAndMasksReachThePixels) {
     DrawFrame();
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     const Rect panelBounds = panel.rectTransform().screenBounds();
-    const glm::u8vec4 inside = PixelAt(panelBounds.min + glm::vec2(10, panelBounds.height() / 2));
+    const glm::u8vec4 inside = PixelAt(panelBounds.min + glm::vec2(4, panelBounds.height() / 2));
     EXPECT_EQ(inside, glm::u8vec4(255, 0, 0, 255)) << "the panel at its anchored place, top left";
     EXPECT_EQ(PixelAt(panelBounds.min + glm::vec2(1, 1)), glm::u8vec4(0, 0, 255, 255)) << "its corners are round";
     EXPECT_EQ(PixelAt(panelBounds.max() + glm::vec2(20, 20)), glm::u8vec4(0, 0, 255, 255));
@@ -94,6 +94,13 @@ TEST_F(UIRendererTest, PanelsTextAndMasksReachThePixels) {
         for (int x = static_cast<int>(labelBounds.min.x); x < static_cast<int>(labelBounds.max().x); x += 2)
             white += PixelAt({x, y}).g > 200;
     EXPECT_GT(white, 100) << "text pixels inside the label's rectangle";
+    int yellow = 0;
+    for (int y = static_cast<int>(labelBounds.min.y); y < static_cast<int>(labelBounds.max().y); ++y)
+        for (int x = static_cast<int>(labelBounds.center().x); x < static_cast<int>(labelBounds.max().x); ++x) {
+            const glm::u8vec4 p = PixelAt({x, y});
+            yellow += p.r > 200 && p.g > 140 && p.b < 100;
+        }
+    EXPECT_GT(yellow, 100) << "the emoji keeps its own colours";
 
     const Rect windowBounds = windowObject.GetComponent<Mask>()->rectTransform().screenBounds();
     const glm::vec2 middle = windowBounds.center();

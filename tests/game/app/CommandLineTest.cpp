@@ -1,4 +1,6 @@
 // The game program itself: how it answers its command line.
+#include "engine/render/Image.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -26,8 +28,16 @@ TEST(CommandLineTest, BadOptionsAndValuesExitWithTwo) {
 
 namespace {
 
-TEST(CommandLineTest, TheUiGalleryRunsHeadlessAndQuits) {
-    EXPECT_EQ(RunGame("--ui-gallery --headless --exit-after 0.5 --data-dir " + std::string(::testing::TempDir()) + "gallery"), 0);
+// Through the loading screen into the gallery, drawn offscreen: its white card fills the middle.
+TEST(CommandLineTest, TheUiGalleryOpensInPlaceOfTheMainScene) {
+    const std::string folder = ::testing::TempDir() + "cornhole-ui-gallery";
+    const std::string shot = folder + "/gallery.png";
+    EXPECT_EQ(RunGame("--ui-gallery --headless --screenshot " + shot + " --screenshot-at 3 --data-dir " + folder), 0);
+    const auto image = Engine::Image::LoadPng(shot);
+    ASSERT_TRUE(image.has_value());
+    const glm::u8vec4 middle = image->Pixel(image->width / 2, image->height * 3 / 4);
+    EXPECT_GT(middle.r, 230);
+    EXPECT_GT(middle.g, 230);
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include "core/ApplicationHooks.h"
 #include "core/ApplicationManager.h"
+#include "core/NicknameGenerator.h"
 
 #include "publisher/PublisherFixture.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
+#include "engine/net/Reachability.h"
+#include "engine/platform/AssetsFolder.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/FileIO.h"
@@ -32,12 +36,15 @@ class ApplicationManagerTest : public PublisherFixture {
 protected:
     void SetUp() override {
         PublisherFixture::SetUp();
+        Engine::AssetsFolder::SetPath(CORNHOLE_ASSETS_DIR);
         designEvents = Moxitune::MXAnalytics::Callbacks().OnSendDesignEventSimple.Add(
             [this](std::string id, float value) { this->events.push_back(id + "=" + std::to_string(static_cast<int>(value))); });
     }
     void TearDown() override {
         PublisherFixture::TearDown();
         ApplicationHooks::Reset();
+        Engine::Reachability::SetOverride(std::nullopt);
+        Engine::AudioMixer::ResetParameters();
         ApplicationManager::onCoinsChange.RemoveAll();
         ApplicationManager::onHardChange.RemoveAll();
         ApplicationManager::onUTCTimeUpdated.RemoveAll();
@@ -52,7 +59,6 @@ protected:
         Engine::ConstructionScope scope;
         auto& object = Engine::GameObject::Create("ApplicationManager");
         auto& manager = object.AddComponent<ApplicationManager>();
-        manager.m_gameConfigFile = std::filesystem::path(CORNHOLE_ASSETS_DIR) / GameConfig::AUTHORED_FILENAME;
         adsEnabled = enableAds;
         return manager;
     }
@@ -76,7 +82,6 @@ protected:
 
 TEST_F(ApplicationManagerTest, StartsUpInTheFixedOrder) {
     std::vector<std::string> steps;
-    ApplicationHooks::initNicknames = [&] { steps.push_back("nicknames"); };
     ApplicationHooks::setHapticsEnabled = [&](bool on) { steps.push_back(std::string("haptics ") + (on ? "on" : "off")); };
     ApplicationHooks::unlockVipContent = [&] { steps.push_back("vip"); };
     ApplicationHooks::initializeRatePrompt = [&](const RatePromptSettings& settings) {
@@ -85,7 +90,7 @@ TEST_F(ApplicationManagerTest, StartsUpInTheFixedOrder) {
         EXPECT_FLOAT_EQ(settings.delayAfterLaunchHours, 2.0f / 60.0f);
         EXPECT_FLOAT_EQ(settings.postponeCooldownHours, 8.0f);
     };
-    ApplicationHooks::setMixerParameter = [&](const std::string& name, float) { steps.push_back("mixer " + name); };
+    Engine::PlayerPrefs::SetInt(GameDatas::PlayerPrefKey::SoundActive, 0);
     ApplicationHooks::setVSyncCount = [&](int count) { steps.push_back("vsync " + std::to_string(count)); };
     ApplicationManager::onUTCTimeUpdated.Add([&] { steps.push_back("utc " + std::to_string(ApplicationManager::datas().sessionCount())); });
     GameDatas::onLoadComplete.Add([&] { steps.push_back("loaded"); });
@@ -93,11 +98,14 @@ TEST_F(ApplicationManagerTest, StartsUpInTheFixedOrder) {
     Engine::Time::SetTargetFrameRate(30);
     CreateManager();
     EXPECT_TRUE(ApplicationManager::isInitialized());
-    EXPECT_EQ(steps, std::vector<std::string>{"nicknames"});
+    EXPECT_TRUE(steps.empty()) << "the rest waits for the first frame";
+    EXPECT_FALSE(NicknameGenerator::nicknames().empty());
     EXPECT_FALSE(ApplicationManager::currentCulture().empty());
     ASSERT_TRUE(runner->RunUntil([] { return ApplicationManager::utcInitialized(); }, 1.0));
-    EXPECT_EQ(steps, (std::vector<std::string>{"nicknames", "loaded", "haptics on", "vip", "rate prompt", "mixer Master",
-                                               "mixer Music", "mixer Sfx", "vsync 1", "utc 1"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"loaded", "haptics on", "vip", "rate prompt", "vsync 1", "utc 1"}));
+    float master = 0.0f;
+    ASSERT_TRUE(Engine::AudioMixer::GetFloat("Master", master));
+    EXPECT_EQ(master, -80.0f) << "the stored sound preference reached the mixer";
     EXPECT_EQ(Engine::Time::targetFrameRate(), 60);
     EXPECT_FLOAT_EQ(Engine::Time::fixedDeltaTime(), 1.0f / 60.0f);
     GameDatas::onLoadComplete.RemoveAll();
@@ -217,8 +225,10 @@ TEST_F(ApplicationManagerTest, EachCurrencyOperationSendsItsEventAndNotification
     ApplicationManager::RemoveSoftCurrency(100);
     ApplicationManager::AddHardCurrency(7);
     ApplicationManager::RemoveHardCurrency(7);
-    EXPECT_EQ(notified, (std::vector<std::string>{"coins 0>500", "coins 500>400", "hard 0>7", "hard 7>0"}));
-    EXPECT_EQ(events, (std::vector<std::string>{"SoftCurrency_in=0", "SoftCurrency_out=0", "HardCurrency_in=0", "HardCurrency_out=0"}));
+    ApplicationManager::RemoveSoftCurrency(1000); // more than the balance: it stops at 0
+    EXPECT_EQ(notified, (std::vector<std::string>{"coins 0>500", "coins 500>400", "hard 0>7", "hard 7>0", "coins 400>0"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"SoftCurrency_in=0", "SoftCurrency_out=0", "HardCurrency_in=0",
+                                                "HardCurrency_out=0", "SoftCurrency_out=0"}));
     EXPECT_TRUE(ApplicationManager::datas().dirty());
 }
 
@@ -260,8 +270,7 @@ TEST_F(ApplicationManagerTest, RewardedGateChecksAdsThenNetworkThenMediation) {
     Moxitune::MXMediation::Callbacks().OnInterstitialAdLoaded.Invoke({});
     EXPECT_TRUE(ApplicationManager::canWatchRewardedVideo());
 
-    bool online = false;
-    ApplicationHooks::isInternetReachable = [&] { return online; };
+    Engine::Reachability::SetOverride(false);
     log.Clear();
     EXPECT_FALSE(ApplicationManager::canWatchRewardedVideo());
     EXPECT_TRUE(log.Contains("Hello here is the lady that stops the ads 410"));
@@ -277,8 +286,7 @@ TEST_F(ApplicationManagerTest, PollerReportsOnlyChanges) {
     runner->RunFor(1.6);
     EXPECT_EQ(reports, std::vector<bool>{true});
 
-    bool online = false;
-    ApplicationHooks::isInternetReachable = [&] { return online; };
+    Engine::Reachability::SetOverride(false);
     log.Clear();
     runner->RunFor(6.0);
     EXPECT_EQ(reports, (std::vector<bool>{true, false})) << "one report, not one per pass";

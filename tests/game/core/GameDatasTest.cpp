@@ -3,6 +3,7 @@
 
 #include "SaveFileFixture.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/FileIO.h"
@@ -163,18 +164,25 @@ TEST_F(GameDatasTest, LiveListChangesReachTheFileWithTheNextDueSave) {
     EXPECT_EQ(SavedDatas::FromSaveFile(FileBytes())->unlockedBags, (std::vector<std::int32_t>{0, 3}));
 }
 
-TEST_F(GameDatasTest, AFailedWriteIsLoggedAndClearsDirty) {
+TEST_F(GameDatasTest, AFailedWriteIsLoggedAndRetriedByTheNextSave) {
     datas.LoadDatas();
     std::filesystem::create_directories(GameDatas::SavePath()); // a folder where the file should go
     Engine::LogCapture log;
     datas.SetSoftCurrency(5);
     datas.SaveDatas();
-    EXPECT_FALSE(datas.dirty());
+    EXPECT_TRUE(datas.dirty()) << "the coins are not on disk yet";
     EXPECT_EQ(datas.softCurrency(), 5u);
     bool logged = false;
     for (const auto& line : log.lines())
         logged |= line.level == Engine::Log::Level::Error;
     EXPECT_TRUE(logged);
+
+    std::filesystem::remove(GameDatas::SavePath()); // the disk is usable again
+    datas.SaveDatas();
+    EXPECT_FALSE(datas.dirty());
+    GameDatas reloaded{config};
+    reloaded.LoadDatas();
+    EXPECT_EQ(reloaded.softCurrency(), 5u);
 }
 
 TEST_F(GameDatasTest, PreferencesLoadStoredKeysAndSaveFiveOfThem) {
@@ -182,8 +190,14 @@ TEST_F(GameDatasTest, PreferencesLoadStoredKeysAndSaveFiveOfThem) {
     PlayerPrefs::SetInt(GameDatas::PlayerPrefKey::SoundActive, 0);
     PlayerPrefs::SetFloat(GameDatas::PlayerPrefKey::MusicVolume, 0.25f);
     PlayerPrefs::SetInt(GameDatas::PlayerPrefKey::EnableOENotifications, 7);
-    std::map<std::string, float> mixer;
-    ApplicationHooks::setMixerParameter = [&](const std::string& name, float db) { mixer[name] = db; };
+    Engine::AudioMixer::ResetParameters();
+    auto mixer = [] {
+        std::map<std::string, float> parameters;
+        for (const char* name : {"Master", "Music", "Sfx"})
+            Engine::AudioMixer::GetFloat(name, parameters[name]);
+        return parameters;
+    };
+    const auto untouched = mixer();
 
     datas.LoadDatas();
     EXPECT_FALSE(datas.isSoundActive());
@@ -191,11 +205,12 @@ TEST_F(GameDatasTest, PreferencesLoadStoredKeysAndSaveFiveOfThem) {
     EXPECT_FLOAT_EQ(datas.musicVolume(), 0.25f);
     EXPECT_FLOAT_EQ(datas.sfxVolume(), 1.0f);
     EXPECT_TRUE(datas.enableOENotifications());
-    EXPECT_TRUE(mixer.empty());
+    EXPECT_EQ(mixer(), untouched) << "loading alone does not touch the mixer";
 
     datas.LoadSettings();
     EXPECT_FALSE(datas.dirty());
-    EXPECT_EQ(mixer, (std::map<std::string, float>{{"Master", -80.0f}, {"Music", -60.0f}, {"Sfx", 0.0f}}));
+    EXPECT_EQ(mixer(), (std::map<std::string, float>{{"Master", -80.0f}, {"Music", -60.0f}, {"Sfx", 0.0f}}));
+    Engine::AudioMixer::ResetParameters();
 
     PlayerPrefs::DeleteAll();
     datas.SetEnableOENotifications(false);

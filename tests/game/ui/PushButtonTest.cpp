@@ -162,13 +162,13 @@ TEST_F(PushButtonTest, AnAdButtonFollowsRewardedAvailabilityWithoutBeingShownAga
     Tap(ad);
     EXPECT_EQ(Count("Buttons_AdBtn clicked"), 1);
 
-    ApplicationHooks::isInternetReachable = [] { return false; };
+    Engine::Reachability::SetOverride(false);
     runner->RunFor(ApplicationManager::REWARDED_POLL_INTERVAL + 0.1);
     EXPECT_FALSE(ad.isInteractable());
     EXPECT_TRUE(VeilShown(ad));
 
     ad.SetInteractable(false);
-    ApplicationHooks::isInternetReachable = nullptr;
+    Engine::Reachability::SetOverride(std::nullopt);
     ad.UpdateInteractableState();
     EXPECT_FALSE(ad.isInteractable()) << "the screen's own wish still counts";
 }

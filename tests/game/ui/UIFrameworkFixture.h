@@ -15,6 +15,7 @@
 #include "ui/UIColumn.h"
 
 #include "engine/input/InputSystem.h"
+#include "engine/net/Reachability.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
@@ -125,6 +126,7 @@ protected:
         Moxitune::MXAnalytics::Callbacks().OnSendDesignEventSimple.Remove(designListener);
         Engine::Haptics::OnPlayed.Remove(hapticListener);
         Zibbet::ApplicationHooks::Reset();
+        Engine::Reachability::SetOverride(std::nullopt);
         Engine::Screen::SetSize(Engine::Screen::DEFAULT_WIDTH, Engine::Screen::DEFAULT_HEIGHT);
         PublisherFixture::TearDown();
     }
@@ -133,9 +135,7 @@ protected:
     void StartApplication(bool enableAds = false) {
         {
             Engine::ConstructionScope scope;
-            auto& manager = Engine::GameObject::Create("ApplicationManager").AddComponent<Zibbet::ApplicationManager>();
-            manager.m_gameConfigFile =
-                std::filesystem::path(CORNHOLE_ASSETS_DIR) / Zibbet::GameConfig::AUTHORED_FILENAME;
+            Engine::GameObject::Create("ApplicationManager").AddComponent<Zibbet::ApplicationManager>();
         }
         runner->StepFrames(1);
         Zibbet::ApplicationManager::config().application.enableAds = enableAds;

@@ -5,12 +5,12 @@
 #include "core/ApplicationManager.h"
 
 #include "engine/core/World.h"
+#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
 #include "publisher/core/MXModuleSettingsAbstract.h"
-#include "publisher/core/MXResources.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +70,7 @@ Engine::Image Render(View view, glm::ivec2 size, const std::filesystem::path& pa
 } // namespace
 
 TEST(UIGalleryScreenshots, EveryViewOnTwoScreenSizes) {
-    Moxitune::MXResources::SetAssetsRoot(CORNHOLE_ASSETS_DIR);
+    Engine::AssetsFolder::SetPath(CORNHOLE_ASSETS_DIR);
     const auto folder = std::filesystem::path(CORNHOLE_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(folder);
     const Shot shots[] = {{View::Panel, "panel"},

@@ -1,0 +1,107 @@
+#include "GameProgram.h"
+
+#include "GameScenes.h"
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Window.h"
+#include "engine/platform/WindowRunner.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/InputPointers.h"
+#include "engine/ui/UISystem.h"
+#include "publisher/core/MXMainSettings.h"
+#include "publisher/mediation/sdk/MXSimulatedMaxSdk.h"
+#include "publisher/mediation/sdk/WindowAdPresenter.h"
+
+#include <cstdio>
+
+int GameProgram::Run() {
+    Engine::World world;
+    ApplyOptions(world);
+    GameScenes::Register(world, m_options);
+    world.LoadScene(GameScenes::INIT_SCENE);
+
+    // Headless with a screenshot asked for: render offscreen, still on the virtual clock.
+    if (m_options.headless && m_options.screenshotPath.empty())
+        return RunHeadless(world);
+    return RunInWindow(world, m_options.headless);
+}
+
+void GameProgram::ApplyOptions(Engine::World& world) const {
+    Engine::Log::Level level = Engine::Log::Level::Info;
+    Engine::Log::ParseLevel(m_options.logLevel, level);
+    Engine::Log::SetLevel(level);
+    if (!m_options.dataDir.empty())
+        Engine::DataFolder::SetPath(m_options.dataDir);
+    if (m_options.seed)
+        Engine::Random::Seed(*m_options.seed);
+    if (!m_options.now.empty())
+        world.wallClock().SetNow(*Engine::ParseIso8601(m_options.now), world.time().unscaledTime);
+    Moxitune::MXMainSettings::settings().PublisherUrl = m_options.publisherUrl;
+
+    // Input exists before the first frame pumps events, and the UI reads its touches.
+    world.GetSystem<Engine::InputSystem>();
+    world.GetSystem<Engine::UI::UISystem>().SetPointerSource(Engine::UI::InputPointers());
+}
+
+bool GameProgram::ShouldStop(const Engine::World& world) const {
+    if (world.quitRequested())
+        return true;
+    // Until the bot can play through the menus, an autoplay run ends once the main scene is up.
+    if (m_options.autoplay && world.activeScene() && world.activeScene()->buildIndex() == GameScenes::MAIN_SCENE)
+        return true;
+    return m_options.exitAfter && world.time().unscaledTime >= *m_options.exitAfter;
+}
+
+int GameProgram::RunHeadless(Engine::World& world) {
+    Engine::AudioMixer::SetSilent(true);
+    Engine::HeadlessRunner runner(world);
+    while (!ShouldStop(world))
+        runner.StepFrames(1);
+    world.RequestQuit(); // saves as the application manager does on quit
+    return 0;
+}
+
+int GameProgram::RunInWindow(Engine::World& world, bool offscreen) {
+    Engine::WindowOptions windowOptions;
+    windowOptions.offscreen = offscreen;
+    windowOptions.vsync = !offscreen;
+    auto window = Engine::Window::Create(windowOptions);
+    if (!window) {
+        Engine::Log::Warning("No window could be opened; running headless instead");
+        return RunHeadless(world);
+    }
+    auto& renderer = world.GetSystem<Engine::RenderSystem>();
+    auto& ui = world.GetSystem<Engine::UI::UISystem>();
+    renderer.AddOverlayPass([&ui](int width, int height) { ui.Render(width, height); });
+    // Advertisements are shown for real: a test advertisement the player can watch or close.
+    Moxitune::MXSimulatedMaxSdk::Current().SetPresenter(std::make_shared<Moxitune::WindowAdPresenter>());
+
+    Engine::WindowRunner runner(world, *window);
+    bool screenshotTaken = m_options.screenshotPath.empty();
+    const float frameTime = 1.0f / static_cast<float>(world.time().targetFrameRate);
+    while (!ShouldStop(world)) {
+        if (!screenshotTaken && world.time().unscaledTime >= m_options.screenshotAt) {
+            renderer.RequestScreenshot(m_options.screenshotPath);
+            screenshotTaken = true;
+            if (offscreen && !m_options.exitAfter) {
+                world.Step(frameTime);
+                break; // an offscreen run exists for its picture
+            }
+        }
+        if (offscreen) {
+            world.Step(frameTime);
+            window->SwapBuffers();
+        } else {
+            runner.StepFrame();
+        }
+    }
+    world.RequestQuit();
+    ui.ReleaseGraphics();
+    return 0;
+}

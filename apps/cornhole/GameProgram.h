@@ -1,0 +1,23 @@
+#pragma once
+
+#include "GameOptions.h"
+
+namespace Engine {
+class World;
+}
+
+// The game as a process: sets up the world from the options, opens the initial scene and runs
+// frames in a window (real clock) or headless (virtual clock) until something asks to quit.
+class GameProgram {
+public:
+    explicit GameProgram(GameOptions options) : m_options(std::move(options)) {}
+    int Run();
+
+private:
+    void ApplyOptions(Engine::World& world) const;
+    bool ShouldStop(const Engine::World& world) const;
+    int RunHeadless(Engine::World& world);
+    int RunInWindow(Engine::World& world, bool offscreen);
+
+    GameOptions m_options;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "publisher/core/MXModuleSettingsAbstract.h"
+
+namespace Moxitune {
+
+class MXAPIManagerSettings : public MXModuleSettingsAbstract<MXAPIManagerSettings> {
+public:
+    static constexpr const char* PATH = "Moxitune/MXAPIManagerSettings";
+    std::string trackingPath = "/v1/events";
+    std::size_t maxQueuedEvents = 2000;
+
+protected:
+    void LoadResources() override {
+        LoadFrom(PATH, [this](const nlohmann::json& json) {
+            MXReadSetting(json, "trackingPath", trackingPath);
+            MXReadSetting(json, "maxQueuedEvents", maxQueuedEvents);
+        });
+    }
+};
+
+} // namespace Moxitune

@@ -1,0 +1,77 @@
+#include "publisher/notifications/MXEngineNotifs.h"
+
+#include "engine/core/WallClock.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/FileIO.h"
+#include "publisher/core/MXDebugSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace Moxitune {
+
+std::string MXEngineNotifs::LogColor() const { return MXDebugSettings::settings().notificationColor; }
+
+void MXEngineNotifs::OnAwake() {
+    MXModuleChildBase::OnAwake();
+    Load();
+}
+
+void MXEngineNotifs::Load() {
+    const auto text = Engine::FileIO::ReadAll(Engine::DataFolder::Path() / FILENAME);
+    if (!text)
+        return;
+    const auto stored = nlohmann::json::parse(*text, nullptr, false);
+    if (!stored.is_array()) {
+        LogError("The scheduled notifications are unreadable; none are kept");
+        return;
+    }
+    for (const auto& entry : stored) {
+        if (!entry.is_object())
+            continue;
+        Scheduled notification;
+        notification.id = entry.value("id", 0);
+        notification.title = entry.value("title", "");
+        notification.body = entry.value("body", "");
+        notification.channel = entry.value("channel", "");
+        notification.dueUtcSeconds = entry.value("due", std::int64_t{0});
+        m_scheduled.push_back(notification);
+    }
+}
+
+void MXEngineNotifs::Save() const {
+    nlohmann::json all = nlohmann::json::array();
+    for (const auto& n : m_scheduled)
+        all.push_back({{"id", n.id}, {"title", n.title}, {"body", n.body}, {"channel", n.channel}, {"due", n.dueUtcSeconds}});
+    if (!Engine::FileIO::WriteAtomic(Engine::DataFolder::Path() / FILENAME, all.dump()))
+        LogError("The scheduled notifications could not be saved");
+}
+
+void MXEngineNotifs::CreateTimeIntervalNotifs(const std::string& title, const std::string& body,
+                                              const std::string& channel, int id, std::int64_t delaySeconds) {
+    std::erase_if(m_scheduled, [&](const Scheduled& n) { return n.id == id; });
+    const std::int64_t now = Engine::World::Current().wallClock().UtcNowSeconds();
+    m_scheduled.push_back({id, title, body, channel, now + std::max<std::int64_t>(delaySeconds, 0)});
+    Save();
+    Log("Notification " + std::to_string(id) + " scheduled in " + std::to_string(delaySeconds) + " s");
+}
+
+void MXEngineNotifs::RemoveNotification(int id) {
+    if (std::erase_if(m_scheduled, [&](const Scheduled& n) { return n.id == id; }) > 0)
+        Save();
+}
+
+void MXEngineNotifs::Update() {
+    const std::int64_t now = Engine::World::Current().wallClock().UtcNowSeconds();
+    const auto due = std::partition(m_scheduled.begin(), m_scheduled.end(),
+                                    [&](const Scheduled& n) { return n.dueUtcSeconds > now; });
+    if (due == m_scheduled.end())
+        return;
+    for (auto it = due; it != m_scheduled.end(); ++it)
+        Engine::Log::Info("[Notification] " + it->title + " — " + it->body);
+    m_scheduled.erase(due, m_scheduled.end());
+    Save();
+}
+
+} // namespace Moxitune

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "publisher/core/MXModuleTemplate.h"
+#include "publisher/notifications/MXEngineNotifsSettings.h"
+#include "publisher/notifications/MXNotificationManager.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Moxitune {
+
+// Local notifications on the desktop: scheduled ones are kept in the data folder (so they survive a
+// restart) and written to the log when they fall due.
+class MXEngineNotifs
+    : public MXModuleChild<MXEngineNotifs, MXModuleCallbacks, MXNotificationManager, MXEngineNotifsSettings> {
+public:
+    static constexpr const char* FILENAME = "notifications.json";
+
+    struct Scheduled {
+        int id = 0;
+        std::string title;
+        std::string body;
+        std::string channel;
+        std::int64_t dueUtcSeconds = 0;
+    };
+
+    std::string ModuleName() const override { return "Engine Notification"; }
+    std::string RemoteConfigKey() const override { return "MXEngineNotifications"; }
+    std::string LogColor() const override;
+
+    // A notification with this id replaces an earlier one of the same id.
+    void CreateTimeIntervalNotifs(const std::string& title, const std::string& body, const std::string& channel,
+                                  int id, std::int64_t delaySeconds);
+    void RemoveNotification(int id);
+    const std::vector<Scheduled>& scheduled() const { return m_scheduled; }
+
+    void Update() override;
+
+protected:
+    void OnAwake() override;
+    void InitializeModule() override { InitializationComplete(true); }
+
+private:
+    void Load();
+    void Save() const;
+
+    std::vector<Scheduled> m_scheduled;
+};
+
+} // namespace Moxitune
