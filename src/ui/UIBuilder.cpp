@@ -18,7 +18,7 @@ namespace Zibbet::UI {
 
 UIBuilder::UIBuilder(const std::string& name, int sortOrder, const UIStyle& style)
     : m_style(&style), m_root(&Engine::GameObject::Create(name)) {
-    UILayout(*m_root, style);
+    Engine::UI::RectTransform::Of(*m_root);
     m_root->AddComponent<Engine::UI::Canvas>().sortOrder = sortOrder;
     // Drawing order: panels, popups over them, the bars over both, the overlay over everything.
     m_panelLayer = &Layer("Panels");
