@@ -10,6 +10,7 @@
 #include "match/MatchServices.h"
 #include "match/MatchTemplates.h"
 #include "match/ScreenFader.h"
+#include "ui/UIGallery.h"
 #include "publisher/MXPublisherModules.h"
 #include "publisher/attribution/MXAdjust.h"
 #include "publisher/core/MoxituneSDK.h"
@@ -43,6 +44,11 @@ void GameScenes::BuildMainScene(const GameOptions& options) {
     // A scene opened without the application core goes through the initial scene first.
     if (!Zibbet::ApplicationManager::isInitialized()) {
         Engine::World::Current().LoadScene(INIT_SCENE);
+        return;
+    }
+    // --ui-gallery: the developers' gallery of screen building blocks stands in for the game.
+    if (options.uiGallery) {
+        Zibbet::UI::UIGallery::Build();
         return;
     }
     auto& cameraObject = Engine::GameObject::Create("Main Camera");

@@ -1,5 +1,6 @@
 // The game program itself: how it answers its command line.
 #include "engine/platform/DataFolder.h"
+#include "engine/render/Image.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -71,6 +72,18 @@ TEST(CommandLineTest, AutoplayReportsEveryMatchAndASeedRepeatsIt) {
     EXPECT_EQ(first[0]["level"], 0);
     EXPECT_EQ(first[1]["level"], 1) << "the campaign moves on after each match";
     EXPECT_EQ(ReadReport(run("second")), first) << "the same seed plays the same matches";
+}
+
+// Through the loading screen into the gallery, drawn offscreen: its white card fills the middle.
+TEST(CommandLineTest, TheUiGalleryOpensInPlaceOfTheMainScene) {
+    const std::string folder = ::testing::TempDir() + "cornhole-ui-gallery";
+    const std::string shot = folder + "/gallery.png";
+    EXPECT_EQ(RunGame("--ui-gallery --headless --screenshot " + shot + " --screenshot-at 3 --data-dir " + folder), 0);
+    const auto image = Engine::Image::LoadPng(shot);
+    ASSERT_TRUE(image.has_value());
+    const glm::u8vec4 middle = image->Pixel(image->width / 2, image->height * 3 / 4);
+    EXPECT_GT(middle.r, 230);
+    EXPECT_GT(middle.g, 230);
 }
 
 } // namespace

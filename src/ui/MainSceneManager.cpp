@@ -1,0 +1,63 @@
+#include "ui/MainSceneManager.h"
+
+#include "core/ApplicationManager.h"
+
+#include "engine/core/Log.h"
+#include "publisher/mediation/MXMediation.h"
+
+namespace Zibbet::Scene {
+
+using AdsManagement::RewardedVideoEvent;
+
+MainSceneUIManager* MainSceneManager::UI() const { return dynamic_cast<MainSceneUIManager*>(ASceneManager::UI()); }
+
+bool MainSceneManager::ShowRewardedVideo(AdEventCallback adEvent, const std::string& location) {
+    if (!ApplicationManager::canWatchRewardedVideo())
+        return false;
+    MainSceneUIManager* ui = UI();
+    if (ui)
+        ui->OpenProcessingPopup(LOADING_AD_MESSAGE);
+    Engine::Ref<MainSceneManager> self(this);
+    Moxitune::MXMediation::ShowRewarded(
+        [self, adEvent = std::move(adEvent)](bool rewarded) {
+            if (adEvent)
+                adEvent(rewarded ? RewardedVideoEvent::Rewarded : RewardedVideoEvent::Failed);
+            if (self && self->UI())
+                self->UI()->CloseProcessingPopup();
+        },
+        REWARDED_PLACEMENT);
+    if (ui)
+        ui->CloseProcessingPopup();
+    return true;
+}
+
+void MainSceneManager::CloseActivePopup(bool force) {
+    if (MainSceneUIManager* ui = UI())
+        ui->CloseActivePopup(force);
+}
+
+void MainSceneManager::InitMainPanel() {
+    MainSceneUIManager* ui = UI();
+    if (!ui || !m_mainPanelEntry) {
+        Engine::Log::Error("MainSceneManager - no main panel to open (UI manager or main panel not set)");
+        return;
+    }
+    m_mainPanelEntry(*ui);
+}
+
+void MainSceneManager::StartManager() {
+    GameConfig& config = ApplicationManager::config();
+    if (config.isInitialized)
+        InitMainPanel();
+    else
+        config.onInitialized.Add(this, &MainSceneManager::InitMainPanel);
+    if (m_attachRatePromptAdapter && UI())
+        m_attachRatePromptAdapter(*UI());
+    SetSceneReady();
+}
+
+void MainSceneManager::OnQuit() { ApplicationManager::Quit(); }
+
+void MainSceneManager::OnDestroy() { ApplicationManager::config().onInitialized.Remove(this, &MainSceneManager::InitMainPanel); }
+
+} // namespace Zibbet::Scene

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/ASceneManager.h"
+#include "ui/MainSceneUIManager.h"
+#include "ui/RewardedVideoEvent.h"
+
+#include <functional>
+#include <string>
+
+namespace Zibbet::Scene {
+
+// The main scene's manager: opens the main menu once the configuration has its remote values,
+// quits on request, and is the one door through which screens ask for a rewarded advertisement.
+class MainSceneManager : public ASceneManager {
+public:
+    using AdEventCallback = std::function<void(AdsManagement::RewardedVideoEvent)>;
+    // What the menu entry does: opening the main panel by class and initialising it.
+    using MainPanelEntry = std::function<void(MainSceneUIManager& ui)>;
+
+    static constexpr const char* REWARDED_PLACEMENT = "RewardedAd";
+    static constexpr const char* LOADING_AD_MESSAGE = "Loading ad";
+
+    bool rewardedShown = false;
+    // Authored: the scene says which panel class is its main menu (see SetMainPanel).
+    MainPanelEntry m_mainPanelEntry;
+    // Authored, optional: hands the rating popup's platform adapter to the rating prompt.
+    std::function<void(MainSceneUIManager& ui)> m_attachRatePromptAdapter;
+
+    // The main menu is `Panel`: InitMainPanel opens it with OpenPanel<Panel>() and calls its Init().
+    template <class Panel>
+    void SetMainPanel() {
+        m_mainPanelEntry = [](MainSceneUIManager& ui) {
+            if (Panel* panel = ui.OpenPanel<Panel>())
+                panel->Init();
+        };
+    }
+
+    MainSceneUIManager* UI() const override;
+
+    // False (and nothing else happens) when no rewarded advertisement can be shown now.
+    // Otherwise the advertisement starts and adEvent later hears Rewarded or Failed; `location`
+    // names the caller for readers of the code only. adEvent may be called after the scene is
+    // gone (a reward is never dropped), so it should hold weak handles to what it touches.
+    bool ShowRewardedVideo(AdEventCallback adEvent, const std::string& location);
+    void CloseActivePopup(bool force);
+    void InitMainPanel();
+
+    void StartManager() override;
+    void OnQuit() override;
+    void OnDestroy() override;
+};
+
+} // namespace Zibbet::Scene

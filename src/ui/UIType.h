@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <typeindex>
+
+namespace Zibbet::UI {
+
+// Screens are addressed by their class: this is the run-time class used as a registry key.
+using UIType = std::type_index;
+
+// The class name without its namespaces ("MainSceneUIManager"), as log lines show it.
+std::string UITypeName(UIType type);
+
+} // namespace Zibbet::UI
