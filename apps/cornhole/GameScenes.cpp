@@ -4,6 +4,7 @@
 #include "LoadingScreenView.h"
 
 #include "content/GameAssetsLoader.h"
+#include "core/ApplicationHooks.h"
 #include "core/ApplicationManager.h"
 #include "match/AttributionMilestones.h"
 #include "match/GameManager.h"
@@ -19,11 +20,13 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/World.h"
 #include "engine/platform/AssetsFolder.h"
+#include "engine/platform/Haptics.h"
 
 void GameScenes::Register(Engine::World& world, const GameOptions& options) {
     const auto assetsFolder = Engine::AssetsFolder::Path();
     s_assets = Zibbet::GameAssetsLoader::LoadFromFolder(assetsFolder);
     Zibbet::MatchServices::InstallApplicationHooks();
+    Zibbet::ApplicationHooks::setHapticsEnabled = [](bool enabled) { Engine::Haptics::SetEnabled(enabled); };
     Zibbet::AttributionMilestones::LoadSettings(assetsFolder / Zibbet::AttributionMilestones::SETTINGS_FILE);
     Zibbet::AttributionMilestones::tracker = [](const std::string& token) { Moxitune::MXAdjust::TrackEvent(token); };
     Zibbet::AttributionMilestones::isFirstConnection = [] { return Moxitune::MoxituneSDK::IsFirstConnection(); };

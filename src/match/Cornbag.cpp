@@ -3,7 +3,7 @@
 #include "match/MatchServices.h"
 #include "match/BagCamera.h"
 #include "match/GameManager.h"
-#include "match/Haptics.h"
+#include "engine/platform/Haptics.h"
 #include "match/Level.h"
 #include "match/MatchFx.h"
 #include "match/ScoringZones.h"
@@ -51,7 +51,7 @@ void Cornbag::OnCollisionEnter(const Engine::Collision& collision) {
             camera->Stop(this);
         MatchFx::PlayBagFx(landingFx.get(), transform().position());
         if (IsPlayerBag())
-            Haptics::Play(HapticPreset::HeavyImpact);
+            Engine::Haptics::Play(Engine::HapticPattern::HeavyImpact);
         m_hasHitGround = true;
     }
     // The bag stops dead at each impact and from then on moves only in the board's plane (y, z).
@@ -83,7 +83,7 @@ void Cornbag::EvaluateRest() {
             continue;
         const int score = ScoringZones::PlateScore(local.x, local.z);
         if (score == ScoringZones::HOLE) {
-            Haptics::Play(HapticPreset::Success);
+            Engine::Haptics::Play(Engine::HapticPattern::Success);
             auto& datas = MatchServices::datas();
             datas.SetCornholeCount(datas.cornholeCount() + 1);
         }

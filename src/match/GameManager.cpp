@@ -2,7 +2,7 @@
 
 #include "match/AttributionMilestones.h"
 #include "match/ClassicLevel.h"
-#include "match/Haptics.h"
+#include "engine/platform/Haptics.h"
 #include "match/Level.h"
 #include "match/MatchFx.h"
 #include "match/MatchServices.h"
@@ -131,7 +131,7 @@ void GameManager::LevelWon() {
         datas.SetTotalLevelDoneCount(levelsDone + 1);
     }
     level->OnLevelWon();
-    Haptics::Play(HapticPreset::Success);
+    Engine::Haptics::Play(Engine::HapticPattern::Success);
     MatchFx::PlayWinParticles();
 }
 
@@ -163,7 +163,7 @@ void GameManager::LevelFailed() {
         Moxitune::MXAnalytics::NewProgressionEvent(Moxitune::Analytics::LevelStatus::Fail,
                                                    std::to_string(MatchServices::datas().totalLevelDoneCount()), "", -1);
     level->OnLevelFailed();
-    Haptics::Play(HapticPreset::Failure);
+    Engine::Haptics::Play(Engine::HapticPattern::Failure);
 }
 
 int GameManager::GetValueToRand(LevelDifficulty levelDifficulty) {

@@ -2,7 +2,7 @@
 
 #include "match/MatchServices.h"
 #include "match/GameManager.h"
-#include "match/Haptics.h"
+#include "engine/platform/Haptics.h"
 #include "match/SwipeRules.h"
 
 #include "engine/core/Time.h"
@@ -34,7 +34,7 @@ void PlayerCornbagScript::Update() {
 void PlayerCornbagScript::SetupFirstTouch(glm::vec2 inputPos) {
     m_touchTimeStart = static_cast<float>(Engine::Time::time());
     m_startTouchPos = inputPos;
-    Haptics::Play(HapticPreset::LightImpact);
+    Engine::Haptics::Play(Engine::HapticPattern::LightImpact);
 }
 
 void PlayerCornbagScript::SetupLastTouch(glm::vec2 inputPos) {
@@ -57,7 +57,7 @@ void PlayerCornbagScript::SetupLastTouch(glm::vec2 inputPos) {
     if (GameManager* manager = GameManager::Instance())
         manager->canInput = false;
     SetEnabled(false);
-    Haptics::Play(HapticPreset::MediumImpact);
+    Engine::Haptics::Play(Engine::HapticPattern::MediumImpact);
 }
 
 } // namespace Zibbet

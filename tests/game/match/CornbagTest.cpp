@@ -3,7 +3,7 @@
 
 #include "match/CornbagSpawner.h"
 #include "match/EnemyCornbagScript.h"
-#include "match/Haptics.h"
+#include "engine/platform/Haptics.h"
 #include "match/MatchFx.h"
 #include "match/MatchTuning.h"
 #include "match/PlayerCornbagScript.h"
@@ -30,13 +30,13 @@ protected:
             scores[{player, bag}].push_back(score);
         });
         m_landed = Cornbag::OnCornbagLanded.Add([this](Cornbag* bag, bool, float) { ++landings[bag]; });
-        Haptics::player = [this](HapticPreset preset) { haptics.push_back(preset); };
+        m_haptic = Engine::Haptics::OnPlayed.Add([this](Engine::HapticPattern pattern) { haptics.push_back(pattern); });
         MatchFx::bagFxPlayer = [this](const UnlockableContentScriptable& fx, const glm::vec3&) { effects.push_back(&fx); };
     }
     ~CornbagTest() override {
         Cornbag::OnCornBagScoreAction.Remove(m_score);
         Cornbag::OnCornbagLanded.Remove(m_landed);
-        Haptics::player = nullptr;
+        Engine::Haptics::OnPlayed.Remove(m_haptic);
         MatchFx::bagFxPlayer = nullptr;
     }
 
@@ -77,7 +77,8 @@ protected:
     ClassicLevel* level = nullptr;
     std::map<std::pair<int, int>, std::vector<int>> scores;
     std::map<Cornbag*, int> landings;
-    std::vector<HapticPreset> haptics;
+    std::vector<Engine::HapticPattern> haptics;
+    std::uint64_t m_haptic = 0;
     std::vector<const UnlockableContentScriptable*> effects;
 
 private:
@@ -115,7 +116,7 @@ TEST_F(CornbagTest, APlayerCornholeCountsAndPlaysTheSuccessPreset) {
     EXPECT_EQ(match.datas->cornholeCount(), 1u);
     // The impact and the cornhole come in the same physics step, in the engine's callback order.
     std::sort(haptics.begin(), haptics.end());
-    EXPECT_EQ(haptics, (std::vector<HapticPreset>{HapticPreset::Success, HapticPreset::HeavyImpact}));
+    EXPECT_EQ(haptics, (std::vector<Engine::HapticPattern>{Engine::HapticPattern::Success, Engine::HapticPattern::HeavyImpact}));
     const glm::vec3 rest = bag->transform().localPosition();
     EXPECT_LE(std::abs(rest.x), 0.5f);
     EXPECT_GE(rest.z, 20.5f);
