@@ -18,12 +18,21 @@
 #include "publisher/mediation/sdk/MXSimulatedMaxSdk.h"
 #include "publisher/mediation/sdk/WindowAdPresenter.h"
 
+#include <chrono>
 #include <cstdio>
 
 int GameProgram::Run() {
+    const auto processStart = std::chrono::steady_clock::now();
     Engine::World world;
     ApplyOptions(world);
     GameScenes::Register(world, m_options);
+    world.OnSceneLoaded.Add([processStart](Engine::Scene& scene) {
+        if (scene.buildIndex() != GameScenes::MAIN_SCENE)
+            return;
+        const auto elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart);
+        Engine::Log::Info("Main scene ready " + std::to_string(static_cast<int>(elapsed.count())) +
+                          " ms after start");
+    });
     world.LoadScene(GameScenes::INIT_SCENE);
 
     // Headless with a screenshot asked for: render offscreen, still on the virtual clock.
@@ -100,5 +109,8 @@ int GameProgram::RunInWindow(Engine::World& world, bool offscreen) {
     }
     world.RequestQuit();
     ui.ReleaseGraphics();
+    if (!offscreen)
+        Engine::Log::Info("Window closed after " + std::to_string(runner.framesStepped()) + " frames, " +
+                          std::to_string(runner.averageFrameSeconds() * 1000.0) + " ms per frame");
     return 0;
 }

@@ -7,6 +7,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <thread>
+
 namespace Engine {
 
 WindowRunner::WindowRunner(World& world, Window& window)
@@ -35,8 +37,16 @@ void WindowRunner::StepFrame() {
     m_window.SwapBuffers();
     ++m_frames;
     // A hidden window gets no vsync to wait on; do not spin a core while minimised.
-    if (m_minimised)
+    if (m_minimised) {
         SDL_Delay(50);
+        return;
+    }
+    // Where the swap does not wait for the display (no vsync, offscreen drivers), keep to the target
+    // frame rate instead of queueing thousands of frames on the GPU.
+    const auto frameBudget = std::chrono::duration<double>(1.0 / m_world.time().targetFrameRate);
+    const auto spent = Clock::now() - now;
+    if (spent < frameBudget)
+        std::this_thread::sleep_for(frameBudget - spent);
 }
 
 double WindowRunner::averageFrameSeconds() const {
