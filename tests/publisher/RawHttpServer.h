@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/LoopbackSocket.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -14,15 +16,7 @@
 class RawHttpServer {
 public:
     explicit RawHttpServer(std::string answer) : m_answer(std::move(answer)) {
-        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-        socklen_t length = sizeof(address);
-        ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length);
-        m_port = ntohs(address.sin_port);
-        ::listen(m_socket, 8);
+        m_socket = ListenOnLoopback(8, m_port);
         m_thread = std::thread([this] { Serve(); });
     }
     ~RawHttpServer() {
