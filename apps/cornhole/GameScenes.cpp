@@ -13,6 +13,7 @@
 #include "match/ScreenFader.h"
 #include "ui/UIGallery.h"
 #include "publisher/MXPublisherModules.h"
+#include "publisher/attribution/MOxituneAdjustToken.h"
 #include "publisher/attribution/MXAdjust.h"
 #include "publisher/core/MoxituneSDK.h"
 
@@ -30,6 +31,9 @@ void GameScenes::Register(Engine::World& world, const GameOptions& options) {
     Zibbet::AttributionMilestones::LoadSettings(assetsFolder / Zibbet::AttributionMilestones::SETTINGS_FILE);
     Zibbet::AttributionMilestones::tracker = [](const std::string& token) { Moxitune::MXAdjust::TrackEvent(token); };
     Zibbet::AttributionMilestones::isFirstConnection = [] { return Moxitune::MoxituneSDK::IsFirstConnection(); };
+    Zibbet::ApplicationHooks::trackPlaytimeMilestone = [] {
+        Moxitune::MXAdjust::TrackEvent(Moxitune::MOxituneAdjustToken::PT1Token());
+    };
     Zibbet::MatchTemplates::RegisterAll(world, s_assets);
 
     world.RegisterScene(INIT_SCENE, "InitScene", [](Engine::Scene&) { BuildInitScene(); });
