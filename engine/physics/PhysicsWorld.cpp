@@ -34,6 +34,10 @@ constexpr int kDynamic = btBroadphaseProxy::DefaultFilter;
 // flicker. Trigger pairs touch exactly while their shapes overlap.
 constexpr float kTouchDistance = 0.0f;
 
+// A body slower than this (m/s, rad/s) for Bullet's deactivation time (2 s) falls asleep.
+constexpr float kSleepSpeed = 0.05f;
+constexpr float kSleepAngularSpeed = 0.5f;
+
 bool IsTrigger(const btCollisionObject& object) {
     return (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
 }
@@ -64,6 +68,7 @@ PhysicsWorld::PhysicsWorld()
       m_world(std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
                                                         m_configuration.get())) {
     m_world->setGravity(ToBullet(m_gravity));
+    m_world->setForceUpdateAllAabbs(false); // sleeping and unmoved shapes keep their boxes
     m_dispatcher->setNearCallback(&PhysicsWorld::SkipTriggers);
     gContactAddedCallback = &PhysicsWorld::CombineMaterials;
 }
@@ -156,8 +161,12 @@ void PhysicsWorld::AddOwnObject(Collider& collider) {
         mask = collider.m_body ? kAll ^ kTrigger : kAll ^ kTrigger ^ kStatic;
     }
     object->setCollisionFlags(flags);
+    // Shapes of their own never move by physics: asleep, Bullet skips their pairs with sleeping
+    // bodies and their boxes in the per-step update (SyncPoses updates them when moved).
+    object->setActivationState(ISLAND_SLEEPING);
     m_world->addCollisionObject(object.get(), group, mask);
     collider.m_syncedVersion = collider.transform().version();
+    collider.m_placedAtPairUpdate = m_pairUpdates;
     collider.m_object = std::move(object);
 }
 
@@ -279,8 +288,18 @@ void PhysicsWorld::ApplyBodySettings(RigidBody& body) {
         simulated.setCcdMotionThreshold(smallest);
         simulated.setCcdSweptSphereRadius(smallest * 0.9f);
     }
-    // Bodies never fall asleep: a resting body keeps reporting its trigger stays.
-    simulated.forceActivationState(DISABLE_DEACTIVATION);
+    // A body that has lain still for a while sleeps: the step no longer solves its resting contacts.
+    // Trigger stays go on (they are overlap tests of the broadphase's pairs, asleep or not), and a
+    // touch, a push, a new velocity or a move wakes it. The thresholds lie well below the speed the
+    // game counts as rest, so only bags that already came to rest fall asleep. Kinematic bodies
+    // follow their transform and never sleep.
+    if (body.m_isKinematic) {
+        simulated.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        simulated.setSleepingThresholds(kSleepSpeed, kSleepAngularSpeed);
+        simulated.forceActivationState(ACTIVE_TAG);
+        simulated.activate(true);
+    }
 }
 
 void PhysicsWorld::ForgetPairs(const Collider& collider) {
@@ -315,6 +334,7 @@ void PhysicsWorld::SyncPoses() {
         if (!body->m_isKinematic) // a kinematic body keeps the old pose to derive its velocity
             simulated.setInterpolationWorldTransform(pose);
         m_world->updateSingleAabb(&simulated);
+        simulated.activate(true);
         body->m_syncedVersion = version;
     }
     for (Collider* collider : m_colliders) {
@@ -325,8 +345,26 @@ void PhysicsWorld::SyncPoses() {
             continue;
         collider->m_object->setWorldTransform(collider->ShapePose());
         m_world->updateSingleAabb(collider->m_object.get());
+        if (!collider->isTrigger())
+            WakeBodiesTouching(*collider->m_object);
         collider->m_syncedVersion = version;
+        collider->m_placedAtPairUpdate = m_pairUpdates;
     }
+}
+
+void PhysicsWorld::WakeBodiesTouching(const btCollisionObject& object) {
+    // A shape moved into a sleeping body: the body must feel it.
+    struct Waker : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (other->getUserIndex() == kBodyObject)
+                other->activate(true);
+            return true;
+        }
+    } waker;
+    btVector3 low, high;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+    m_broadphase->aabbTest(low, high, waker);
 }
 
 void PhysicsWorld::ApplyPendingForces(float step) {
@@ -335,6 +373,8 @@ void PhysicsWorld::ApplyPendingForces(float step) {
         body->m_velocityBeforeStep = ToGlm(simulated.getLinearVelocity());
         if (body->m_isKinematic)
             continue;
+        if (body->m_pendingForce != glm::vec3(0.0f) || body->m_pendingTorque != glm::vec3(0.0f))
+            simulated.activate(true);
         simulated.applyCentralForce(ToBullet(body->m_pendingForce));
         simulated.applyTorque(ToBullet(body->m_pendingTorque));
         body->m_pendingForce = body->m_pendingTorque = glm::vec3(0.0f);
@@ -344,8 +384,8 @@ void PhysicsWorld::ApplyPendingForces(float step) {
 
 void PhysicsWorld::WriteBackPoses() {
     for (RigidBody* body : m_bodies) {
-        if (body->m_isKinematic)
-            continue;
+        if (body->m_isKinematic || !body->m_rigidBody->isActive())
+            continue; // a sleeping body has not moved
         const btTransform pose = body->m_rigidBody->getWorldTransform() * body->m_shapeOffset.inverse();
         body->transform().SetPosition(ToGlm(pose.getOrigin()));
         body->transform().SetRotation(ToGlm(pose.getRotation()));
@@ -445,6 +485,19 @@ void PhysicsWorld::ForEachPart(const btCollisionObject& object, F&& visit) {
               object.getWorldTransform() * compound.getChildTransform(i));
 }
 
+bool PhysicsWorld::StillSinceLastPairUpdate(const btCollisionObject& object) const {
+    switch (object.getUserIndex()) {
+    case kColliderObject:
+        return static_cast<const Collider*>(object.getUserPointer())->m_placedAtPairUpdate < m_pairUpdates;
+    case kBodyObject: {
+        // Anything that moves a body wakes it, and it sleeps again only after lying still a while.
+        const auto& body = *static_cast<const RigidBody*>(object.getUserPointer());
+        return !object.isActive() && body.m_asleepAtLastPairUpdate;
+    }
+    default: return false;
+    }
+}
+
 void PhysicsWorld::GatherTriggerPairs(std::map<PairKey, PairState>& pairs) const {
     const btBroadphasePairArray& candidates = m_world->getPairCache()->getOverlappingPairArray();
     for (int i = 0; i < candidates.size(); ++i) {
@@ -452,15 +505,19 @@ void PhysicsWorld::GatherTriggerPairs(std::map<PairKey, PairState>& pairs) const
         const auto& second = *static_cast<const btCollisionObject*>(candidates[i].m_pProxy1->m_clientObject);
         if (!IsTrigger(first) && !IsTrigger(second))
             continue;
+        // Neither side moved since the last update (a sleeping bag in its rest zone): the overlap
+        // is what it was then.
+        const bool still = StillSinceLastPairUpdate(first) && StillSinceLastPairUpdate(second);
         ForEachPart(first, [&](Collider* a, const btCollisionShape& shapeA, const btTransform& poseA) {
             ForEachPart(second, [&](Collider* b, const btCollisionShape& shapeB, const btTransform& poseB) {
                 if (a->m_body && a->m_body == b->m_body)
                     return; // a body's own trigger
-                if (!ShapeOverlap::Overlaps(shapeA, poseA, shapeB, poseB))
-                    return;
                 if (a->serial() > b->serial())
                     std::swap(a, b);
-                PairState& pair = pairs[PairKey{a->serial(), b->serial()}];
+                const PairKey key{a->serial(), b->serial()};
+                if (still ? !m_touching.contains(key) : !ShapeOverlap::Overlaps(shapeA, poseA, shapeB, poseB))
+                    return;
+                PairState& pair = pairs[key];
                 pair.a = a;
                 pair.b = b;
                 pair.closest = -1.0f;
@@ -491,6 +548,9 @@ std::vector<PhysicsWorld::Report> PhysicsWorld::UpdatePairs() {
         if (pair.trigger && !touching.contains(key))
             reports.push_back({Kind::TriggerExit, pair.a, pair.b, {}});
     m_touching = std::move(touching);
+    for (RigidBody* body : m_bodies)
+        body->m_asleepAtLastPairUpdate = !body->m_rigidBody->isActive();
+    ++m_pairUpdates;
     return reports;
 }
 

@@ -112,6 +112,7 @@ private:
     btTransform m_shapeOffset = btTransform::getIdentity(); // simulated body relative to the object
     std::unique_ptr<btRigidBody> m_rigidBody;
     std::uint64_t m_syncedVersion = ~std::uint64_t{0};
+    bool m_asleepAtLastPairUpdate = false;
     glm::vec3 m_velocityBeforeStep{0.0f};
 };
 
