@@ -34,9 +34,10 @@ constexpr int kDynamic = btBroadphaseProxy::DefaultFilter;
 // flicker. Trigger pairs touch exactly while their shapes overlap.
 constexpr float kTouchDistance = 0.0f;
 
-// A body slower than this (m/s, rad/s) for Bullet's deactivation time (2 s) falls asleep.
+// A body slower than this (m/s, rad/s) for half a second falls asleep.
 constexpr float kSleepSpeed = 0.05f;
 constexpr float kSleepAngularSpeed = 0.5f;
+constexpr float kSleepAfterSeconds = 0.5f;
 
 bool IsTrigger(const btCollisionObject& object) {
     return (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
@@ -68,6 +69,7 @@ PhysicsWorld::PhysicsWorld()
       m_world(std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
                                                         m_configuration.get())) {
     m_world->setGravity(ToBullet(m_gravity));
+    gDeactivationTime = kSleepAfterSeconds; // Bullet's setting is process-wide; every world uses ours
     m_world->setForceUpdateAllAabbs(false); // sleeping and unmoved shapes keep their boxes
     m_dispatcher->setNearCallback(&PhysicsWorld::SkipTriggers);
     gContactAddedCallback = &PhysicsWorld::CombineMaterials;
@@ -530,19 +532,22 @@ void PhysicsWorld::GatherTriggerPairs(std::map<PairKey, PairState>& pairs) const
 std::vector<PhysicsWorld::Report> PhysicsWorld::UpdatePairs() {
     using Kind = Report::Kind;
     std::vector<Report> reports;
-    std::map<PairKey, PairState> touching;
-    auto current = GatherTouchingPairs();
-    GatherTriggerPairs(current);
-    for (auto& [key, pair] : current) {
+    auto touching = GatherTouchingPairs();
+    GatherTriggerPairs(touching);
+    for (auto entry = touching.begin(); entry != touching.end();) {
+        auto& [key, pair] = *entry;
         const bool wasTouching = m_touching.contains(key);
-        if (!wasTouching && pair.closest > kTouchDistance)
+        if (!wasTouching && pair.closest > kTouchDistance) {
+            entry = touching.erase(entry);
             continue;
+        }
         if (!wasTouching)
-            reports.push_back({pair.trigger ? Kind::TriggerEnter : Kind::CollisionEnter, pair.a, pair.b, pair.contacts});
+            reports.push_back({pair.trigger ? Kind::TriggerEnter : Kind::CollisionEnter, pair.a, pair.b,
+                               std::move(pair.contacts)});
         if (pair.trigger)
             reports.push_back({Kind::TriggerStay, pair.a, pair.b, {}});
         pair.contacts.clear();
-        touching.emplace(key, std::move(pair));
+        ++entry;
     }
     for (const auto& [key, pair] : m_touching)
         if (pair.trigger && !touching.contains(key))
@@ -560,19 +565,22 @@ glm::vec3 PhysicsWorld::VelocityOf(const Collider& collider) {
 
 template <class F>
 void PhysicsWorld::Send(const Collider& collider, F&& call) {
-    std::vector<const GameObject*> targets{&collider.gameObject()};
-    if (collider.m_body && &collider.m_body->gameObject() != targets.front())
-        targets.push_back(&collider.m_body->gameObject());
-    // Handles first: a callback may add, remove or destroy components.
-    std::vector<Ref<Component>> receivers;
+    const GameObject* targets[2] = {&collider.gameObject(), nullptr};
+    if (collider.m_body && &collider.m_body->gameObject() != targets[0])
+        targets[1] = &collider.m_body->gameObject();
+    // Handles first: a callback may add, remove or destroy components. They go on a stack kept
+    // from step to step (a callback's own reports stack above them) so a report allocates nothing.
+    const std::size_t first = m_receivers.size();
     for (const GameObject* object : targets)
-        if (object->activeInHierarchy() && !object->isDestroying())
+        if (object && object->activeInHierarchy() && !object->isDestroying())
             for (const auto& component : object->components())
                 if (!component->isDestroying())
-                    receivers.emplace_back(component.get());
-    for (const Ref<Component>& receiver : receivers)
-        if (Component* component = receiver.get(); component && !component->isDestroying())
+                    m_receivers.emplace_back(component.get());
+    const std::size_t end = m_receivers.size();
+    for (std::size_t i = first; i < end; ++i)
+        if (Component* component = m_receivers[i].get(); component && !component->isDestroying())
             call(*component);
+    m_receivers.erase(m_receivers.begin() + static_cast<std::ptrdiff_t>(first), m_receivers.end());
 }
 
 void PhysicsWorld::Deliver(const std::vector<Report>& reports) {

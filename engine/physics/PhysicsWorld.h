@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/core/System.h"
 #include "engine/physics/Collision.h"
 
@@ -97,7 +98,7 @@ private:
     std::map<PairKey, PairState> GatherTouchingPairs() const;
     std::vector<Report> UpdatePairs();
     void Deliver(const std::vector<Report>& reports);
-    template <class F> static void Send(const Collider& collider, F&& call);
+    template <class F> void Send(const Collider& collider, F&& call);
     static glm::vec3 VelocityOf(const Collider& collider);
     static Collider* Resolve(const btCollisionObject* object, int childIndex);
     // Every collider an object stands for, with its shape and world pose.
@@ -120,6 +121,7 @@ private:
     std::vector<RigidBody*> m_bodies;
     std::map<PairKey, PairState> m_touching; // pairs touching after the last step
     std::uint64_t m_pairUpdates = 0;
+    std::vector<Ref<Component>> m_receivers; // of the reports being delivered
 };
 
 } // namespace Engine
