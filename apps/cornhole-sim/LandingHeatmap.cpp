@@ -3,6 +3,8 @@
 #include "match/ScoringZones.h"
 
 #include "engine/render/Image.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Texture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,11 +13,13 @@ namespace {
 
 // The stretch of ground a panel shows, in spawn-point coordinates.
 constexpr float VIEW_HALF_WIDTH = 4.0f;
-constexpr float VIEW_NEAR = 11.0f;
+constexpr float VIEW_NEAR = 9.5f;
 constexpr float VIEW_FAR = 27.0f;
 constexpr float PIXELS_PER_UNIT = 32.0f;
 constexpr float SPLAT_RADIUS = 0.18f; // a resting bag spreads its weight this far
 constexpr int PANEL_GAP = 8;
+constexpr int HEADER_HEIGHT = 30; // the panel's name above it
+constexpr int LABEL_PIXEL_SIZE = 17;
 
 const glm::u8vec4 GROUND{28, 48, 30, 255};
 const glm::u8vec4 GAP{12, 12, 14, 255};
@@ -67,6 +71,38 @@ std::vector<float> Density(const std::vector<glm::vec2>& points) {
     return density;
 }
 
+// Text in the UI's font, its baseline at (x, baseline); nothing when no font is installed.
+void DrawLabel(Engine::Image& image, const std::string& text, int x, int baseline, glm::u8vec4 colour) {
+    const auto& font = Engine::UI::Font::Default();
+    if (!font)
+        return;
+    float pen = static_cast<float>(x);
+    for (const char character : text) {
+        const Engine::UI::Glyph& glyph = font->GetGlyph(static_cast<char32_t>(character), LABEL_PIXEL_SIZE, true);
+        if (glyph.atlas) {
+            const Engine::UI::Texture& atlas = *glyph.atlas;
+            const int atlasX = static_cast<int>(std::lround(glyph.uv.min.x * static_cast<float>(atlas.width())));
+            const int atlasY = static_cast<int>(std::lround(glyph.uv.min.y * static_cast<float>(atlas.height())));
+            const int width = static_cast<int>(glyph.bitmapSize.x), height = static_cast<int>(glyph.bitmapSize.y);
+            const int left = static_cast<int>(pen + glyph.bitmapOffset.x);
+            const int top = baseline - static_cast<int>(glyph.bitmapOffset.y) - height;
+            for (int row = 0; row < height; ++row)
+                for (int column = 0; column < width; ++column) {
+                    // Atlas rows run bottom-up, as GL textures do.
+                    const std::size_t at = (static_cast<std::size_t>(atlasY + height - 1 - row) * static_cast<std::size_t>(atlas.width()) +
+                                            static_cast<std::size_t>(atlasX + column)) * 4 + 3;
+                    const float coverage = atlas.pixels()[at] / 255.0f;
+                    if (coverage <= 0.0f)
+                        continue;
+                    const glm::vec3 under(image.Pixel(left + column, top + row));
+                    const glm::vec3 mixed = glm::mix(under, glm::vec3(colour), coverage);
+                    image.SetPixel(left + column, top + row, glm::u8vec4(glm::u8vec3(mixed), 255));
+                }
+        }
+        pen += glyph.advance;
+    }
+}
+
 void DrawPanel(Engine::Image& image, int left, const BoardSurvey::Outline& deck, const std::vector<glm::vec2>& points) {
     const int w = PanelWidth(), h = PanelHeight();
     const std::vector<float> density = Density(points);
@@ -91,7 +127,7 @@ void DrawPanel(Engine::Image& image, int left, const BoardSurvey::Outline& deck,
                 const glm::vec3 blended = glm::mix(glm::vec3(colour), HeatColour(t), alpha);
                 colour = glm::u8vec4(glm::u8vec3(glm::clamp(blended, 0.0f, 255.0f)), 255);
             }
-            image.SetPixel(left + x, y, colour);
+            image.SetPixel(left + x, HEADER_HEIGHT + y, colour);
         }
 }
 
@@ -107,8 +143,13 @@ std::filesystem::path LandingHeatmap::PathFor(const std::filesystem::path& path,
 bool LandingHeatmap::Write(const BoardSurvey& survey, const std::filesystem::path& path) {
     const int panels = static_cast<int>(survey.restPositions.size());
     const int width = panels * PanelWidth() + (panels - 1) * PANEL_GAP;
-    Engine::Image image(width, PanelHeight(), GAP);
-    for (int q = 0; q < panels; ++q)
-        DrawPanel(image, q * (PanelWidth() + PANEL_GAP), survey.deck, survey.restPositions[static_cast<std::size_t>(q)]);
+    Engine::Image image(width, HEADER_HEIGHT + PanelHeight(), GAP);
+    for (int q = 0; q < panels; ++q) {
+        const auto quality = static_cast<std::size_t>(q);
+        const int left = q * (PanelWidth() + PANEL_GAP);
+        DrawPanel(image, left, survey.deck, survey.restPositions[quality]);
+        const std::string label = std::string(BoardSurvey::QUALITY_NAMES[quality]) + ", " + survey.boardName + " board";
+        DrawLabel(image, label, left + 8, HEADER_HEIGHT - 9, OUTLINE);
+    }
     return image.SavePng(path);
 }

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-// Where the bags of one board came to rest, seen from above with the far end at the top: one panel
+// Where the bags of one board came to rest, seen from above with the far end at the top: one named panel
 // per throw quality (Bad, Good, VeryGood, Perfect from left to right), each over the ground, the deck
 // and its scoring zones (board, band around the hole, hole), densities from cool to hot.
 class LandingHeatmap {
