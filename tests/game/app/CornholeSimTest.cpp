@@ -1,11 +1,15 @@
 // The tuning tool: its machine-readable report and its command line.
 #include <gtest/gtest.h>
 
+#include "engine/platform/DataFolder.h"
+#include "engine/render/Image.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -69,6 +73,24 @@ TEST(CornholeSimTest, JsonReportCountsEveryThrowOfEveryQualityOnBothBoards) {
     }
     // Perfect throws on the standard board end in the hole: the tool measures the real tuning.
     EXPECT_EQ(report["throws"]["standard"]["Perfect"]["rested"]["3"], THROWS);
+}
+
+TEST(CornholeSimTest, WritesOneHeatmapPerBoard) {
+    const auto folder = Engine::DataFolder::Path();
+    ASSERT_EQ(RunSim("--seed 5 --throws 4 --heatmap '" + (folder / "heat.png").string() + "'").exitCode, 0);
+    const auto standard = Engine::Image::LoadPng(folder / "heat-standard.png");
+    const auto large = Engine::Image::LoadPng(folder / "heat-large.png");
+    ASSERT_TRUE(standard && large);
+    EXPECT_GT(standard->width, standard->height); // four panels side by side
+    EXPECT_EQ(standard->width, large->width);
+    EXPECT_NE(standard->rgba, large->rgba); // the boards differ in size and in where bags rest
+}
+
+TEST(CornholeSimTest, AHeatmapThatCannotBeWrittenFailsTheRun) {
+    // Its folder would have to be a plain file.
+    const auto file = Engine::DataFolder::Path() / "not-a-folder";
+    std::ofstream(file) << "x";
+    EXPECT_EQ(RunSim("--throws 1 --heatmap '" + (file / "heat.png").string() + "'").exitCode, 1);
 }
 
 TEST(CornholeSimTest, SameSeedSameReport) {
