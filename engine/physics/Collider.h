@@ -69,6 +69,7 @@ private:
     std::unique_ptr<btCollisionShape> m_shape;
     std::unique_ptr<btCollisionObject> m_object;     // own object when not part of a body's shape
     std::uint64_t m_syncedVersion = ~std::uint64_t{0};
+    std::uint64_t m_placedAtPairUpdate = 0; // the world's pair updates done when it last moved or joined
 };
 
 } // namespace Engine

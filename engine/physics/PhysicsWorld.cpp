@@ -34,6 +34,11 @@ constexpr int kDynamic = btBroadphaseProxy::DefaultFilter;
 // flicker. Trigger pairs touch exactly while their shapes overlap.
 constexpr float kTouchDistance = 0.0f;
 
+// A body slower than this (m/s, rad/s) for half a second falls asleep.
+constexpr float kSleepSpeed = 0.05f;
+constexpr float kSleepAngularSpeed = 0.5f;
+constexpr float kSleepAfterSeconds = 0.5f;
+
 bool IsTrigger(const btCollisionObject& object) {
     return (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
 }
@@ -64,6 +69,8 @@ PhysicsWorld::PhysicsWorld()
       m_world(std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
                                                         m_configuration.get())) {
     m_world->setGravity(ToBullet(m_gravity));
+    gDeactivationTime = kSleepAfterSeconds; // Bullet's setting is process-wide; every world uses ours
+    m_world->setForceUpdateAllAabbs(false); // sleeping and unmoved shapes keep their boxes
     m_dispatcher->setNearCallback(&PhysicsWorld::SkipTriggers);
     gContactAddedCallback = &PhysicsWorld::CombineMaterials;
 }
@@ -156,8 +163,12 @@ void PhysicsWorld::AddOwnObject(Collider& collider) {
         mask = collider.m_body ? kAll ^ kTrigger : kAll ^ kTrigger ^ kStatic;
     }
     object->setCollisionFlags(flags);
+    // Shapes of their own never move by physics: asleep, Bullet skips their pairs with sleeping
+    // bodies and their boxes in the per-step update (SyncPoses updates them when moved).
+    object->setActivationState(ISLAND_SLEEPING);
     m_world->addCollisionObject(object.get(), group, mask);
     collider.m_syncedVersion = collider.transform().version();
+    collider.m_placedAtPairUpdate = m_pairUpdates;
     collider.m_object = std::move(object);
 }
 
@@ -279,8 +290,18 @@ void PhysicsWorld::ApplyBodySettings(RigidBody& body) {
         simulated.setCcdMotionThreshold(smallest);
         simulated.setCcdSweptSphereRadius(smallest * 0.9f);
     }
-    // Bodies never fall asleep: a resting body keeps reporting its trigger stays.
-    simulated.forceActivationState(DISABLE_DEACTIVATION);
+    // A body that has lain still for a while sleeps: the step no longer solves its resting contacts.
+    // Trigger stays go on (they are overlap tests of the broadphase's pairs, asleep or not), and a
+    // touch, a push, a new velocity or a move wakes it. The thresholds lie well below the speed the
+    // game counts as rest, so only bags that already came to rest fall asleep. Kinematic bodies
+    // follow their transform and never sleep.
+    if (body.m_isKinematic) {
+        simulated.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        simulated.setSleepingThresholds(kSleepSpeed, kSleepAngularSpeed);
+        simulated.forceActivationState(ACTIVE_TAG);
+        simulated.activate(true);
+    }
 }
 
 void PhysicsWorld::ForgetPairs(const Collider& collider) {
@@ -315,6 +336,7 @@ void PhysicsWorld::SyncPoses() {
         if (!body->m_isKinematic) // a kinematic body keeps the old pose to derive its velocity
             simulated.setInterpolationWorldTransform(pose);
         m_world->updateSingleAabb(&simulated);
+        simulated.activate(true);
         body->m_syncedVersion = version;
     }
     for (Collider* collider : m_colliders) {
@@ -325,8 +347,26 @@ void PhysicsWorld::SyncPoses() {
             continue;
         collider->m_object->setWorldTransform(collider->ShapePose());
         m_world->updateSingleAabb(collider->m_object.get());
+        if (!collider->isTrigger())
+            WakeBodiesTouching(*collider->m_object);
         collider->m_syncedVersion = version;
+        collider->m_placedAtPairUpdate = m_pairUpdates;
     }
+}
+
+void PhysicsWorld::WakeBodiesTouching(const btCollisionObject& object) {
+    // A shape moved into a sleeping body: the body must feel it.
+    struct Waker : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (other->getUserIndex() == kBodyObject)
+                other->activate(true);
+            return true;
+        }
+    } waker;
+    btVector3 low, high;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+    m_broadphase->aabbTest(low, high, waker);
 }
 
 void PhysicsWorld::ApplyPendingForces(float step) {
@@ -335,6 +375,8 @@ void PhysicsWorld::ApplyPendingForces(float step) {
         body->m_velocityBeforeStep = ToGlm(simulated.getLinearVelocity());
         if (body->m_isKinematic)
             continue;
+        if (body->m_pendingForce != glm::vec3(0.0f) || body->m_pendingTorque != glm::vec3(0.0f))
+            simulated.activate(true);
         simulated.applyCentralForce(ToBullet(body->m_pendingForce));
         simulated.applyTorque(ToBullet(body->m_pendingTorque));
         body->m_pendingForce = body->m_pendingTorque = glm::vec3(0.0f);
@@ -344,8 +386,8 @@ void PhysicsWorld::ApplyPendingForces(float step) {
 
 void PhysicsWorld::WriteBackPoses() {
     for (RigidBody* body : m_bodies) {
-        if (body->m_isKinematic)
-            continue;
+        if (body->m_isKinematic || !body->m_rigidBody->isActive())
+            continue; // a sleeping body has not moved
         const btTransform pose = body->m_rigidBody->getWorldTransform() * body->m_shapeOffset.inverse();
         body->transform().SetPosition(ToGlm(pose.getOrigin()));
         body->transform().SetRotation(ToGlm(pose.getRotation()));
@@ -445,6 +487,19 @@ void PhysicsWorld::ForEachPart(const btCollisionObject& object, F&& visit) {
               object.getWorldTransform() * compound.getChildTransform(i));
 }
 
+bool PhysicsWorld::StillSinceLastPairUpdate(const btCollisionObject& object) const {
+    switch (object.getUserIndex()) {
+    case kColliderObject:
+        return static_cast<const Collider*>(object.getUserPointer())->m_placedAtPairUpdate < m_pairUpdates;
+    case kBodyObject: {
+        // Anything that moves a body wakes it, and it sleeps again only after lying still a while.
+        const auto& body = *static_cast<const RigidBody*>(object.getUserPointer());
+        return !object.isActive() && body.m_asleepAtLastPairUpdate;
+    }
+    default: return false;
+    }
+}
+
 void PhysicsWorld::GatherTriggerPairs(std::map<PairKey, PairState>& pairs) const {
     const btBroadphasePairArray& candidates = m_world->getPairCache()->getOverlappingPairArray();
     for (int i = 0; i < candidates.size(); ++i) {
@@ -452,15 +507,19 @@ void PhysicsWorld::GatherTriggerPairs(std::map<PairKey, PairState>& pairs) const
         const auto& second = *static_cast<const btCollisionObject*>(candidates[i].m_pProxy1->m_clientObject);
         if (!IsTrigger(first) && !IsTrigger(second))
             continue;
+        // Neither side moved since the last update (a sleeping bag in its rest zone): the overlap
+        // is what it was then.
+        const bool still = StillSinceLastPairUpdate(first) && StillSinceLastPairUpdate(second);
         ForEachPart(first, [&](Collider* a, const btCollisionShape& shapeA, const btTransform& poseA) {
             ForEachPart(second, [&](Collider* b, const btCollisionShape& shapeB, const btTransform& poseB) {
                 if (a->m_body && a->m_body == b->m_body)
                     return; // a body's own trigger
-                if (!ShapeOverlap::Overlaps(shapeA, poseA, shapeB, poseB))
-                    return;
                 if (a->serial() > b->serial())
                     std::swap(a, b);
-                PairState& pair = pairs[PairKey{a->serial(), b->serial()}];
+                const PairKey key{a->serial(), b->serial()};
+                if (still ? !m_touching.contains(key) : !ShapeOverlap::Overlaps(shapeA, poseA, shapeB, poseB))
+                    return;
+                PairState& pair = pairs[key];
                 pair.a = a;
                 pair.b = b;
                 pair.closest = -1.0f;
@@ -473,24 +532,30 @@ void PhysicsWorld::GatherTriggerPairs(std::map<PairKey, PairState>& pairs) const
 std::vector<PhysicsWorld::Report> PhysicsWorld::UpdatePairs() {
     using Kind = Report::Kind;
     std::vector<Report> reports;
-    std::map<PairKey, PairState> touching;
-    auto current = GatherTouchingPairs();
-    GatherTriggerPairs(current);
-    for (auto& [key, pair] : current) {
+    auto touching = GatherTouchingPairs();
+    GatherTriggerPairs(touching);
+    for (auto entry = touching.begin(); entry != touching.end();) {
+        auto& [key, pair] = *entry;
         const bool wasTouching = m_touching.contains(key);
-        if (!wasTouching && pair.closest > kTouchDistance)
+        if (!wasTouching && pair.closest > kTouchDistance) {
+            entry = touching.erase(entry);
             continue;
+        }
         if (!wasTouching)
-            reports.push_back({pair.trigger ? Kind::TriggerEnter : Kind::CollisionEnter, pair.a, pair.b, pair.contacts});
+            reports.push_back({pair.trigger ? Kind::TriggerEnter : Kind::CollisionEnter, pair.a, pair.b,
+                               std::move(pair.contacts)});
         if (pair.trigger)
             reports.push_back({Kind::TriggerStay, pair.a, pair.b, {}});
         pair.contacts.clear();
-        touching.emplace(key, std::move(pair));
+        ++entry;
     }
     for (const auto& [key, pair] : m_touching)
         if (pair.trigger && !touching.contains(key))
             reports.push_back({Kind::TriggerExit, pair.a, pair.b, {}});
     m_touching = std::move(touching);
+    for (RigidBody* body : m_bodies)
+        body->m_asleepAtLastPairUpdate = !body->m_rigidBody->isActive();
+    ++m_pairUpdates;
     return reports;
 }
 
@@ -500,19 +565,22 @@ glm::vec3 PhysicsWorld::VelocityOf(const Collider& collider) {
 
 template <class F>
 void PhysicsWorld::Send(const Collider& collider, F&& call) {
-    std::vector<const GameObject*> targets{&collider.gameObject()};
-    if (collider.m_body && &collider.m_body->gameObject() != targets.front())
-        targets.push_back(&collider.m_body->gameObject());
-    // Handles first: a callback may add, remove or destroy components.
-    std::vector<Ref<Component>> receivers;
+    const GameObject* targets[2] = {&collider.gameObject(), nullptr};
+    if (collider.m_body && &collider.m_body->gameObject() != targets[0])
+        targets[1] = &collider.m_body->gameObject();
+    // Handles first: a callback may add, remove or destroy components. They go on a stack kept
+    // from step to step (a callback's own reports stack above them) so a report allocates nothing.
+    const std::size_t first = m_receivers.size();
     for (const GameObject* object : targets)
-        if (object->activeInHierarchy() && !object->isDestroying())
+        if (object && object->activeInHierarchy() && !object->isDestroying())
             for (const auto& component : object->components())
                 if (!component->isDestroying())
-                    receivers.emplace_back(component.get());
-    for (const Ref<Component>& receiver : receivers)
-        if (Component* component = receiver.get(); component && !component->isDestroying())
+                    m_receivers.emplace_back(component.get());
+    const std::size_t end = m_receivers.size();
+    for (std::size_t i = first; i < end; ++i)
+        if (Component* component = m_receivers[i].get(); component && !component->isDestroying())
             call(*component);
+    m_receivers.erase(m_receivers.begin() + static_cast<std::ptrdiff_t>(first), m_receivers.end());
 }
 
 void PhysicsWorld::Deliver(const std::vector<Report>& reports) {

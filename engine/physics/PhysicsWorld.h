@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/core/System.h"
 #include "engine/physics/Collision.h"
 
@@ -39,6 +40,8 @@ class RigidBody;
 // on another object, of the body's object too, whether or not the component is enabled: a script
 // that switched off its per-frame work still hears about its contacts. A collider switched off
 // (or whose object is deactivated or destroyed) leaves at once and gets no exit report.
+// Bodies that lie still for a while fall asleep and wake when touched, pushed or moved; their
+// trigger stays go on while they sleep.
 // Obtain it with World::Current().GetSystem<PhysicsWorld>().
 class PhysicsWorld : public System {
 public:
@@ -89,17 +92,19 @@ private:
     void ForgetPairs(const Collider& collider);
 
     void SyncPoses();
+    void WakeBodiesTouching(const btCollisionObject& object);
     void ApplyPendingForces(float step);
     void WriteBackPoses();
     std::map<PairKey, PairState> GatherTouchingPairs() const;
     std::vector<Report> UpdatePairs();
     void Deliver(const std::vector<Report>& reports);
-    template <class F> static void Send(const Collider& collider, F&& call);
+    template <class F> void Send(const Collider& collider, F&& call);
     static glm::vec3 VelocityOf(const Collider& collider);
     static Collider* Resolve(const btCollisionObject* object, int childIndex);
     // Every collider an object stands for, with its shape and world pose.
     template <class F> static void ForEachPart(const btCollisionObject& object, F&& visit);
     void GatherTriggerPairs(std::map<PairKey, PairState>& pairs) const;
+    bool StillSinceLastPairUpdate(const btCollisionObject& object) const;
     static void SkipTriggers(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
     static bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a, int partA, int indexA,
                                  const btCollisionObjectWrapper* b, int partB, int indexB);
@@ -115,6 +120,8 @@ private:
     std::vector<Collider*> m_colliders; // in the world, in the order they joined
     std::vector<RigidBody*> m_bodies;
     std::map<PairKey, PairState> m_touching; // pairs touching after the last step
+    std::uint64_t m_pairUpdates = 0;
+    std::vector<Ref<Component>> m_receivers; // of the reports being delivered
 };
 
 } // namespace Engine

@@ -84,6 +84,8 @@ void RigidBody::SetVelocity(const glm::vec3& velocity) {
     }
 }
 
+bool RigidBody::isSleeping() const { return m_rigidBody && !m_isKinematic && !m_rigidBody->isActive(); }
+
 glm::vec3 RigidBody::angularVelocity() const {
     return m_rigidBody ? ToGlm(m_rigidBody->getAngularVelocity()) : m_angularVelocity;
 }

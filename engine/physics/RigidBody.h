@@ -73,6 +73,8 @@ public:
     glm::vec3 angularVelocity() const; // radians per second, world axes
     void SetAngularVelocity(const glm::vec3& angularVelocity);
     float speed() const { return glm::length(velocity()); }
+    // Still for a while, so the step leaves it be until something touches, pushes or moves it.
+    bool isSleeping() const;
 
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
     void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
@@ -112,6 +114,7 @@ private:
     btTransform m_shapeOffset = btTransform::getIdentity(); // simulated body relative to the object
     std::unique_ptr<btRigidBody> m_rigidBody;
     std::uint64_t m_syncedVersion = ~std::uint64_t{0};
+    bool m_asleepAtLastPairUpdate = false;
     glm::vec3 m_velocityBeforeStep{0.0f};
 };
 
