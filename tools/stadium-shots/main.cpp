@@ -28,6 +28,12 @@ int IndexOf(const std::vector<Zibbet::UnlockableContentPtr>& items, const std::s
     return -1;
 }
 
+Zibbet::ClassicLevel* LoadTemplate(Zibbet::MatchRig& rig, const std::string& name) {
+    rig.manager->LoadLevel(name, false);
+    rig.runner.RunUntil([&] { return rig.manager->CurrentLevel() != nullptr; }, 1.0);
+    return rig.level();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -35,11 +41,12 @@ int main(int argc, char** argv) {
     std::filesystem::path out = "shots";
     int level = 0;
     std::string board = "standard";
-    std::string bagId, boardId, characterId;
+    std::string bagId, boardId, characterId, levelTemplate;
     int width = 360, height = 780;
     float forward = 560.0f;
     app.add_option("--out", out, "folder for the PNG files");
     app.add_option("--level", level, "campaign level index")->check(CLI::NonNegativeNumber);
+    app.add_option("--template", levelTemplate, "a level template by name instead of a campaign index");
     app.add_option("--board", board, "board size")->check(CLI::IsMember({"standard", "large"}));
     app.add_option("--bag", bagId, "bag item id to equip");
     app.add_option("--board-item", boardId, "board item id to equip");
@@ -88,7 +95,7 @@ int main(int argc, char** argv) {
             !equip(Zibbet::UnlockableContentType::BOARD, rig.assets.unlockableBoardScriptableArray, boardId) ||
             !equip(Zibbet::UnlockableContentType::CHARACTER, rig.assets.unlockableCharacterScriptableArray, characterId)) {
             status = 2;
-        } else if (!rig.Load(level)) {
+        } else if (!(levelTemplate.empty() ? rig.Load(level) : LoadTemplate(rig, levelTemplate))) {
             std::cerr << "level " << level << " did not load\n";
             status = 1;
         } else {

@@ -109,14 +109,15 @@ void CharacterVisual::Build(Engine::GameObject& root, const ContentModel& model,
     body->SetLocalScale(body->localScale() * glm::vec3(build, 1.0f, build));
     if (Engine::Transform* head = body->Find("Head"))
         Headwear(model.style, *head, model);
-    Engine::Transform* arm = body->Find("ShoulderRight");
+    // The bag hangs in the outer hand, away from the bag waiting to be thrown.
+    Engine::Transform* arm = body->Find("ShoulderLeft");
     if (!arm || !bagInHand)
         return;
-    // The throwing arm reaches forward and the bag sits in its hand at its own size.
-    arm->SetLocalEulerAngles({-50.0f, 0.0f, 12.0f});
+    // The arm hangs a little forward and the bag sits in its hand at its own size.
+    arm->SetLocalEulerAngles({-20.0f, 0.0f, -10.0f});
     bagInHand->SetParent(arm, false);
-    bagInHand->SetLocalPosition({0.0f, -0.62f, 0.06f});
-    bagInHand->SetLocalEulerAngles({50.0f, 0.0f, 0.0f});
+    bagInHand->SetLocalPosition({0.0f, -0.66f, 0.04f});
+    bagInHand->SetLocalEulerAngles({20.0f, 0.0f, 90.0f}); // edge on, held by its seam
     const float scale = STAGE_SCALE * body->localScale().y;
     bagInHand->SetLocalScale(glm::vec3(1.0f / (scale * build), 1.0f / scale, 1.0f / (scale * build)));
 }

@@ -10,12 +10,12 @@ class Transform;
 namespace Zibbet {
 
 // A character item as a figure: skin, shirt, trousers, hair and accent from its palette, its height
-// and build, and the headwear its style names; the right arm held forward with the bag-in-hand
+// and build, and the headwear its style names; one arm held forward with the bag-in-hand
 // point moved into the hand.
 class CharacterVisual {
 public:
     // Figures are drawn larger than life so they read next to the game's generous board and bags.
-    static constexpr float STAGE_SCALE = 1.6f;
+    static constexpr float STAGE_SCALE = 1.25f;
 
     static void Build(Engine::GameObject& root, const ContentModel& model, Engine::Transform* bagInHand);
 };

@@ -1,5 +1,6 @@
 #include "match/visuals/LevelScenery.h"
 
+#include "match/MatchTuning.h"
 #include "match/visuals/SceneryKit.h"
 #include "match/visuals/VisualParts.h"
 
@@ -33,7 +34,7 @@ std::shared_ptr<Engine::Texture> GroundTexture(Ground kind, glm::vec3 base) {
         for (int x = 0; x < image.width; ++x) {
             float shade = 1.0f + (unit(random) - 0.5f) * 0.08f;
             switch (kind) {
-            case Ground::Grass: shade *= (y / 64) % 2 == 0 ? 1.06f : 0.94f; break;
+            case Ground::Grass: shade *= (x / 64) % 2 == 0 ? 1.035f : 0.965f; break;
             case Ground::Sand: shade *= 1.0f + 0.04f * std::sin(static_cast<float>(y) * 0.4f + std::sin(x * 0.1f) * 2.0f); break;
             case Ground::Asphalt: shade *= unit(random) > 0.97f ? 1.3f : 1.0f; break;
             case Ground::Dirt: shade *= 1.0f + 0.08f * std::sin(x * 0.23f) * std::sin(y * 0.17f); break;
@@ -71,9 +72,9 @@ void Sun(Engine::Transform& root, const LevelDefinition& level, bool night) {
 }
 
 void GroundPlane(Engine::Transform& root, const LevelDefinition& level, Ground kind) {
-    auto material = Engine::Material::Create(glm::vec4(1.0f), GroundTexture(kind, level.groundColor));
+    auto material = Engine::Material::Create(glm::vec4(1.0f), GroundTexture(kind, glm::vec3(level.groundColor) * 0.85f));
     material->specular = kind == Ground::Snow ? 0.2f : 0.03f;
-    material->textureScale = glm::vec2(60.0f);
+    material->textureScale = glm::vec2(40.0f);
     VisualParts::Place("GroundVisual", root, Engine::MeshFactory::Plane({400.0f, 400.0f}, 1, 1.0f), material, {0.0f, 0.0f, 60.0f},
                        glm::vec3(0.0f), glm::vec3(1.0f), false);
 }
@@ -87,22 +88,26 @@ void Lane(SceneryKit& kit, glm::vec4 surface, glm::vec4 lines) {
 }
 
 void Backyard(SceneryKit& kit) {
-    const glm::vec4 wood{0.72f, 0.55f, 0.36f, 1};
+    const glm::vec4 wood{0.66f, 0.48f, 0.3f, 1};
     for (float side : {-1.0f, 1.0f})
-        kit.Fence({side * 11.0f, 0, -6.0f}, {side * 11.0f, 0, 36.0f}, 2.0f, wood);
-    kit.Fence({-11.0f, 0, 36.0f}, {11.0f, 0, 36.0f}, 2.0f, wood);
-    kit.House({0.0f, 0, 50.0f}, {22.0f, 8.0f, 10.0f}, 0.0f, {0.93f, 0.88f, 0.78f, 1}, {0.55f, 0.25f, 0.2f, 1});
-    kit.House({-30.0f, 0, 58.0f}, {16.0f, 7.0f, 10.0f}, 10.0f, {0.7f, 0.82f, 0.9f, 1}, {0.3f, 0.3f, 0.35f, 1});
-    for (glm::vec3 tree : {glm::vec3(-16, 0, 20), glm::vec3(17, 0, 30), glm::vec3(-18, 0, 40), glm::vec3(22, 0, 48), glm::vec3(16, 0, 6)})
-        kit.RoundTree(tree, 9.0f + kit.Unit() * 3.0f, {0.3f, 0.55f, 0.25f, 1});
-    kit.Box({8.0f, 0.4f, 8.0f}, {2.4f, 0.8f, 1.2f}, {0.8f, 0.2f, 0.15f, 1}); // the cooler
-    kit.Box({8.0f, 0.85f, 8.0f}, {2.5f, 0.12f, 1.3f}, {0.95f, 0.95f, 0.95f, 1});
+        kit.Fence({side * 12.0f, 0, -8.0f}, {side * 12.0f, 0, 38.0f}, 3.2f, wood);
+    kit.Fence({-12.0f, 0, 38.0f}, {12.0f, 0, 38.0f}, 3.2f, wood);
+    // The family's house behind the thrower, the neighbours' over the far fence.
+    kit.House({0.0f, 0, -34.0f}, {30.0f, 10.0f, 12.0f}, 0.0f, {0.62f, 0.76f, 0.86f, 1}, {0.36f, 0.3f, 0.3f, 1});
+    kit.Box({0.0f, 0.3f, -25.0f}, {14.0f, 0.6f, 6.0f}, {0.6f, 0.45f, 0.32f, 1}); // the patio deck
+    kit.House({-14.0f, 0, 58.0f}, {26.0f, 11.0f, 12.0f}, 6.0f, {0.95f, 0.86f, 0.62f, 1}, {0.55f, 0.25f, 0.2f, 1});
+    kit.House({22.0f, 0, 62.0f}, {22.0f, 10.0f, 12.0f}, -8.0f, {0.86f, 0.62f, 0.55f, 1}, {0.3f, 0.3f, 0.35f, 1});
+    for (glm::vec3 tree : {glm::vec3(-17, 0, 22), glm::vec3(18, 0, 32), glm::vec3(-19, 0, 44), glm::vec3(6, 0, 46), glm::vec3(17, 0, 4),
+                           glm::vec3(-18, 0, -4)})
+        kit.RoundTree(tree, 13.0f + kit.Unit() * 5.0f, {0.3f, 0.55f, 0.25f, 1});
+    kit.Box({8.0f, 0.6f, 8.0f}, {2.4f, 1.2f, 1.4f}, {0.8f, 0.2f, 0.15f, 1}); // the cooler
+    kit.Box({8.0f, 1.25f, 8.0f}, {2.5f, 0.14f, 1.5f}, {0.95f, 0.95f, 0.95f, 1});
 }
 
 void Park(SceneryKit& kit) {
     for (int i = 0; i < 26; ++i) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
-        kit.RoundTree({side * (13.0f + kit.Unit() * 20.0f), 0, -5.0f + kit.Unit() * 70.0f}, 8.0f + kit.Unit() * 5.0f,
+        kit.RoundTree({side * (10.0f + kit.Unit() * 20.0f), 0, -5.0f + kit.Unit() * 70.0f}, 12.0f + kit.Unit() * 6.0f,
                       glm::mix(glm::vec4(0.22f, 0.5f, 0.2f, 1), glm::vec4(0.45f, 0.6f, 0.2f, 1), kit.Unit()));
     }
     for (float z : {4.0f, 14.0f, 24.0f}) {
@@ -120,8 +125,11 @@ void Beach(SceneryKit& kit) {
         kit.PalmTree({12.0f + kit.Unit() * 4.0f, 0, z + 5.0f}, 11.0f, -2.5f);
     }
     const glm::vec4 cloths[] = {{0.95f, 0.3f, 0.3f, 1}, {0.2f, 0.6f, 0.95f, 1}, {1.0f, 0.85f, 0.2f, 1}};
-    for (int i = 0; i < 6; ++i)
-        kit.Umbrella({(i % 2 == 0 ? -1.0f : 1.0f) * (8.0f + kit.Unit() * 3.0f), 0, 2.0f + 5.0f * i}, cloths[i % 3], {1, 1, 1, 1});
+    for (int i = 0; i < 8; ++i)
+        kit.Umbrella({(i % 2 == 0 ? -1.0f : 1.0f) * (7.0f + kit.Unit() * 5.0f), 0, 4.0f + 4.5f * i}, cloths[i % 3], {1, 1, 1, 1});
+    kit.Box({-3.0f, 1.0f, 33.0f}, {0.3f, 2.0f, 0.3f}, {0.9f, 0.9f, 0.9f, 1}); // the volleyball net's posts
+    kit.Box({9.0f, 1.0f, 33.0f}, {0.3f, 2.0f, 0.3f}, {0.9f, 0.9f, 0.9f, 1});
+    kit.Box({3.0f, 2.0f, 33.0f}, {12.0f, 0.8f, 0.05f}, {0.95f, 0.95f, 0.95f, 1});
 }
 
 void Tailgate(SceneryKit& kit) {
@@ -193,20 +201,31 @@ void SnowyCabin(SceneryKit& kit) {
 
 void Snowfall(Engine::Transform& root) {
     auto& snow = Engine::GameObject::Create("Snowfall", &root);
-    snow.transform().SetLocalPosition({0.0f, 14.0f, 12.0f});
+    snow.transform().SetLocalPosition({0.0f, 16.0f, 16.0f});
     snow.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     auto& flakes = snow.AddComponent<Engine::ParticleSystem>();
     flakes.looping = true;
     flakes.duration = 4.0f;
-    flakes.rateOverTime = 60.0f;
-    flakes.radius = 16.0f;
-    flakes.coneAngle = 10.0f;
-    flakes.startSpeed = {0.8f, 1.5f};
-    flakes.startLifetime = {6.0f, 9.0f};
-    flakes.startSize = {0.06f, 0.12f};
+    // A wide cone from high up: the flakes spread over the lane as they drift down.
+    flakes.rateOverTime = 90.0f;
+    flakes.coneAngle = 70.0f;
+    flakes.startSpeed = {1.2f, 2.2f};
+    flakes.startLifetime = {9.0f, 12.0f};
+    flakes.startSize = {0.2f, 0.35f};
     flakes.startColor = {1.0f, 1.0f, 1.0f, 0.9f};
     flakes.endAlpha = 0.6f;
-    flakes.Simulate(8.0f); // already snowing when the match starts
+    flakes.Simulate(10.0f); // already snowing when the match starts
+}
+
+// The little table the waiting bag lies on, under the spawn point's ledge.
+void SpawnTable(SceneryKit& kit) {
+    const glm::vec3 spawn = MatchTuning::SPAWN_POSITION;
+    const float top = spawn.y - MatchTuning::BAG_RADIUS - 0.02f;
+    const glm::vec4 wood{0.5f, 0.33f, 0.2f, 1};
+    kit.Box({spawn.x, top - 0.05f, spawn.z}, {0.9f, 0.1f, 1.0f}, wood);
+    for (float x : {-0.38f, 0.38f})
+        for (float z : {-0.42f, 0.42f})
+            kit.Box({spawn.x + x, (top - 0.1f) * 0.5f, spawn.z + z}, {0.07f, top - 0.1f, 0.07f}, wood * 0.8f);
 }
 
 struct Environment {
@@ -257,6 +276,7 @@ void LevelScenery::Build(Engine::GameObject& levelRoot, const LevelDefinition& d
         kit.Spectators({-9.5f, 0, 2.0f}, {-6.0f, 0, FAR_END}, onlookers / 2);
         kit.Spectators({6.0f, 0, 2.0f}, {9.5f, 0, FAR_END}, onlookers - onlookers / 2);
     }
+    SpawnTable(kit);
     kit.Commit(root.transform());
     if (definition.environment == "snowy_cabin")
         Snowfall(root.transform());

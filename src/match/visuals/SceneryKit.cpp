@@ -23,6 +23,7 @@ struct Shapes {
     std::shared_ptr<Engine::Mesh> cylinder = MeshFactory::Cylinder(0.5f, 1.0f, 12);
     std::shared_ptr<Engine::Mesh> sphere = MeshFactory::Sphere(0.5f, 12, 8);
     std::shared_ptr<Engine::Mesh> cone = VisualParts::Cone(0.5f, 1.0f, 12);
+    std::shared_ptr<Engine::Mesh> prism = MeshFactory::Cylinder(0.5f, 1.0f, 3);
 };
 
 const Shapes& Shape() {
@@ -76,7 +77,7 @@ void SceneryKit::PalmTree(glm::vec3 foot, float height, float lean) {
     const int rings = 8;
     for (int i = 0; i < rings; ++i) {
         const float t = static_cast<float>(i) / rings;
-        const glm::vec3 centre = foot + glm::vec3(lean * t * t * height, t * height, 0.0f);
+        const glm::vec3 centre = foot + glm::vec3(lean * t * t, t * height, 0.0f);
         solid.Append(*Shape().cylinder, Scaled(At(centre), glm::vec3(0.0f), {0.45f - 0.15f * t, height / rings * 1.1f, 0.45f - 0.15f * t}),
                      glm::vec4(0.6f, 0.46f, 0.3f, 1) * (i % 2 == 0 ? 1.0f : 0.88f));
         top = centre;
@@ -92,26 +93,24 @@ void SceneryKit::Fence(glm::vec3 from, glm::vec3 to, float height, glm::vec4 woo
     const glm::vec3 along = to - from;
     const float length = glm::length(along);
     const float yaw = glm::degrees(std::atan2(along.x, along.z));
-    const int pickets = static_cast<int>(length / 0.5f);
+    const int pickets = static_cast<int>(length / 0.7f);
     for (int i = 0; i <= pickets; ++i) {
         const glm::vec3 foot = from + along * (static_cast<float>(i) / std::max(pickets, 1));
-        solid.Append(*Shape().box, Scaled(At(foot, yaw), {0, height * 0.5f, 0}, {0.08f, height, 0.4f}), wood * (0.9f + 0.1f * Unit()));
+        solid.Append(*Shape().box, Scaled(At(foot, yaw), {0, height * 0.5f, 0}, {0.12f, height, 0.55f}), wood * (0.9f + 0.1f * Unit()));
     }
     for (float rail : {0.3f, 0.75f})
-        solid.Append(*Shape().box, Scaled(At(from + along * 0.5f, yaw), {0.06f, height * rail, 0}, {0.06f, 0.12f, length}), wood * 0.8f);
+        solid.Append(*Shape().box, Scaled(At(from + along * 0.5f, yaw), {0.1f, height * rail, 0}, {0.08f, 0.2f, length}), wood * 0.8f);
 }
 
 void SceneryKit::House(glm::vec3 foot, glm::vec3 size, float yaw, glm::vec4 walls, glm::vec4 roof) {
     const glm::mat4 at = At(foot, yaw);
     solid.Append(*Shape().box, Scaled(at, {0, size.y * 0.5f, 0}, size), walls);
-    // A pitched roof from two tilted slabs.
-    const float half = size.x * 0.5f;
-    for (float side : {-1.0f, 1.0f}) {
-        const glm::mat4 slab = glm::rotate(glm::translate(at, {side * half * 0.5f, size.y + half * 0.3f, 0}), glm::radians(side * -31.0f),
-                                           glm::vec3(0, 0, 1));
-        solid.Append(*Shape().box, glm::scale(slab, {half * 1.25f, 0.25f, size.z * 1.1f}), roof);
-    }
-    solid.Append(*Shape().box, Scaled(at, {0, size.y + half * 0.3f, 0}, {size.x * 0.95f, half * 0.6f, size.z * 0.98f}), walls * 0.95f);
+    // A pitched roof: a three-sided prism along the house (the factory's first corner points
+    // along its x, turned up here), with eaves over the walls.
+    const float roofHeight = size.x * 0.35f;
+    const glm::mat4 turn(glm::vec4(0, 1, 0, 0), glm::vec4(0, 0, 1, 0), glm::vec4(1, 0, 0, 0), glm::vec4(0, 0, 0, 1));
+    const glm::mat4 prism = glm::translate(at, {0, size.y + roofHeight * 0.25f / 0.75f, 0}) * turn;
+    solid.Append(*Shape().prism, glm::scale(prism, {roofHeight / 0.75f, size.z * 1.06f, size.x * 1.15f / 0.866f}), roof);
     // Windows and a door on the front.
     const glm::vec4 pane{0.55f, 0.7f, 0.85f, 1.0f};
     for (float x : {-0.3f, 0.3f})
