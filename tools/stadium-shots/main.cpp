@@ -113,6 +113,9 @@ int main(int argc, char** argv) {
                 status = 1;
             } else {
                 shoot("wait.png");
+                const Engine::RenderStats& stats = renderer.lastFrameStats();
+                std::cout << "wait view: " << stats.drawCalls << " draw calls, " << stats.triangles << " triangles, "
+                          << stats.cpuMilliseconds << " ms\n";
                 Zibbet::Cornbag* bag = director.Throw(forward);
                 if (bag) {
                     director.Wait(0.45);

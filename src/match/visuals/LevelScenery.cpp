@@ -104,7 +104,21 @@ void Backyard(SceneryKit& kit) {
     kit.Box({8.0f, 1.25f, 8.0f}, {2.5f, 0.14f, 1.5f}, {0.95f, 0.95f, 0.95f, 1});
 }
 
+// What the players' view looks at behind the throwers: a row of trees of the set's kind.
+void TreesBehind(SceneryKit& kit, int kind, glm::vec4 leaves, float snow = 0.0f) {
+    for (int i = 0; i < 9; ++i) {
+        const glm::vec3 foot(-24.0f + 6.0f * i + (kit.Unit() - 0.5f) * 3.0f, 0, -14.0f - kit.Unit() * 12.0f);
+        if (kind == 0)
+            kit.RoundTree(foot, 12.0f + kit.Unit() * 5.0f, leaves);
+        else if (kind == 1)
+            kit.PineTree(foot, 11.0f + kit.Unit() * 6.0f, leaves, snow);
+        else
+            kit.PalmTree(foot, 10.0f + kit.Unit() * 3.0f, (kit.Unit() - 0.5f) * 5.0f);
+    }
+}
+
 void Park(SceneryKit& kit) {
+    TreesBehind(kit, 0, {0.28f, 0.52f, 0.22f, 1});
     for (int i = 0; i < 26; ++i) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
         kit.RoundTree({side * (10.0f + kit.Unit() * 20.0f), 0, -5.0f + kit.Unit() * 70.0f}, 12.0f + kit.Unit() * 6.0f,
@@ -114,10 +128,14 @@ void Park(SceneryKit& kit) {
         kit.Bench({-9.0f, 0, z}, 90.0f);
         kit.LampPost({9.0f, 0, z}, 4.5f);
     }
-    kit.Box({-6.5f, 0.006f, 20.0f}, {2.5f, 0.012f, 80.0f}, {0.8f, 0.74f, 0.6f, 1}); // the gravel path
+    kit.Box({-6.5f, 0.006f, 20.0f}, {2.5f, 0.012f, 80.0f}, {0.6f, 0.54f, 0.42f, 1}); // the gravel path
+    for (int i = 0; i < 10; ++i) // the wood beyond the far end
+        kit.RoundTree({-30.0f + 6.5f * i + (kit.Unit() - 0.5f) * 3.0f, 0, 42.0f + kit.Unit() * 14.0f}, 14.0f + kit.Unit() * 6.0f,
+                      glm::mix(glm::vec4(0.2f, 0.45f, 0.18f, 1), glm::vec4(0.4f, 0.55f, 0.2f, 1), kit.Unit()));
 }
 
 void Beach(SceneryKit& kit) {
+    TreesBehind(kit, 2, glm::vec4(1.0f));
     kit.Box({0.0f, 0.02f, 120.0f}, {400.0f, 0.04f, 170.0f}, {0.12f, 0.5f, 0.75f, 1});  // the sea
     kit.Box({0.0f, 0.025f, 36.5f}, {400.0f, 0.04f, 1.2f}, {0.95f, 0.98f, 1.0f, 1});   // surf
     for (float z : {-2.0f, 12.0f, 26.0f}) {
@@ -135,6 +153,8 @@ void Beach(SceneryKit& kit) {
 void Tailgate(SceneryKit& kit) {
     const glm::vec4 paints[] = {{0.8f, 0.15f, 0.15f, 1}, {0.15f, 0.3f, 0.7f, 1}, {0.9f, 0.9f, 0.9f, 1}, {0.15f, 0.15f, 0.17f, 1},
                                 {0.9f, 0.75f, 0.2f, 1},  {0.3f, 0.55f, 0.35f, 1}};
+    for (int i = 0; i < 6; ++i) // the pickup truck row behind the throwers
+        kit.Car({-15.0f + 6.0f * i, 0, -12.0f}, 0.0f, paints[i]);
     for (int i = 0; i < 9; ++i)
         for (float side : {-1.0f, 1.0f}) {
             kit.Car({side * 11.0f, 0, -4.0f + 5.0f * i}, side * 90.0f + (kit.Unit() - 0.5f) * 8.0f,
@@ -148,6 +168,7 @@ void Tailgate(SceneryKit& kit) {
 }
 
 void Barn(SceneryKit& kit) {
+    TreesBehind(kit, 0, {0.55f, 0.5f, 0.18f, 1});
     kit.House({-6.0f, 0, 46.0f}, {18.0f, 10.0f, 14.0f}, 8.0f, {0.68f, 0.16f, 0.12f, 1}, {0.3f, 0.28f, 0.26f, 1});
     kit.Box({-6.0f, 3.5f, 53.2f}, {5.0f, 7.0f, 0.2f}, {0.95f, 0.92f, 0.85f, 1}); // the doors' white cross
     kit.Box({14.0f, 7.0f, 48.0f}, {4.0f, 14.0f, 4.0f}, {0.75f, 0.75f, 0.72f, 1}); // the silo
@@ -166,6 +187,7 @@ void NightStadium(SceneryKit& kit, float crowd) {
     kit.Stand({-12.0f, 0, 12.0f}, 90.0f, 44.0f, 10, density, concrete, wall);
     kit.Stand({12.0f, 0, 12.0f}, -90.0f, 44.0f, 10, density, concrete, wall);
     kit.Stand({0.0f, 0, 36.0f}, 180.0f, 24.0f, 10, density, concrete, wall);
+    kit.Stand({0.0f, 0, -12.0f}, 0.0f, 30.0f, 10, density, concrete, wall); // behind the throwers
     for (float side : {-1.0f, 1.0f}) {
         kit.Floodlight({side * 22.0f, 0, 40.0f}, 26.0f, 180.0f + side * 30.0f);
         kit.Floodlight({side * 22.0f, 0, -8.0f}, 26.0f, side * -30.0f);
@@ -177,6 +199,7 @@ void NightStadium(SceneryKit& kit, float crowd) {
 }
 
 void Lakeside(SceneryKit& kit) {
+    TreesBehind(kit, 1, {0.15f, 0.38f, 0.22f, 1});
     kit.Box({0.0f, 0.02f, 110.0f}, {400.0f, 0.04f, 150.0f}, {0.2f, 0.42f, 0.6f, 1}); // the lake
     kit.Box({14.0f, 0.4f, 42.0f}, {3.0f, 0.2f, 14.0f}, {0.55f, 0.4f, 0.26f, 1});       // the jetty
     for (int i = 0; i < 7; ++i)
@@ -190,6 +213,7 @@ void Lakeside(SceneryKit& kit) {
 }
 
 void SnowyCabin(SceneryKit& kit) {
+    TreesBehind(kit, 1, {0.12f, 0.3f, 0.2f, 1}, 0.7f);
     kit.House({8.0f, 0, 44.0f}, {14.0f, 6.0f, 10.0f}, -12.0f, {0.45f, 0.3f, 0.2f, 1}, {0.95f, 0.96f, 1.0f, 1});
     kit.Box({12.0f, 8.0f, 43.0f}, {1.2f, 4.0f, 1.2f}, {0.5f, 0.45f, 0.42f, 1}); // chimney
     for (int i = 0; i < 28; ++i) {

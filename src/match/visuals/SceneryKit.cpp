@@ -24,6 +24,7 @@ struct Shapes {
     std::shared_ptr<Engine::Mesh> sphere = MeshFactory::Sphere(0.5f, 12, 8);
     std::shared_ptr<Engine::Mesh> cone = VisualParts::Cone(0.5f, 1.0f, 12);
     std::shared_ptr<Engine::Mesh> prism = MeshFactory::Cylinder(0.5f, 1.0f, 3);
+    std::shared_ptr<Engine::Mesh> head = MeshFactory::Sphere(0.5f, 8, 5); // crowds have thousands
 };
 
 const Shapes& Shape() {
@@ -160,8 +161,8 @@ void SceneryKit::LampPost(glm::vec3 foot, float height) {
 void SceneryKit::Person(const glm::mat4& at, glm::vec4 shirt) {
     const glm::vec4 skin = SKINS[static_cast<std::size_t>(Unit() * SKINS.size()) % SKINS.size()];
     solid.Append(*Shape().box, Scaled(at, {0, 0.45f, 0}, {0.36f, 0.9f, 0.24f}), {0.2f, 0.22f, 0.3f, 1});
-    solid.Append(*Shape().soft, Scaled(at, {0, 1.2f, 0}, {0.5f, 0.65f, 0.3f}), shirt);
-    solid.Append(*Shape().sphere, Scaled(at, {0, 1.68f, 0}, glm::vec3(0.3f)), skin);
+    solid.Append(*Shape().box, Scaled(at, {0, 1.2f, 0}, {0.5f, 0.65f, 0.3f}), shirt);
+    solid.Append(*Shape().head, Scaled(at, {0, 1.68f, 0}, glm::vec3(0.3f)), skin);
     // Some wave, some clap: an arm up here and there makes a crowd look alive.
     if (Unit() < 0.3f)
         solid.Append(*Shape().box, Scaled(at, {0.3f, 1.75f, 0}, {0.12f, 0.6f, 0.12f}), shirt);
