@@ -5,6 +5,7 @@
 #include "match/visuals/BagVisual.h"
 #include "match/visuals/BoardVisual.h"
 #include "match/visuals/CharacterVisual.h"
+#include "match/visuals/FxVisual.h"
 #include "match/visuals/VisualParts.h"
 
 #include "engine/core/GameObject.h"
@@ -24,6 +25,7 @@ void ContentVisuals::Dress(Engine::GameObject& root, const ContentModelView& vie
         CharacterVisual::Build(root, view.model, character ? character->m_cornBagParent : nullptr);
         break;
     }
+    case UnlockableContentType::FX: FxVisual::Build(root, view.model); break;
     default: break;
     }
 }

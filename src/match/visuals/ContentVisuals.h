@@ -8,8 +8,8 @@ namespace Zibbet {
 
 class ContentModelView;
 
-// Dresses a catalogue item's model object with meshes from its model (bags, boards, characters);
-// does nothing where nothing is drawn. Effects are particles made when they play.
+// Dresses a catalogue item's model object from its model: meshes for bags, boards and
+// characters, particles for throw effects. Does nothing where nothing is drawn.
 class ContentVisuals {
 public:
     static void Dress(Engine::GameObject& root, const ContentModelView& view);

@@ -53,7 +53,7 @@ void Sky(const LevelDefinition& level, bool night) {
     look.skyBottom = glm::vec3(level.groundColor) * 0.8f;
     look.skyExponent = 0.6f;
     look.sunSize = night ? 0.0f : 0.025f;
-    look.ambientSky = glm::mix(glm::vec3(level.skyTopColor), glm::vec3(level.skyHorizonColor), 0.5f) * (night ? 0.9f : 0.75f);
+    look.ambientSky = glm::mix(glm::vec3(level.skyTopColor), glm::vec3(level.skyHorizonColor), 0.5f) * (night ? 0.9f : 0.95f);
     look.ambientGround = glm::vec3(level.groundColor) * 0.55f;
     look.fog = true;
     look.fogColor = level.fogColor;

@@ -53,7 +53,7 @@ void SceneryKit::Box(glm::vec3 centre, glm::vec3 size, glm::vec4 colour, float y
 
 void SceneryKit::RoundTree(glm::vec3 foot, float height, glm::vec4 leaves) {
     const glm::mat4 at = At(foot, Unit() * 360.0f);
-    solid.Append(*Shape().cylinder, Scaled(at, {0, height * 0.25f, 0}, {0.35f, height * 0.5f, 0.35f}), {0.42f, 0.3f, 0.2f, 1});
+    solid.Append(*Shape().cylinder, Scaled(at, {0, height * 0.25f, 0}, {height * 0.05f, height * 0.5f, height * 0.05f}), {0.42f, 0.3f, 0.2f, 1});
     const float crown = height * 0.45f;
     for (int i = 0; i < 3; ++i) {
         const glm::vec3 offset((Unit() - 0.5f) * crown * 0.6f, height * (0.62f + 0.12f * i), (Unit() - 0.5f) * crown * 0.6f);
