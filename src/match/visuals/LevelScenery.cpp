@@ -53,7 +53,7 @@ void Sky(const LevelDefinition& level, bool night) {
     look.skyBottom = glm::vec3(level.groundColor) * 0.8f;
     look.skyExponent = 0.6f;
     look.sunSize = night ? 0.0f : 0.025f;
-    look.ambientSky = glm::mix(glm::vec3(level.skyTopColor), glm::vec3(level.skyHorizonColor), 0.5f) * (night ? 0.9f : 0.95f);
+    look.ambientSky = glm::mix(glm::vec3(level.skyTopColor), glm::vec3(level.skyHorizonColor), 0.5f) * (night ? 0.9f : 0.7f);
     look.ambientGround = glm::vec3(level.groundColor) * 0.55f;
     look.fog = true;
     look.fogColor = level.fogColor;
@@ -67,7 +67,7 @@ void Sun(Engine::Transform& root, const LevelDefinition& level, bool night) {
     sun.transform().SetLocalEulerAngles(night ? glm::vec3(65.0f, 20.0f, 0.0f) : glm::vec3(42.0f, -30.0f, 0.0f));
     auto& light = sun.AddComponent<Engine::DirectionalLight>();
     light.color = level.lightColor;
-    light.intensity = night ? 0.85f : 1.0f;
+    light.intensity = 0.85f;
     light.shadowStrength = night ? 0.45f : 0.55f;
 }
 

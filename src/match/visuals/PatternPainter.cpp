@@ -173,7 +173,7 @@ glm::vec3 Wood(const Palette& c, const Spot& s) {
     // Planks along the deck, each with its own shade and a grain that wanders.
     const float plank = std::floor(s.p.x * 5.0f);
     const float grain = 0.5f + 0.5f * std::sin(s.p.y * 40.0f + Noise(glm::vec2(plank, s.p.y * 3.0f)) * 9.0f + plank * 3.0f);
-    glm::vec3 colour = glm::mix(c[0], c[1], 0.18f * grain + 0.12f * Hash(glm::vec2(plank, 1.0f)));
+    glm::vec3 colour = glm::mix(c[0], c[1], 0.3f * grain + 0.15f * Hash(glm::vec2(plank, 1.0f)));
     if (std::fmod(s.p.x * 5.0f, 1.0f) < 0.025f)
         colour = c[2];
     return colour;
