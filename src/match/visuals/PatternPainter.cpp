@@ -231,7 +231,7 @@ glm::vec3 Neon(const Palette& c, const Spot& s) {
 
 glm::vec3 Marble(const Palette& c, const Spot& s) {
     const float vein = std::abs(std::sin((s.p.x + s.p.y * 0.6f) * 8.0f + Fractal(s.p * 3.0f) * 9.0f));
-    glm::vec3 colour = glm::mix(c[1], c[0], glm::smoothstep(0.0f, 0.25f, vein));
+    glm::vec3 colour = glm::mix(c[1], c[0], glm::smoothstep(0.0f, 0.6f, vein));
     return vein < 0.04f ? c[2] : colour;
 }
 
