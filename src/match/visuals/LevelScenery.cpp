@@ -12,6 +12,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <cmath>
 #include <functional>
 #include <map>
@@ -192,6 +194,10 @@ void NightStadium(SceneryKit& kit, float crowd) {
         kit.Floodlight({side * 22.0f, 0, 40.0f}, 26.0f, 180.0f + side * 30.0f);
         kit.Floodlight({side * 22.0f, 0, -8.0f}, 26.0f, side * -30.0f);
     }
+    // Lamp gantries along the top of the far stand: the lights the crowd sits under.
+    for (int i = 0; i < 6; ++i)
+        kit.glow.Append(*Engine::MeshFactory::Box({2.4f, 0.9f, 0.3f}),
+                        glm::translate(glm::mat4(1.0f), {-10.0f + 4.0f * i, 10.5f, 36.0f + 12.4f}), {1.0f, 0.97f, 0.85f, 1.0f});
     const glm::vec4 adverts[] = {{0.95f, 0.35f, 0.2f, 1}, {0.15f, 0.55f, 0.95f, 1}, {0.98f, 0.8f, 0.15f, 1}, {0.6f, 0.3f, 0.9f, 1}};
     for (int i = 0; i < 8; ++i)
         for (float side : {-1.0f, 1.0f})

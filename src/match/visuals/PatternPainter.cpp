@@ -132,7 +132,9 @@ glm::vec3 Fruit(const Palette& c, const Spot& s) {
 }
 
 glm::vec3 Crest(const Palette& c, const Spot& s) {
-    const glm::vec2 d = s.p - glm::vec2(0.5f, s.canvas.aspect * 0.5f);
+    // Upright as the thrower sees the bag: the crown towards the far end.
+    glm::vec2 d = s.p - glm::vec2(0.5f, s.canvas.aspect * 0.5f);
+    d.y = -d.y;
     const bool shield = std::abs(d.x) < 0.24f - std::max(0.0f, d.y) * 0.6f && d.y > -0.24f && d.y < 0.36f;
     const bool crown = d.y < -0.26f && d.y > -0.36f && std::abs(d.x) < 0.2f &&
                        (d.y > -0.31f || static_cast<int>((d.x + 0.2f) * 12.5f) % 2 == 0);
