@@ -1,5 +1,6 @@
 #include "match/visuals/CharacterVisual.h"
 
+#include "match/visuals/CharacterPose.h"
 #include "match/visuals/VisualParts.h"
 
 #include "engine/core/GameObject.h"
@@ -98,7 +99,8 @@ Engine::CharacterLook LookOf(const ContentModel& model) {
 
 } // namespace
 
-void CharacterVisual::Build(Engine::GameObject& root, const ContentModel& model, Engine::Transform* bagInHand) {
+void CharacterVisual::Build(Engine::GameObject& root, const ContentModel& model, Character* character,
+                            Engine::Transform* bagInHand) {
     auto& figure = Engine::CharacterModel::Build(LookOf(model), &root.transform(), "Figure");
     figure.transform().SetLocalScale(glm::vec3(STAGE_SCALE));
     Engine::Transform* body = figure.transform().Find("Body");
@@ -107,10 +109,20 @@ void CharacterVisual::Build(Engine::GameObject& root, const ContentModel& model,
     // Broader characters are broader, not taller.
     const float build = model.Parameter("build", 1.0f);
     body->SetLocalScale(body->localScale() * glm::vec3(build, 1.0f, build));
-    if (Engine::Transform* head = body->Find("Head"))
-        Headwear(model.style, *head, model);
+    if (Engine::Transform* hat = body->Find("Head"))
+        Headwear(model.style, *hat, model);
     // The bag hangs in the outer hand, away from the bag waiting to be thrown.
     Engine::Transform* arm = body->Find("ShoulderLeft");
+    Engine::Transform* freeArm = body->Find("ShoulderRight");
+    Engine::Transform* head = body->Find("Head");
+    if (character) {
+        auto& pose = figure.AddComponent<CharacterPose>();
+        pose.character = character;
+        pose.body = body;
+        pose.holdingArm = arm;
+        pose.freeArm = freeArm;
+        pose.head = head;
+    }
     if (!arm || !bagInHand)
         return;
     // The arm hangs a little forward and the bag sits in its hand at its own size.

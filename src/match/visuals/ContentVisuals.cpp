@@ -22,7 +22,7 @@ void ContentVisuals::Dress(Engine::GameObject& root, const ContentModelView& vie
     case UnlockableContentType::BOARD: BoardVisual::Build(root, view.model, key); break;
     case UnlockableContentType::CHARACTER: {
         auto* character = root.GetComponent<Character>();
-        CharacterVisual::Build(root, view.model, character ? character->m_cornBagParent : nullptr);
+        CharacterVisual::Build(root, view.model, character, character ? character->m_cornBagParent : nullptr);
         break;
     }
     case UnlockableContentType::FX: FxVisual::Build(root, view.model); break;

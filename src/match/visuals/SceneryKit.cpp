@@ -75,11 +75,11 @@ void SceneryKit::PineTree(glm::vec3 foot, float height, glm::vec4 needles, float
 void SceneryKit::PalmTree(glm::vec3 foot, float height, float lean) {
     // A trunk of leaning rings, fronds drooping from the top.
     glm::vec3 top = foot;
-    const int rings = 8;
+    const int rings = 14;
     for (int i = 0; i < rings; ++i) {
         const float t = static_cast<float>(i) / rings;
         const glm::vec3 centre = foot + glm::vec3(lean * t * t, t * height, 0.0f);
-        solid.Append(*Shape().cylinder, Scaled(At(centre), glm::vec3(0.0f), {0.45f - 0.15f * t, height / rings * 1.1f, 0.45f - 0.15f * t}),
+        solid.Append(*Shape().cylinder, Scaled(At(centre), glm::vec3(0.0f), {0.8f - 0.3f * t, height / rings * 1.6f, 0.8f - 0.3f * t}),
                      glm::vec4(0.6f, 0.46f, 0.3f, 1) * (i % 2 == 0 ? 1.0f : 0.88f));
         top = centre;
     }
