@@ -97,8 +97,8 @@ void Backyard(SceneryKit& kit) {
     // The family's house behind the thrower, the neighbours' over the far fence.
     kit.House({0.0f, 0, -34.0f}, {30.0f, 10.0f, 12.0f}, 0.0f, {0.62f, 0.76f, 0.86f, 1}, {0.36f, 0.3f, 0.3f, 1});
     kit.Box({0.0f, 0.3f, -25.0f}, {14.0f, 0.6f, 6.0f}, {0.6f, 0.45f, 0.32f, 1}); // the patio deck
-    kit.House({-14.0f, 0, 58.0f}, {26.0f, 11.0f, 12.0f}, 6.0f, {0.95f, 0.86f, 0.62f, 1}, {0.55f, 0.25f, 0.2f, 1});
-    kit.House({22.0f, 0, 62.0f}, {22.0f, 10.0f, 12.0f}, -8.0f, {0.86f, 0.62f, 0.55f, 1}, {0.3f, 0.3f, 0.35f, 1});
+    kit.House({-14.0f, 0, 58.0f}, {26.0f, 11.0f, 12.0f}, 186.0f, {0.95f, 0.86f, 0.62f, 1}, {0.55f, 0.25f, 0.2f, 1});
+    kit.House({22.0f, 0, 62.0f}, {22.0f, 10.0f, 12.0f}, 172.0f, {0.86f, 0.62f, 0.55f, 1}, {0.3f, 0.3f, 0.35f, 1});
     for (glm::vec3 tree : {glm::vec3(-17, 0, 22), glm::vec3(18, 0, 32), glm::vec3(-19, 0, 44), glm::vec3(6, 0, 46), glm::vec3(17, 0, 4),
                            glm::vec3(-18, 0, -4)})
         kit.RoundTree(tree, 13.0f + kit.Unit() * 5.0f, {0.3f, 0.55f, 0.25f, 1});
@@ -171,8 +171,19 @@ void Tailgate(SceneryKit& kit) {
 
 void Barn(SceneryKit& kit) {
     TreesBehind(kit, 0, {0.55f, 0.5f, 0.18f, 1});
-    kit.House({-6.0f, 0, 46.0f}, {18.0f, 10.0f, 14.0f}, 8.0f, {0.68f, 0.16f, 0.12f, 1}, {0.3f, 0.28f, 0.26f, 1});
-    kit.Box({-6.0f, 3.5f, 53.2f}, {5.0f, 7.0f, 0.2f}, {0.95f, 0.92f, 0.85f, 1}); // the doors' white cross
+    kit.House({-6.0f, 0, 46.0f}, {18.0f, 10.0f, 14.0f}, 188.0f, {0.68f, 0.16f, 0.12f, 1}, {0.3f, 0.28f, 0.26f, 1});
+    // The big doors' white frame and cross, on the face towards the lane.
+    const glm::vec3 doors(-6.0f - 7.1f * std::sin(glm::radians(8.0f)), 0.0f, 46.0f - 7.1f * std::cos(glm::radians(8.0f)));
+    const glm::vec4 white{0.95f, 0.92f, 0.85f, 1};
+    kit.Box(doors + glm::vec3(0, 3.0f, 0), {6.0f, 6.0f, 0.15f}, {0.45f, 0.1f, 0.08f, 1}, 8.0f);
+    static const auto bar = Engine::MeshFactory::Box(glm::vec3(1.0f));
+    for (float roll : {45.0f, -45.0f}) {
+        glm::mat4 cross = glm::translate(glm::mat4(1.0f), doors + glm::vec3(0, 3.0f, -0.1f));
+        cross = glm::rotate(cross, glm::radians(8.0f), glm::vec3(0, 1, 0));
+        cross = glm::rotate(cross, glm::radians(roll), glm::vec3(0, 0, 1));
+        kit.solid.Append(*bar, glm::scale(cross, {0.35f, 8.2f, 0.15f}), white);
+    }
+    kit.Box({0.0f, 0.01f, 110.0f}, {400.0f, 0.02f, 120.0f}, {0.45f, 0.55f, 0.25f, 1}); // the pasture
     kit.Box({14.0f, 7.0f, 48.0f}, {4.0f, 14.0f, 4.0f}, {0.75f, 0.75f, 0.72f, 1}); // the silo
     const glm::vec4 wood{0.6f, 0.45f, 0.3f, 1};
     for (float side : {-1.0f, 1.0f})
@@ -220,7 +231,7 @@ void Lakeside(SceneryKit& kit) {
 
 void SnowyCabin(SceneryKit& kit) {
     TreesBehind(kit, 1, {0.12f, 0.3f, 0.2f, 1}, 0.7f);
-    kit.House({8.0f, 0, 44.0f}, {14.0f, 6.0f, 10.0f}, -12.0f, {0.45f, 0.3f, 0.2f, 1}, {0.95f, 0.96f, 1.0f, 1});
+    kit.House({8.0f, 0, 44.0f}, {14.0f, 6.0f, 10.0f}, 168.0f, {0.45f, 0.3f, 0.2f, 1}, {0.95f, 0.96f, 1.0f, 1});
     kit.Box({12.0f, 8.0f, 43.0f}, {1.2f, 4.0f, 1.2f}, {0.5f, 0.45f, 0.42f, 1}); // chimney
     for (int i = 0; i < 28; ++i) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
