@@ -1,16 +1,16 @@
 #include "StadiumScene.h"
 
+#include "match/visuals/SceneryKit.h"
+
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/CharacterModel.h"
 #include "engine/render/DirectionalLight.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
 #include <random>
@@ -96,78 +96,28 @@ void Bag(const glm::vec3& position, const glm::vec3& euler, const glm::vec4& col
     Place("Bag", mesh, material, position, euler, parent);
 }
 
-// Terraces down both sides and behind the far board, with a crowd merged into one mesh per stand.
-void Stands(std::minstd_rand& random) {
-    const auto concrete = Material::Create({0.62f, 0.63f, 0.66f, 1.0f});
-    const auto crowdMaterial = Material::Create(glm::vec4(1.0f));
-    crowdMaterial->specular = 0.05f;
-    const std::vector<glm::vec3> shirts{{0.85f, 0.2f, 0.2f}, {0.2f, 0.4f, 0.85f}, {0.95f, 0.8f, 0.2f},
-                                        {0.95f, 0.95f, 0.95f}, {0.2f, 0.65f, 0.35f}, {0.15f, 0.15f, 0.2f}};
-    const auto body = MeshFactory::Box({0.38f, 0.5f, 0.26f});
-    const auto head = MeshFactory::Sphere(0.12f, 8, 5);
-    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-
-    struct Stand {
-        glm::vec3 origin; // front bottom centre
-        float yaw;        // the stand faces the lane
-        float width;
-    };
-    for (const Stand& stand : {Stand{{-12.0f, 0, 10.0f}, 90.0f, 40.0f}, Stand{{12.0f, 0, 10.0f}, -90.0f, 40.0f},
-                               Stand{{0, 0, 30.0f}, 180.0f, 24.0f}}) {
-        MeshBuilder terraces, crowd;
-        for (int row = 0; row < 9; ++row) {
-            const float depth = 1.1f * static_cast<float>(row), height = 0.55f * static_cast<float>(row + 1);
-            terraces.Append(*MeshFactory::Box({stand.width, height, 1.1f}),
-                            glm::translate(glm::mat4(1.0f), {0, height * 0.5f, -depth - 0.55f}));
-            for (float x = -stand.width * 0.5f + 0.4f; x < stand.width * 0.5f - 0.4f; x += 0.55f) {
-                if (unit(random) < 0.25f)
-                    continue; // empty seats
-                const glm::vec3 seat{x + (unit(random) - 0.5f) * 0.15f, height, -depth - 0.5f};
-                const glm::vec3 shirt = shirts[static_cast<std::size_t>(unit(random) * shirts.size()) % shirts.size()];
-                crowd.Append(*body, glm::translate(glm::mat4(1.0f), seat + glm::vec3(0, 0.25f, 0)), glm::vec4(shirt, 1.0f));
-                crowd.Append(*head, glm::translate(glm::mat4(1.0f), seat + glm::vec3(0, 0.62f, 0)),
-                             glm::vec4(0.9f, 0.72f, 0.58f, 1.0f) * (0.75f + 0.25f * unit(random)));
-            }
-        }
-        // A back wall in the home colour behind the top row, and a front wall in front of the first.
-        terraces.color = {0.16f, 0.3f, 0.6f, 1.0f};
-        terraces.Append(*MeshFactory::Box({stand.width, 6.4f, 0.4f}), glm::translate(glm::mat4(1.0f), {0, 3.2f, -10.1f}));
-        terraces.Append(*MeshFactory::Box({stand.width, 1.0f, 0.2f}), glm::translate(glm::mat4(1.0f), {0, 0.5f, 0.1f}));
-        auto& terraceObject = Place("Stand", terraces.Build(), concrete, stand.origin, {0, stand.yaw, 0});
-        terraceObject.GetComponent<MeshRenderer>()->castShadows = false;
-        auto& crowdObject = Place("Crowd", crowd.Build(), crowdMaterial, stand.origin, {0, stand.yaw, 0});
-        crowdObject.GetComponent<MeshRenderer>()->castShadows = false;
-    }
-}
-
-// Glowing advertising boards round the pitch.
-void Hoardings() {
-    const auto panel = MeshFactory::RoundedBox({3.8f, 0.8f, 0.12f}, 0.03f, 2);
-    const std::vector<glm::vec3> colours{{0.95f, 0.35f, 0.2f}, {0.15f, 0.55f, 0.95f}, {0.98f, 0.8f, 0.15f}, {0.6f, 0.3f, 0.9f}};
+// Terraces down both sides and behind the far board, glowing hoardings round the pitch and
+// floodlights at the far corners: the game's own stadium props, merged into two meshes.
+void Stadium() {
+    Zibbet::SceneryKit kit(11);
+    const glm::vec4 concrete{0.62f, 0.63f, 0.66f, 1.0f}, wall{0.16f, 0.3f, 0.6f, 1.0f};
+    kit.Stand({-12.0f, 0, 10.0f}, 90.0f, 40.0f, 9, 0.75f, concrete, wall);
+    kit.Stand({12.0f, 0, 10.0f}, -90.0f, 40.0f, 9, 0.75f, concrete, wall);
+    kit.Stand({0, 0, 30.0f}, 180.0f, 24.0f, 9, 0.75f, concrete, wall);
+    const glm::vec4 adverts[] = {{0.95f, 0.35f, 0.2f, 1}, {0.15f, 0.55f, 0.95f, 1}, {0.98f, 0.8f, 0.15f, 1}, {0.6f, 0.3f, 0.9f, 1}};
     int index = 0;
     for (float side : {-1.0f, 1.0f})
-        for (float z = -2.0f; z < 24.0f; z += 4.0f) {
-            auto material = Material::Create(glm::vec4(colours[static_cast<std::size_t>(index++) % colours.size()], 1.0f));
-            material->emission = glm::vec3(material->color) * 0.35f;
-            auto& board = Place("Hoarding", panel, material, {side * 7.0f, 0.4f, z}, {0, 90.0f, 0});
-            board.GetComponent<MeshRenderer>()->castShadows = false;
-        }
+        for (float z = -2.0f; z < 24.0f; z += 4.0f)
+            kit.Hoarding({side * 7.0f, 0.0f, z}, 90.0f, adverts[index++ % 4] * 0.8f);
+    for (float side : {-1.0f, 1.0f})
+        kit.Floodlight({side * 10.5f, 0.0f, 42.0f}, 18.0f, 180.0f + side * 25.0f);
+    auto& stadium = GameObject::Create("Stadium");
+    kit.Commit(stadium.transform());
 }
 
-// Floodlight masts at the far corners and flags along the back stand.
-void Skyline() {
+// Flags along the back stand.
+void Flags() {
     const auto steel = Material::Create({0.55f, 0.57f, 0.6f, 1.0f});
-    const auto lamps = Material::Create({1.0f, 0.98f, 0.9f, 1.0f});
-    lamps->emission = {0.6f, 0.6f, 0.55f};
-    const auto mast = MeshFactory::Cylinder(0.25f, 18.0f, 12);
-    const auto bank = MeshFactory::RoundedBox({3.2f, 1.6f, 0.4f}, 0.1f, 2);
-    for (float side : {-1.0f, 1.0f}) {
-        const glm::vec3 foot{side * 10.5f, 0.0f, 42.0f};
-        Place("Mast", mast, steel, foot + glm::vec3(0, 9.0f, 0))
-            .GetComponent<MeshRenderer>()->castShadows = false;
-        Place("Floodlight", bank, lamps, foot + glm::vec3(0, 18.5f, -0.3f), {-20.0f, side * 25.0f, 0})
-            .GetComponent<MeshRenderer>()->castShadows = false;
-    }
     const auto pole = MeshFactory::Cylinder(0.04f, 2.4f, 8);
     const auto cloth = MeshFactory::Box({1.1f, 0.7f, 0.02f});
     const std::vector<glm::vec4> colours{{0.86f, 0.16f, 0.16f, 1}, {0.12f, 0.36f, 0.85f, 1}, {0.98f, 0.8f, 0.15f, 1}};
@@ -252,10 +202,8 @@ Camera& StadiumScene::Build(View view) {
     opponent.transform().SetPosition({-1.0f, 0.0f, 9.4f});
     opponent.transform().SetEulerAngles({0.0f, 160.0f, 0.0f});
 
-    std::minstd_rand random(11);
-    Stands(random);
-    Hoardings();
-    Skyline();
+    Stadium();
+    Flags();
 
     auto& confetti = GameObject::Create("Confetti");
     confetti.transform().SetPosition({0.0f, 0.5f, 8.6f});

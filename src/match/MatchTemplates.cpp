@@ -10,6 +10,8 @@
 #include "match/PlayerCornbagScript.h"
 #include "match/SearchingCanvas.h"
 #include "match/ThrowEffect.h"
+#include "match/visuals/ContentVisuals.h"
+#include "match/visuals/LevelScenery.h"
 
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/World.h"
@@ -96,6 +98,7 @@ void BuildModel(Engine::GameObject& root, const UnlockableContentPtr& item) {
         break;
     default: break;
     }
+    ContentVisuals::Dress(root, view);
 }
 
 Level& DefaultLevel(Engine::GameObject& root, const LevelDefinition&) { return root.AddComponent<ClassicLevel>(); }
@@ -127,6 +130,7 @@ void MatchTemplates::RegisterBags(Engine::World& world, const GameAssets& assets
             view.model.style = "plain";
             view.model.colors = {glm::vec4(0.12f, 0.36f, 0.75f, 1.0f), glm::vec4(0.95f, 0.95f, 0.95f, 1.0f)};
             view.model.parameters = {{"width", 0.6f}, {"thickness", 0.16f}};
+            ContentVisuals::Dress(root, view);
         });
 }
 
@@ -183,6 +187,7 @@ void MatchTemplates::RegisterLevel(Engine::World& world, const LevelDefinition& 
             canvas.m_nameParentGO = &Child(canvasObject, "Name");
             classic->searchingCanvas = &canvas;
         }
+        LevelScenery::Build(root, definition);
     });
 }
 

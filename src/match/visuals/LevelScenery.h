@@ -1,0 +1,20 @@
+#pragma once
+
+#include "content/LevelDefinition.h"
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Zibbet {
+
+// The place a level is played in, from its definition: the sky, fog, sun and ambient light, the
+// ground and the lane, and the set its environment names (backyard, park, beach, tailgate, barn,
+// night stadium, lakeside, snowy cabin), with as many spectators as its crowd density asks.
+// Built under the level's root, so it goes when the level goes; does nothing where nothing is drawn.
+class LevelScenery {
+public:
+    static void Build(Engine::GameObject& levelRoot, const LevelDefinition& definition);
+};
+
+} // namespace Zibbet
