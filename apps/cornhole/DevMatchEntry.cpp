@@ -45,10 +45,13 @@ Engine::Routine DevMatchEntry::PlayMatches() {
         co_await Engine::WaitUntil([manager] { return manager->CurrentLevel() != nullptr; });
         auto* level = dynamic_cast<Zibbet::ClassicLevel*>(manager->CurrentLevel());
         m_overlay.ShowMessage("Looking for an opponent...");
-        if (level && level->searchingCanvas)
-            co_await Engine::WaitUntil([level = Engine::Ref<Zibbet::ClassicLevel>(level)] {
+        if (level && level->searchingCanvas) {
+            // A named awaiter: see Routine.h on temporaries inside co_await.
+            auto searchOver = Engine::WaitUntil([level = Engine::Ref<Zibbet::ClassicLevel>(level)] {
                 return !level || !level->searchingCanvas || !level->searchingCanvas->searching();
             });
+            co_await searchOver;
+        }
         manager->StartLoadedLevel();
         co_await Engine::WaitUntil([this] { return m_scoreboard.finished(); });
 

@@ -21,6 +21,10 @@ struct RoutineWait {
 // The return type of a routine: a C++20 coroutine that a component starts and owns.
 //   Engine::Routine Blink() { while (true) { Toggle(); co_await Engine::WaitForSeconds(0.5f); } }
 // A routine may co_await another routine; the caller resumes when the callee finishes.
+// Keep temporaries that own something (a lambda capturing a Ref or a string) out of the co_await
+// expression itself: GCC 12 may destroy such temporaries twice. Build the awaiter as a named local
+// first (auto ready = WaitUntil([ref] {...}); co_await ready;). Captures of `this` or plain
+// pointers are safe inline.
 class Routine {
 public:
     struct promise_type {

@@ -28,6 +28,13 @@ TEST(CommandLineTest, BadOptionsAndValuesExitWithTwo) {
     EXPECT_EQ(RunGame("--help"), 0);
 }
 
+// Quitting in the middle of a match tears down a live level, its bags and the routines waiting on it.
+TEST(CommandLineTest, QuittingDuringAMatchEndsCleanly) {
+    const auto folder = Engine::DataFolder::Path() / "mid-match";
+    EXPECT_EQ(RunGame("--headless --level 3 --exit-after 1.5 --data-dir " + folder.string()), 0);
+    EXPECT_TRUE(std::filesystem::exists(folder / "product.sav")) << "quitting saves";
+}
+
 } // namespace
 
 namespace {
