@@ -1,0 +1,72 @@
+#include "content/GameAssetsLoader.h"
+#include "content/ItemIconFactory.h"
+
+#include "engine/render/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace Zibbet;
+
+namespace {
+
+const GameAssets& Catalogue() {
+    static const GameAssets assets = GameAssetsLoader::LoadFromFolder(CORNHOLE_ASSETS_DIR);
+    return assets;
+}
+
+glm::vec4 PixelAt(const Engine::UI::Texture& texture, int x, int y) {
+    const auto* p = &texture.pixels()[static_cast<std::size_t>((y * texture.width() + x) * 4)];
+    return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
+}
+
+// Every item of a kind gets its own picture in its own colours, and it is made only once.
+TEST(ItemIconTest, EveryItemOfAKindLooksDifferentAndIsShared) {
+    const UnlockableContentArray* kinds[] = {&Catalogue().unlockableBagScriptableArray,
+                                             &Catalogue().unlockableBoardScriptableArray,
+                                             &Catalogue().unlockableCharacterScriptableArray,
+                                             &Catalogue().unlockableFxScriptableArray};
+    const int size = 64;
+    Engine::Image sheet(size * 26, size * 4, {40, 40, 48, 255});
+    for (int row = 0; row < 4; ++row) {
+        const auto& items = *kinds[row];
+        ASSERT_FALSE(items.empty());
+        std::vector<std::vector<std::uint8_t>> seen;
+        for (std::size_t column = 0; column < items.size(); ++column) {
+            const auto icon = ItemIconFactory::Icon(*items[column], size);
+            ASSERT_TRUE(icon && icon->texture);
+            EXPECT_EQ(ItemIconFactory::Icon(*items[column], size), icon) << "cached";
+            const auto& pixels = icon->texture->pixels();
+            for (const auto& other : seen)
+                EXPECT_NE(other, pixels) << items[column]->name << " looks like another item of its kind";
+            seen.push_back(pixels);
+            EXPECT_GT(PixelAt(*icon->texture, size / 2, size / 2).a, 0.99f) << "the centre is painted";
+            EXPECT_LT(PixelAt(*icon->texture, 0, 0).a, 0.1f) << "the tile has round corners";
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x) {
+                    const glm::vec4 p = PixelAt(*icon->texture, x, y) * 255.0f;
+                    if (p.a > 0.0f)
+                        sheet.SetPixel(static_cast<int>(column) * size + x, row * size + (size - 1 - y), glm::u8vec4(p));
+                }
+        }
+    }
+    // For a look by eye: every icon of the catalogue on one sheet.
+    std::filesystem::create_directories(std::filesystem::path(CORNHOLE_BINARY_DIR) / "screenshots");
+    EXPECT_TRUE(sheet.SavePng(std::filesystem::path(CORNHOLE_BINARY_DIR) / "screenshots" / "item-icons.png"));
+}
+
+TEST(ItemIconTest, ABagIconCarriesTheBagsColour) {
+    const auto& bag = *Catalogue().unlockableBagScriptableArray.front();
+    const auto icon = ItemIconFactory::Icon(bag, 96);
+    // Just above the stripe through the middle: the cushion's own colour, lightened at most a little.
+    const glm::vec4 cushion = PixelAt(*icon->texture, 48, 48 + 10);
+    const glm::vec4 primary = bag.model.Color(0);
+    EXPECT_NEAR(cushion.r, primary.r, 0.2f);
+    EXPECT_NEAR(cushion.g, primary.g, 0.2f);
+    EXPECT_NEAR(cushion.b, primary.b, 0.2f);
+}
+
+} // namespace
