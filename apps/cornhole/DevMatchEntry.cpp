@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 
 #include <cstdio>
 #include <fstream>
@@ -24,6 +25,11 @@ void DevMatchEntry::Start() {
 }
 
 void DevMatchEntry::Update() {
+    // The match is the root screen until the menus exist: the back key leaves the game.
+    if (Engine::Input::GetKeyDown("Escape")) {
+        Zibbet::ApplicationManager::Quit();
+        return;
+    }
     const GameManager* manager = GameManager::Instance();
     const auto* level = manager ? dynamic_cast<const Zibbet::ClassicLevel*>(manager->CurrentLevel()) : nullptr;
     if (level && !m_scoreboard.finished())
