@@ -5,7 +5,11 @@
 
 namespace Engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    // Last line of defence: a component freed while still in the frame lists must leave them.
+    if (m_live && m_gameObject)
+        m_gameObject->world().ForgetLive(*this);
+}
 
 Transform& Component::transform() const { return m_gameObject->transform(); }
 const std::string& Component::name() const { return m_gameObject->name(); }

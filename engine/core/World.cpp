@@ -138,6 +138,12 @@ GameObject& World::CreateObject(const std::string& name, Transform* parent) {
 }
 
 void World::OnComponentAttached(Component& component) {
+    // Added to a tree that is being torn down (a getter that adds what is missing, called from
+    // OnDisable or OnDestroy): it never wakes, so it never joins the frame lists.
+    if (InDestroyedTree(*component.m_gameObject)) {
+        component.m_destroying = true;
+        return;
+    }
     if (m_constructionDepth > 0) {
         m_constructed.emplace_back(component.m_gameObject); // woken when construction ends
         return;
@@ -151,7 +157,7 @@ void World::OnComponentAttached(Component& component) {
 }
 
 void World::Wake(GameObject& object) {
-    if (m_constructionDepth > 0 || !object.activeInHierarchy() || object.isDestroying())
+    if (m_constructionDepth > 0 || !object.activeInHierarchy() || InDestroyedTree(object))
         return;
     // Index loops: a hook may add components or children while we walk.
     for (std::size_t i = 0; i < object.m_components.size(); ++i) {
@@ -191,14 +197,25 @@ void World::EnableComponent(Component& component) {
 void World::DisableComponent(Component& component) {
     if (!component.m_live)
         return;
+    ForgetLive(component);
+    m_routines.StopAll(component);
+    component.OnDisable();
+}
+
+void World::ForgetLive(Component& component) {
     component.m_live = false;
     if (component.m_updateSlot < m_live.size() && m_live[component.m_updateSlot] == &component) {
         m_live[component.m_updateSlot] = nullptr;
         ++m_liveHoles;
     }
     component.m_updateSlot = ~std::size_t{0};
-    m_routines.StopAll(component);
-    component.OnDisable();
+}
+
+bool World::InDestroyedTree(const GameObject& object) {
+    for (const GameObject* up = &object; up; up = up->m_parent)
+        if (up->m_destroying)
+            return true;
+    return false;
 }
 
 void World::BeginConstruction() { ++m_constructionDepth; }
@@ -272,13 +289,15 @@ void World::ProcessDestroyQueue() {
 
 void World::NotifyDestroyed(GameObject& object) {
     object.m_destroying = true;
-    for (auto& child : object.m_children)
-        NotifyDestroyed(*child);
-    for (auto& component : object.m_components) {
-        DisableComponent(*component);
-        component->m_destroying = true;
-        if (component->m_awoken)
-            component->OnDestroy();
+    // Index loops: a hook may still add children or components while the tree goes.
+    for (std::size_t i = 0; i < object.m_children.size(); ++i)
+        NotifyDestroyed(*object.m_children[i]);
+    for (std::size_t i = 0; i < object.m_components.size(); ++i) {
+        Component& component = *object.m_components[i];
+        DisableComponent(component);
+        component.m_destroying = true;
+        if (component.m_awoken)
+            component.OnDestroy();
     }
 }
 

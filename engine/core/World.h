@@ -89,6 +89,8 @@ private:
     void Sleep(GameObject& object);
     void EnableComponent(Component& component);
     void DisableComponent(Component& component);
+    void ForgetLive(Component& component); // removes a dying component from the frame lists, no hooks
+    static bool InDestroyedTree(const GameObject& object);
     void RunPendingStarts();
     template <class F> void ForEachLive(F&& call);
     void CompactLive();

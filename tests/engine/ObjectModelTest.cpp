@@ -226,3 +226,35 @@ TEST_F(ObjectModelTest, ReparentingKeepsWorldPose) {
 }
 
 } // namespace
+
+namespace {
+
+// Teardown code that adds what it finds missing (a "get or add" in OnDisable or OnDestroy) must not
+// leave a half-born component in the frame lists of a world that is about to free it.
+TEST(ObjectModelTeardownTest, ComponentsAddedWhileATreeIsDestroyedNeverWake) {
+    struct Counter : Component {
+        int* updates = nullptr;
+        void Update() override { ++*updates; }
+    };
+    struct Tidy : Component {
+        int* updates = nullptr;
+        void OnDisable() override {
+            gameObject().AddComponent<Counter>().updates = updates;
+            GameObject::Create("late child", &transform()).AddComponent<Counter>().updates = updates;
+        }
+    };
+    World world;
+    HeadlessRunner runner(world);
+    int updates = 0;
+    const std::size_t before = world.liveComponentCount();
+    auto& object = GameObject::Create("tidy");
+    object.AddComponent<Tidy>().updates = &updates;
+    runner.StepFrames(1);
+    Destroy(object);
+    runner.StepFrames(3);
+    EXPECT_EQ(updates, 0);
+    EXPECT_EQ(world.liveComponentCount(), before);
+    EXPECT_EQ(GameObject::Find("late child"), nullptr);
+}
+
+} // namespace
