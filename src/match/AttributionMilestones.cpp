@@ -33,7 +33,8 @@ bool IsToken(const std::string& text) {
 
 bool AttributionMilestones::LoadSettings(const std::filesystem::path& path) {
     const auto text = Engine::FileIO::ReadAll(path);
-    const auto document = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    const auto file = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    const auto& document = file.is_object() && file.contains("tokens") ? file["tokens"] : file;
     if (!document.is_object()) {
         Engine::Log::Error("AttributionMilestones - cannot read " + path.string() + "; no milestone is sent");
         return false;

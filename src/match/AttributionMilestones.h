@@ -37,8 +37,10 @@ struct AttributionMilestones {
     // The token of a count milestone, or empty when the count is none of the seven.
     static const std::string& CountMilestoneToken(int count);
 
-    static constexpr const char* SETTINGS_FILE = "settings/AttributionMilestones.json";
-    // Reads the tokens; a missing or malformed token is logged and left empty (never sent).
+    // The attribution service's own settings: one table of tokens for the whole game.
+    static constexpr const char* SETTINGS_FILE = "publisher/MXAdjustSettings.json";
+    // Reads the tokens (the file's "tokens" object, or the file itself when it has none); a missing
+    // or malformed token is logged and left empty (never sent).
     static bool LoadSettings(const std::filesystem::path& path);
 };
 
