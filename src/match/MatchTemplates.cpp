@@ -154,6 +154,10 @@ void MatchTemplates::RegisterLevel(Engine::World& world, const LevelDefinition& 
         // The ledge a waiting bag lies on.
         BoxCollider(Child(root, "SpawnStand", T::SPAWN_POSITION), {0.0f, -T::BAG_RADIUS - 0.05f, 0.0f},
                     {0.8f, 0.1f, 0.9f}, 1.0f, false);
+        // A bag that leaves the hand without flying stays on the ledge: it must still come to rest
+        // there (off the board) or its turn would never end.
+        BoxCollider(Child(root, "SpawnRestZone", T::SPAWN_POSITION), {0.0f, 0.1f, 0.0f}, {0.8f, 0.4f, 0.9f}, 0.0f,
+                    true);
         auto& ground = Child(root, "Ground");
         ground.SetTag("Ground");
         BoxCollider(ground, {0.0f, -0.5f, 20.0f}, {60.0f, 1.0f, 90.0f}, T::GROUND_FRICTION, false);

@@ -173,6 +173,14 @@ TEST(BoardHolderTest, TheLargeBoardHolderMovesAndGrows) {
     }
 }
 
+TEST_F(CornbagTest, ABagThatNeverFliesRestsOnTheLedgeAndScoresZero) {
+    Cornbag* bag = Spawn(0);
+    match.runner.StepFrames(1);
+    bag->ThrowWithInput({0.0f, 0.0f}, 0.0f, false); // let go without a swipe: it drops where it lies
+    ASSERT_TRUE(RestUntilScored(*bag)) << "the turn can end";
+    EXPECT_EQ(Scores(1, 0), (std::vector<int>{0}));
+}
+
 TEST_F(CornbagTest, TheSpawnerDropsABagPerSpacePress) {
     auto& spawner = Engine::GameObject::Create("Spawner").AddComponent<CornbagSpawner>();
     spawner.cornbag = MatchTemplates::ENEMY_BAG;
