@@ -1,6 +1,7 @@
 #include "engine/ui/UIRenderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/GlShader.h"
 
 #include <epoxy/gl.h>
 #include <string>
@@ -9,7 +10,7 @@ namespace Engine::UI {
 
 namespace {
 
-// Written to compile both as GLSL 3.30 core and as GLSL ES 3.00; only the version line differs.
+// Written to compile both as GLSL 3.30 core and as GLSL ES 3.00; GlShader adds the version line.
 const char* VERTEX_SHADER = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -34,24 +35,6 @@ void main() {
     fragColor = texture(uTexture, vUv) * vColor;
 }
 )";
-
-GLuint Compile(GLenum stage, const char* body) {
-    const std::string source = std::string(epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\n") + body;
-    const char* text = source.c_str();
-    GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Log::Error(std::string("UI - shader did not compile: ") + log);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
 
 // Restores what the 3D pass may rely on after the overlay changed it.
 class SavedState {
@@ -85,32 +68,18 @@ private:
 
 } // namespace
 
+UIRenderer::UIRenderer() = default;
+UIRenderer::~UIRenderer() = default;
+
 bool UIRenderer::Initialise() {
     if (m_ready || m_failed)
         return m_ready;
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, VERTEX_SHADER);
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
-    if (!vertex || !fragment) {
+    m_shader = GlShader::Compile("UI", VERTEX_SHADER, FRAGMENT_SHADER);
+    if (!m_shader) {
+        Log::Error("UI - the shader did not build; the UI will not draw");
         m_failed = true;
         return false;
     }
-    m_program = glCreateProgram();
-    glAttachShader(m_program, vertex);
-    glAttachShader(m_program, fragment);
-    glLinkProgram(m_program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(m_program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        Log::Error("UI - shader program did not link; the UI will not draw");
-        glDeleteProgram(m_program);
-        m_program = 0;
-        m_failed = true;
-        return false;
-    }
-    m_screenSizeLocation = glGetUniformLocation(m_program, "uScreenSize");
-    m_textureLocation = glGetUniformLocation(m_program, "uTexture");
 
     glGenVertexArrays(1, &m_vertexArray);
     glGenBuffers(1, &m_vertexBuffer);
@@ -180,9 +149,9 @@ void UIRenderer::Draw(const UIFrame& frame, const glm::vec2& screenSize, int wid
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(m_program);
-    glUniform2f(m_screenSizeLocation, screenSize.x, screenSize.y);
-    glUniform1i(m_textureLocation, 0);
+    m_shader->Use();
+    m_shader->SetVec2("uScreenSize", screenSize);
+    m_shader->SetInt("uTexture", 0);
     glActiveTexture(GL_TEXTURE0);
 
     glBindVertexArray(m_vertexArray);
@@ -217,8 +186,8 @@ void UIRenderer::Release() {
         glDeleteBuffers(1, &m_vertexBuffer);
         glDeleteBuffers(1, &m_indexBuffer);
         glDeleteVertexArrays(1, &m_vertexArray);
-        glDeleteProgram(m_program);
     }
+    m_shader.reset();
     m_ready = false;
     m_failed = false;
 }

@@ -6,14 +6,18 @@
 #include <map>
 #include <memory>
 
+namespace Engine {
+class GlShader;
+}
+
 namespace Engine::UI {
 
 // Draws a UIFrame with OpenGL 3.3 core / ES 3.0 (the same shader source for both), over whatever
 // is already in the framebuffer. Needs a current GL context; keeps the textures it uploaded.
 class UIRenderer {
 public:
-    UIRenderer() = default;
-    ~UIRenderer() = default; // GL objects are freed by Release, while the context exists
+    UIRenderer();
+    ~UIRenderer(); // GL objects are freed by Release, while the context exists
     UIRenderer(const UIRenderer&) = delete;
     UIRenderer& operator=(const UIRenderer&) = delete;
 
@@ -33,12 +37,10 @@ private:
 
     bool m_ready = false;
     bool m_failed = false;
-    unsigned m_program = 0;
+    std::unique_ptr<GlShader> m_shader;
     unsigned m_vertexArray = 0;
     unsigned m_vertexBuffer = 0;
     unsigned m_indexBuffer = 0;
-    int m_screenSizeLocation = -1;
-    int m_textureLocation = -1;
     std::map<const Texture*, Uploaded> m_textures;
 };
 

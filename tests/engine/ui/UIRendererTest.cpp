@@ -1,5 +1,6 @@
 #include "UITestScene.h"
 
+#include "engine/render/GraphicsDevice.h"
 #include "engine/ui/ProceduralSprites.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
@@ -29,11 +30,13 @@ protected:
         context = SDL_GL_CreateContext(window);
         ASSERT_NE(context, nullptr) << SDL_GetError();
         SDL_GL_MakeCurrent(window, context);
+        GraphicsDevice::OnContextCreated(false); // the engine's shaders build in this context
         Screen::SetSize(WIDTH, HEIGHT);
     }
     void TearDown() override {
         if (context) {
             ui.ReleaseGraphics();
+            GraphicsDevice::OnContextLost();
             SDL_GL_DeleteContext(context);
         }
         if (window)
