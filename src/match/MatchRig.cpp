@@ -4,7 +4,8 @@
 #include "match/ClassicLevel.h"
 #include "match/Cornbag.h"
 #include "match/GameManager.h"
-#include "match/MatchServices.h"
+#include "match/MatchScoreboard.h"
+#include "core/ApplicationManager.h"
 #include "match/MatchTemplates.h"
 #include "match/ScreenFader.h"
 #include "match/SearchingCanvas.h"
@@ -25,7 +26,7 @@ MatchRig::MatchRig(const std::filesystem::path& assetsFolder, std::uint64_t seed
     datas = std::make_unique<GameDatas>(config);
     datas->LoadDatas();
     assets = GameAssetsLoader::LoadFromFolder(assetsFolder);
-    MatchServices::Use(datas.get(), &config, &assets);
+    ApplicationManager::UseServices(datas.get(), &config, &assets);
     MatchTemplates::RegisterAll(world, assets);
     auto& cameraObject = Engine::GameObject::Create("Main Camera");
     cameraObject.AddComponent<Engine::Camera>();
@@ -36,7 +37,7 @@ MatchRig::MatchRig(const std::filesystem::path& assetsFolder, std::uint64_t seed
         Engine::Log::Error("MatchRig - another game manager is live: use one rig at a time");
 }
 
-MatchRig::~MatchRig() { MatchServices::Reset(); }
+MatchRig::~MatchRig() { ApplicationManager::ClearServices(); }
 
 ClassicLevel* MatchRig::level() const { return dynamic_cast<ClassicLevel*>(manager->CurrentLevel()); }
 
@@ -52,12 +53,12 @@ std::optional<MatchRig::MatchResult> MatchRig::PlayLoadedLevel(float forwardPixe
         return std::nullopt;
     MatchResult result;
     bool finished = false;
-    const auto score = Cornbag::OnCornBagScoreAction.Add([&](int player, int, int points, glm::vec3) {
-        (player == 0 ? result.playerTotal : result.opponentTotal) += points;
-    });
-    const auto end = Level::OnMatchFinished.Add([&] {
+    const MatchScoreboard scoreboard;
+    auto end = Level::OnMatchFinished.Add([&] {
         finished = true;
-        result.won = result.playerTotal >= result.opponentTotal;
+        result.playerTotal = scoreboard.total(ScoreTally::PLAYER);
+        result.opponentTotal = scoreboard.total(ScoreTally::OPPONENT);
+        result.won = scoreboard.playerWon();
         result.won ? manager->LevelWon() : manager->LevelFailed();
     });
     const double start = world.time().time;
@@ -77,8 +78,7 @@ std::optional<MatchRig::MatchResult> MatchRig::PlayLoadedLevel(float forwardPixe
         return finished;
     }, maxSeconds);
     result.gameSeconds = world.time().time - start;
-    Cornbag::OnCornBagScoreAction.Remove(score);
-    Level::OnMatchFinished.Remove(end);
+    end.End();
     if (!finished)
         return std::nullopt;
     return result;

@@ -43,7 +43,7 @@ ThrowLab::Result ThrowLab::Run(ThrowCall&& throwCall, double maxSeconds) {
         return result;
     bag->idCornbag = LAB_BAG_ID;
     bool reported = false;
-    const auto listener = Cornbag::OnCornBagScoreAction.Add([&](int player, int bagIndex, int score, glm::vec3) {
+    auto listener = Cornbag::OnCornBagScoreAction.Add([&](int player, int bagIndex, int score, glm::vec3) {
         if (player != 1 || bagIndex != LAB_BAG_ID || reported)
             return;
         reported = true;
@@ -58,7 +58,7 @@ ThrowLab::Result ThrowLab::Run(ThrowCall&& throwCall, double maxSeconds) {
     result.flightSeconds = m_world.time().time - start;
     if (!reported)
         result.restPosition = bag->transform().localPosition(); // where it was still moving
-    Cornbag::OnCornBagScoreAction.Remove(listener);
+    listener.End();
     m_world.DestroyImmediate(*object);
     return result;
 }

@@ -1,3 +1,4 @@
+#include "support/TestListeners.h"
 #include "DevServerFixture.h"
 #include "ModuleHelpers.h"
 #include "RawHttpServer.h"
@@ -47,11 +48,11 @@ protected:
         world->wallClock().SetNow(now, 0.0);
         CreateModules<MXMain, MXRemoteConfigManager, MXQDRemoteConfig>();
         Run run;
-        MXRemoteConfig::Callbacks().OnInitialized.Add([this](bool success) { m_reported = success; });
+        TestSupport::KeepForTest(MXRemoteConfig::Callbacks().OnInitialized.Add([this](bool success) { m_reported = success; }));
         m_reported.reset();
         m_events.clear();
-        MXAnalytics::Callbacks().OnSendDesignEventSimple.Add(
-            [this](std::string id, float) { m_events.push_back(id); });
+        TestSupport::KeepForTest(MXAnalytics::Callbacks().OnSendDesignEventSimple.Add(
+            [this](std::string id, float) { m_events.push_back(id); }));
         EXPECT_TRUE(RunUntil([this] { return m_reported.has_value(); }, 6.0));
         run.reported = m_reported;
         run.designEvents = m_events;

@@ -34,9 +34,9 @@ protected:
         MatchFx::bagFxPlayer = [this](const UnlockableContentScriptable& fx, const glm::vec3&) { effects.push_back(&fx); };
     }
     ~CornbagTest() override {
-        Cornbag::OnCornBagScoreAction.Remove(m_score);
-        Cornbag::OnCornbagLanded.Remove(m_landed);
-        Engine::Haptics::OnPlayed.Remove(m_haptic);
+        m_score.End();
+        m_landed.End();
+        m_haptic.End();
         MatchFx::bagFxPlayer = nullptr;
     }
 
@@ -78,12 +78,12 @@ protected:
     std::map<std::pair<int, int>, std::vector<int>> scores;
     std::map<Cornbag*, int> landings;
     std::vector<Engine::HapticPattern> haptics;
-    std::uint64_t m_haptic = 0;
+    Engine::Subscription m_haptic;
     std::vector<const UnlockableContentScriptable*> effects;
 
 private:
-    Engine::Event<int, int, int, glm::vec3>::ListenerId m_score = 0;
-    Engine::Event<Cornbag*, bool, float>::ListenerId m_landed = 0;
+    Engine::Subscription m_score;
+    Engine::Subscription m_landed;
 };
 
 TEST_F(CornbagTest, AWaitingBagIgnoresItsContacts) {

@@ -1,4 +1,5 @@
 // The level base's player-only sequence, its end sequence and the fades around it.
+#include "support/TestListeners.h"
 #include "MatchWorld.h"
 
 #include "match/PlayerCornbagScript.h"
@@ -30,8 +31,8 @@ protected:
         m_hidden = Level::HideHUDAction.Add([this] { hidden = true; });
     }
     ~LevelBaseTest() override {
-        Level::OnMatchFinished.Remove(m_finished);
-        Level::HideHUDAction.Remove(m_hidden);
+        m_finished.End();
+        m_hidden.End();
     }
 
     Testing::MatchWorld match{8};
@@ -42,7 +43,7 @@ protected:
     bool hiddenBeforeFinish = true;
 
 private:
-    Engine::Event<>::ListenerId m_finished = 0, m_hidden = 0;
+    Engine::Subscription m_finished, m_hidden;
 };
 
 TEST_F(LevelBaseTest, TheFifthTurnStartsTheEndSequenceOneSecondLater) {
@@ -125,8 +126,8 @@ TEST_F(LevelBaseTest, ARetryRebuildsTheBagsAndKeepsTheBoard) {
 TEST(ScreenFaderTest, OneRegistrationServesOneCover) {
     Testing::MatchWorld match;
     int calls = 0;
-    ScreenFader::onFadeInFinishedAction.Add([&] { ++calls; });
-    ScreenFader::onFadeInFinishedAction.Add([&] { ++calls; });
+    TestSupport::KeepForTest(ScreenFader::onFadeInFinishedAction.Add([&] { ++calls; }));
+    TestSupport::KeepForTest(ScreenFader::onFadeInFinishedAction.Add([&] { ++calls; }));
     match.fader->FadeIn();
     match.runner.RunFor(0.6);
     EXPECT_EQ(calls, 2);

@@ -44,11 +44,11 @@ public:
         m_hide = Level::HideHUDAction.Add([this] { hudHidden = true; });
     }
     ~MatchPlayer() {
-        Level::SetBagFocusAction.Remove(m_focus);
-        Cornbag::OnCornbagLanded.Remove(m_landed);
-        Cornbag::OnCornBagScoreAction.Remove(m_score);
-        Level::OnMatchFinished.Remove(m_finished);
-        Level::HideHUDAction.Remove(m_hide);
+        m_focus.End();
+        m_landed.End();
+        m_score.End();
+        m_finished.End();
+        m_hide.End();
     }
 
     // Starts the loaded level once its opponent is found and plays until the match is decided.
@@ -96,10 +96,10 @@ public:
 
 private:
     Testing::MatchWorld& m_match;
-    Engine::Event<int, int>::ListenerId m_focus = 0;
-    Engine::Event<Cornbag*, bool, float>::ListenerId m_landed = 0;
-    Engine::Event<int, int, int, glm::vec3>::ListenerId m_score = 0;
-    Engine::Event<>::ListenerId m_finished = 0, m_hide = 0;
+    Engine::Subscription m_focus;
+    Engine::Subscription m_landed;
+    Engine::Subscription m_score;
+    Engine::Subscription m_finished, m_hide;
 };
 
 TEST(MatchFlowTest, TurnsAlternatePlayerFirstUntilBothSidesThrewEveryBag) {
@@ -197,7 +197,7 @@ TEST(MatchFlowTest, RetryKeepsTheOpponentOneStepEasierWithNewBags) {
     MatchPlayer player(match);
     ASSERT_TRUE(player.Play(360.0f));
     ASSERT_FALSE(player.won);
-    const int opponentTotal = level->totalScore[1];
+    const int opponentTotal = level->totalScore.ReportedSum(1);
 
     const double retryTime = Engine::Time::time();
     EXPECT_EQ(match.manager->ReloadCurrentLevel(), 10);
@@ -206,7 +206,7 @@ TEST(MatchFlowTest, RetryKeepsTheOpponentOneStepEasierWithNewBags) {
     EXPECT_EQ(level->opponentName, name);
     EXPECT_EQ(level->opponentRank, rank);
     EXPECT_EQ(level->opponentCharacterDatas, character);
-    EXPECT_EQ(level->totalScore[1], opponentTotal); // the running score is not cleared
+    EXPECT_EQ(level->totalScore.ReportedSum(1), opponentTotal); // the running score is not cleared
     ASSERT_EQ(level->playerCornbags().size(), 4u);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(level->playerCornbags()[static_cast<std::size_t>(i)]->idCornbag, i);
@@ -227,7 +227,7 @@ TEST(MatchFlowTest, StartDuringTheLoadWaitStartsTheNewLevelOnce) {
     Testing::MatchWorld match(2);
     ASSERT_NE(match.Load(0), nullptr);
     int starts = 0;
-    const auto listener = Level::SetHUDFocusAction.Add([&](int player, bool focus, float) {
+    auto listener = Level::SetHUDFocusAction.Add([&](int player, bool focus, float) {
         if (player == 0 && focus)
             ++starts;
     });
@@ -240,7 +240,7 @@ TEST(MatchFlowTest, StartDuringTheLoadWaitStartsTheNewLevelOnce) {
     match.runner.RunFor(2.0);
     EXPECT_EQ(starts, 1);
     EXPECT_TRUE(match.manager->canInput);
-    Level::SetHUDFocusAction.Remove(listener);
+    listener.End();
 }
 
 TEST(MatchFlowTest, ReleasesWithoutTheirPressAndRejectedSwipesKeepTheBagInPlay) {

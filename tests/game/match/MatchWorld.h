@@ -6,7 +6,7 @@
 #include "match/Cornbag.h"
 #include "match/GameManager.h"
 #include "match/MatchRig.h"
-#include "match/MatchServices.h"
+#include "core/ApplicationManager.h"
 #include "match/MatchTemplates.h"
 #include "match/ScreenFader.h"
 
