@@ -6,7 +6,7 @@
 #include "match/Cornbag.h"
 #include "match/EnemySwipeTable.h"
 #include "match/GameManager.h"
-#include "match/MatchRig.h"
+#include "devkit/MatchRig.h"
 #include "match/MatchScoreboard.h"
 #include "match/OpponentRules.h"
 #include "match/SearchingCanvas.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/ThrowLab.h"
+#include "devkit/ThrowLab.h"
 
 #include <array>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include "match/ClassicLevel.h"
 #include "match/Cornbag.h"
 #include "match/GameManager.h"
-#include "match/MatchRig.h"
+#include "devkit/MatchRig.h"
 #include "core/ApplicationManager.h"
 #include "match/MatchTemplates.h"
 #include "match/ScreenFader.h"

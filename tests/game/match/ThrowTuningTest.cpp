@@ -1,7 +1,7 @@
 // The physics tuning: the opponent's reference throws behave as their names say on the real board.
 #include "MatchWorld.h"
 
-#include "match/ThrowLab.h"
+#include "devkit/ThrowLab.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "match/ThrowLab.h"
+#include "devkit/ThrowLab.h"
 
 #include "match/ClassicLevel.h"
 #include "match/EnemyCornbagScript.h"

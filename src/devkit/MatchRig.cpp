@@ -1,4 +1,4 @@
-#include "match/MatchRig.h"
+#include "devkit/MatchRig.h"
 
 #include "content/GameAssetsLoader.h"
 #include "match/ClassicLevel.h"

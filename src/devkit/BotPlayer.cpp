@@ -1,4 +1,4 @@
-#include "match/BotPlayer.h"
+#include "devkit/BotPlayer.h"
 
 #include "match/GameManager.h"
 
