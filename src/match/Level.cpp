@@ -82,14 +82,13 @@ void Level::NextTurn(Cornbag* cornBag, bool playerThrowed, float delay) {
     if (Cornbag* current = m_actualCornbag.get())
         current->gameObject().SetActive(true);
     m_actualCornbag.Reset();
+    DropDestroyedBags(m_playerCornbagQueue);
     if (m_playerCornbagQueue.empty()) {
         StartEndSequence(1.0f);
         return;
     }
     PlayerCornbagScript* bag = m_playerCornbagQueue.front().get();
     m_playerCornbagQueue.pop_front();
-    if (!bag)
-        return;
     m_actualCornbag = bag;
     bag->gameObject().SetActive(true);
     if (bagCamera)

@@ -6,6 +6,8 @@
 #include "match/PlayerCornbagScript.h"
 #include "match/SearchingCanvas.h"
 
+#include "publisher/analytics/MXAnalytics.h"
+
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 
@@ -72,9 +74,9 @@ public:
         return m_match.runner.RunUntil([&] {
             const int frame = static_cast<int>(Engine::Time::frameCount());
             if (m_match.manager->canInput && frame > swipeUntil) {
-                // 0.8 × the screen slide is the swipe's forward strength.
                 Engine::InputScript swipe;
-                swipe.Swipe(0, {600.0f, 300.0f}, {600.0f, 300.0f + forwardPixels / 0.8f}, 8);
+                const glm::vec2 from{600.0f, 300.0f};
+                swipe.Swipe(0, from, from + m_match.SlideFor({0.0f, forwardPixels}), 8);
                 input.Play(swipe);
                 swipeUntil = frame + 12;
             }
@@ -103,9 +105,11 @@ private:
 };
 
 TEST(MatchFlowTest, TurnsAlternatePlayerFirstUntilBothSidesThrewEveryBag) {
-    for (int threeBags : {0, 1}) {
+    // Three bags under the pixel control, four under the screen-relative one.
+    for (int threeBags : {1, 0}) {
         Testing::MatchWorld match(5);
         match.config.game.cohortThreeBags = threeBags;
+        match.config.game.cohortControlType = 1 - threeBags;
         const int bags = match.config.game.throwCount();
         ASSERT_NE(match.Load(0), nullptr);
         MatchPlayer player(match);
@@ -285,6 +289,44 @@ TEST(MatchFlowTest, ReleasesWithoutTheirPressAndRejectedSwipesKeepTheBagInPlay) 
     EXPECT_NEAR(bag->swipeDirection().y, 350.0f / 2688.0f, 1e-6f);
     EXPECT_EQ(match.datas->throwCount(), 1u);
     EXPECT_EQ(match.level()->bagCamera->state(), BagCamera::BagCameraState::Throw);
+}
+
+TEST(MatchFlowTest, DestroyedBagsPassTheirTurnAndAnUnevenEndIsReported) {
+    struct Case {
+        const char* name;
+        bool destroyLastPlayerBag;      // before the match starts: it waits in the queue
+        bool destroyFirstOpponentBag;   // when the player's first bag rests: it waits for its turn
+        std::vector<std::pair<int, int>> turns;
+        int earlyEnds;
+    };
+    const Case cases[] = {
+        {"player's last bag", true, false, {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}}, 1},
+        {"opponent's bag about to play", false, true, {{0, 0}, {1, 1}, {0, 1}, {1, 2}, {0, 2}, {1, 3}, {0, 3}}, 0},
+    };
+    for (const Case& c : cases) {
+        Testing::MatchWorld match(12);
+        ClassicLevel* level = match.Load(0);
+        ASSERT_NE(level, nullptr);
+        MatchPlayer player(match);
+        int earlyEnds = 0;
+        const auto errors = Moxitune::MXAnalytics::Callbacks().OnSendErrorEvent.Add(
+            [&](Moxitune::Analytics::ErrorSeverity severity, std::string message) {
+                earlyEnds += severity == Moxitune::Analytics::ErrorSeverity::Warning && message == "EarlyEnd";
+            });
+        const auto landed = Cornbag::OnCornbagLanded.Add([&](Cornbag* bag, bool isPlayer, float) {
+            if (c.destroyFirstOpponentBag && isPlayer && bag->idCornbag == 0)
+                Engine::Destroy(level->enemyCornbags()[0]->gameObject());
+        });
+        ASSERT_TRUE(match.runner.RunUntil([&] { return !level->searchingCanvas->searching(); }, 10.0));
+        match.manager->StartLoadedLevel();
+        if (c.destroyLastPlayerBag)
+            Engine::Destroy(level->playerCornbags()[3]->gameObject());
+        EXPECT_TRUE(player.Continue(620.0f)) << c.name << ": the match ends";
+        EXPECT_EQ(player.turns, c.turns) << c.name;
+        EXPECT_EQ(earlyEnds, c.earlyEnds) << c.name;
+        Moxitune::MXAnalytics::Callbacks().OnSendErrorEvent.Remove(errors);
+        Cornbag::OnCornbagLanded.Remove(landed);
+    }
 }
 
 } // namespace
