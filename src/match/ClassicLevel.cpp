@@ -164,6 +164,9 @@ void ClassicLevel::NextTurn(Cornbag* cornBag, bool playerThrowed, float delay) {
 Engine::Routine ClassicLevel::ActivateCornBagCR(Cornbag* bag, bool opponentThrows, float delay) {
     Engine::Ref<Cornbag> handle(bag);
     co_await Engine::WaitForSeconds(delay);
+    // A turn opens once the view has reached the bag: whoever is told to throw sees the board and
+    // the bag in hand, not the fade camera or a blend on its way.
+    co_await Engine::WaitUntil([this] { return CameraHandOverDone(); });
     if (!handle) {
         // Destroyed while it waited: the same side goes on with its next bag, or the match ends.
         Engine::Log::Warning("ClassicLevel - the bag about to play was destroyed; the next bag plays");

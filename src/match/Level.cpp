@@ -97,6 +97,12 @@ void Level::NextTurn(Cornbag* cornBag, bool playerThrowed, float delay) {
         manager->canInput = true;
 }
 
+bool Level::CameraHandOverDone() const {
+    if (m_vCamFade && m_vCamFade->priority >= FADE_CAMERA_PRIORITY)
+        return false;
+    return !m_camBrain || (!m_camBrain->isBlending() && m_camBrain->activeCamera() != m_vCamFade);
+}
+
 void Level::StartEndSequence(float timeToWait) {
     StopAllRoutines();
     StartRoutine(CheckWinLoseConditionCR(timeToWait));

@@ -79,6 +79,8 @@ protected:
     void SetBlendTime(float seconds);
     static void SetPriority(Engine::VirtualCamera* camera, int priority);
     void StartEndSequence(float timeToWait);
+    // The view has left the fade camera and finished blending to the level's cameras.
+    bool CameraHandOverDone() const;
     // Drops the bags of a queue that were destroyed while they waited: their turns pass to the next
     // bag, and a queue of destroyed bags counts as empty, so the match never stalls on one.
     template <class Bag> static void DropDestroyedBags(std::deque<Engine::Ref<Bag>>& queue) {

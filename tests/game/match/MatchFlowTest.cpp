@@ -8,6 +8,7 @@
 
 #include "publisher/analytics/MXAnalytics.h"
 
+#include "engine/camera/VirtualCamera.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 
@@ -214,9 +215,10 @@ TEST(MatchFlowTest, RetryKeepsTheOpponentOneStepEasierWithNewBags) {
     ASSERT_EQ(level->playerCornbags().size(), 4u);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(level->playerCornbags()[static_cast<std::size_t>(i)]->idCornbag, i);
-    // The first bag of the new attempt is put in play after the pause between throws.
-    ASSERT_TRUE(match.runner.RunUntil([&] { return match.manager->canInput; }, 2.0));
-    EXPECT_NEAR(Engine::Time::time() - retryTime, 0.5, 1.5 / 60.0);
+    // The first bag of the new attempt is put in play once the view is back on it: the fade
+    // camera's 0.1 s and the 1.5 s blend outlast the pause between throws.
+    ASSERT_TRUE(match.runner.RunUntil([&] { return match.manager->canInput; }, 3.0));
+    EXPECT_NEAR(Engine::Time::time() - retryTime, 1.6, 2.5 / 60.0);
     EXPECT_EQ(level->actualCornbag(), level->playerCornbags()[0].get());
 
     ASSERT_TRUE(player.Continue(360.0f));
@@ -241,7 +243,7 @@ TEST(MatchFlowTest, StartDuringTheLoadWaitStartsTheNewLevelOnce) {
     match.runner.StepFrames(2);
     ASSERT_NE(match.manager->CurrentLevel(), nullptr);
     EXPECT_EQ(match.manager->CurrentLevelIndex(), 1);
-    match.runner.RunFor(2.0);
+    match.runner.RunFor(3.0); // past the camera hand-over, when the first turn opens
     EXPECT_EQ(starts, 1);
     EXPECT_TRUE(match.manager->canInput);
     Level::SetHUDFocusAction.Remove(listener);
@@ -327,6 +329,28 @@ TEST(MatchFlowTest, DestroyedBagsPassTheirTurnAndAnUnevenEndIsReported) {
         Moxitune::MXAnalytics::Callbacks().OnSendErrorEvent.Remove(errors);
         Cornbag::OnCornbagLanded.Remove(landed);
     }
+}
+
+TEST(MatchFlowTest, TheFirstTurnOpensOnceTheViewHasReachedTheBag) {
+    Testing::MatchWorld match(8);
+    ClassicLevel* level = match.Load(0);
+    ASSERT_NE(level, nullptr);
+    ASSERT_TRUE(match.runner.RunUntil([&] { return !level->searchingCanvas->searching(); }, 10.0));
+    int playerFocus = 0;
+    const auto focus = Level::SetHUDFocusAction.Add([&](int player, bool focused, float) {
+        playerFocus += player == 0 && focused;
+    });
+    const double start = Engine::Time::time();
+    match.manager->StartLoadedLevel();
+    ASSERT_TRUE(match.runner.RunUntil([&] { return match.manager->canInput; }, 5.0));
+    // Covered in 0.5 s, 0.1 s on the fade camera, then a 1.5 s blend to the bag camera.
+    EXPECT_NEAR(Engine::Time::time() - start, 2.1, 2.5 / 60.0);
+    EXPECT_FALSE(match.brain->isBlending());
+    ASSERT_NE(match.brain->activeCamera(), nullptr);
+    EXPECT_EQ(&match.brain->activeCamera()->gameObject(), &level->bagCamera->gameObject());
+    EXPECT_EQ(match.brain->transform().position(), level->bagCamera->transform().position());
+    EXPECT_EQ(playerFocus, 1);
+    Level::SetHUDFocusAction.Remove(focus);
 }
 
 } // namespace
