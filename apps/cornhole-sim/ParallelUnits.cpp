@@ -93,8 +93,9 @@ class Progress {
 public:
     explicit Progress(int total) : m_total(total), m_start(Clock::now()) {}
     void Update(int done) {
-        if (Clock::now() - m_start < QUIET_START)
+        if (done == m_shownDone || Clock::now() - m_start < QUIET_START)
             return;
+        m_shownDone = done;
         std::cerr << "\rcornhole-sim: " << done << " of " << m_total << " parts done" << std::flush;
         m_shown = true;
     }
@@ -107,6 +108,7 @@ private:
     int m_total;
     Clock::time_point m_start;
     bool m_shown = false;
+    int m_shownDone = -1;
 };
 
 } // namespace
