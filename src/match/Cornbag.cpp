@@ -9,11 +9,14 @@
 #include "match/ScoringZones.h"
 #include "match/ThrowFormula.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/Tween.h"
+
+#include <cstdio>
 
 namespace Zibbet {
 
@@ -97,6 +100,10 @@ void Cornbag::EvaluateRest() {
 }
 
 void Cornbag::ReportScore(int score) {
+    char line[96];
+    std::snprintf(line, sizeof line, "%s bag %d scored %d, at rest %.2f m down the lane",
+                  IsPlayerBag() ? "Player" : "Opponent", idCornbag, score, transform().position().z);
+    Engine::Log::Info(line);
     OnCornBagScoreAction.Invoke(IsPlayerBag() ? 0 : 1, idCornbag, score, transform().position());
 }
 
