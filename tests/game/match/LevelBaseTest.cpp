@@ -122,15 +122,15 @@ TEST_F(LevelBaseTest, ARetryRebuildsTheBagsAndKeepsTheBoard) {
     EXPECT_EQ(level->actualCornbag(), level->playerCornbags()[0].get());
 }
 
-TEST(ScreenFaderTest, OneRegistrationServesOneCover) {
+TEST(FXManagerTest, OneRegistrationServesOneCover) {
     Testing::MatchWorld match;
     int calls = 0;
-    ScreenFader::onFadeInFinishedAction.Add([&] { ++calls; });
-    ScreenFader::onFadeInFinishedAction.Add([&] { ++calls; });
+    FXManager::onFadeInFinishedAction.Add([&] { ++calls; });
+    FXManager::onFadeInFinishedAction.Add([&] { ++calls; });
     match.fader->FadeIn();
     match.runner.RunFor(0.6);
     EXPECT_EQ(calls, 2);
-    EXPECT_TRUE(ScreenFader::onFadeInFinishedAction.empty());
+    EXPECT_TRUE(FXManager::onFadeInFinishedAction.empty());
     match.fader->FadeOut();
     match.runner.RunFor(0.6);
     match.fader->FadeIn();
