@@ -5,7 +5,7 @@
 #include "match/GameManager.h"
 #include "engine/platform/Haptics.h"
 #include "match/Level.h"
-#include "match/MatchFx.h"
+#include "match/FXManager.h"
 #include "match/ScoringZones.h"
 #include "match/ThrowFormula.h"
 
@@ -52,7 +52,8 @@ void Cornbag::OnCollisionEnter(const Engine::Collision& collision) {
     if (!m_hasHitGround) {
         if (BagCamera* camera = CurrentBagCamera())
             camera->Stop(this);
-        MatchFx::PlayBagFx(landingFx.get(), transform().position());
+        if (FXManager* fx = FXManager::Instance())
+            fx->PlayBagFx(landingFx.get(), transform().position());
         if (IsPlayerBag())
             Engine::Haptics::Play(Engine::HapticPattern::HeavyImpact);
         m_hasHitGround = true;
