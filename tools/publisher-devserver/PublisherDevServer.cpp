@@ -1,5 +1,6 @@
 #include "PublisherDevServer.h"
 
+#include "engine/core/JsonText.h"
 #include "engine/net/RequestSigner.h"
 #include "engine/platform/FileIO.h"
 
@@ -118,7 +119,7 @@ bool PublisherDevServer::Authorized(const httplib::Request& request, httplib::Re
 void PublisherDevServer::ServeAbTests(const httplib::Request& request, httplib::Response& response) const {
     const std::string appId = request.matches[1];
     const auto text = Engine::FileIO::ReadAll(m_options.configurationsFile);
-    const auto all = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    const auto all = text ? Engine::JsonText::Parse(*text) : nlohmann::json();
     if (!all.is_object()) {
         Reply(response, 500, {{"error", "configurations file is missing or unreadable"}});
         return;
@@ -134,7 +135,7 @@ void PublisherDevServer::ServeAbTests(const httplib::Request& request, httplib::
 // A body is one event or { "events": [ ... ] }; every event names itself with "event_id".
 void PublisherDevServer::CollectEvents(const std::string& kind, const httplib::Request& request,
                                        httplib::Response& response) {
-    const auto body = nlohmann::json::parse(request.body, nullptr, false);
+    const auto body = Engine::JsonText::Parse(request.body);
     if (!body.is_object()) {
         Reply(response, 400, {{"error", "the body is not a JSON object"}});
         return;
