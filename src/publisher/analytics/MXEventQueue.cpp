@@ -171,7 +171,8 @@ void MXEventQueue::Pump() {
     Flush();
     if (m_inFlight || m_events.empty() || Now() < m_nextAttempt)
         return;
-    if (!MXPublisherApi::HasBackend() || !Engine::Reachability::IsReachable())
+    const std::string url = MXPublisherApi::Url(m_options.path);
+    if (url.empty() || !Engine::Reachability::IsReachable(url))
         return;
     Send();
 }
