@@ -44,12 +44,16 @@ public:
     std::string RemoteConfigKey() const override { return "MXQuenderlyRemoteConfig"; }
     std::string LogColor() const override;
 
+    // Merges the cache file's entries over the registered defaults (what a run without an answer uses).
+    static void ApplyCachedValues();
+
     bool isNewUser = true;
     const std::string& RequestInfo() const { return m_requestInfo; }
     const std::string& ResponseInfo() const { return m_responseInfo; }
 
 protected:
     void InitializeModule() override;
+    void OnInitializationTimedOut() override;
 
 private:
     struct Entry {
@@ -62,8 +66,10 @@ private:
     std::string ChooseDeviceId();
     void ResponseReceived(const std::string& text);
     void RequestFailed(const std::string& reason);
-    // A well-formed answer: a collection of objects whose known entries are typed as expected.
+    // A usable answer is a collection of entries; entries are judged one by one.
     static std::optional<std::string> Rejection(const Json& response);
+    static std::optional<std::string> EntryProblem(const Json& entry);
+    void ApplyCache();
     void ClassifyCache();
     void ClassifyResponse(const Json& response);
     void RefreshCachedConfigs();
@@ -71,7 +77,8 @@ private:
     void AdoptResponseAbTest();
     void RemoveCachedAbTest();
     void MergeValues();
-    void MergePair(const std::string& name, const Json& value);
+    static void MergeRoot(const Json& root);
+    static void MergePair(MXRemoteConfigManager& manager, const std::string& name, const Json& value);
     void PublishCurrentAbTest();
     bool IsValid(const std::optional<Entry>& test) const;
     Engine::Routine FailNextFrame(std::string reason);
