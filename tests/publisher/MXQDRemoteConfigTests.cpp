@@ -337,3 +337,19 @@ TEST_F(MXQDRemoteConfigTest, AnAnswerSlowerThanTheTimeOutLeavesTheCachedValuesAn
     ASSERT_TRUE(MXRemoteConfig::CurrentABTest().has_value());
     EXPECT_EQ(MXRemoteConfig::CurrentABTest()->Cohort, "B");
 }
+
+TEST_F(MXQDRemoteConfigTest, HeadlessTimeWaitsForASlowBackendInsteadOfTimingItOut) {
+    const std::string body = Json::array({ConfigEntry({{"ThreeBags", 1}})}).dump();
+    RawHttpServer slow("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                           std::to_string(body.size()) + "\r\n\r\n" + body,
+                       std::chrono::milliseconds(400));
+    PointGameAt(slow.url());
+    world->wallClock().SetNow(kFirstRun, 0.0);
+    CreateModules<MXMain, MXRemoteConfigManager, MXQDRemoteConfig>();
+    std::optional<bool> reported;
+    MXRemoteConfig::Callbacks().OnInitialized.Add([&](bool success) { reported = success; });
+    // The engine's own headless stepping, as the game and the simulator run.
+    ASSERT_TRUE(runner->RunUntil([&] { return reported.has_value(); }, 10.0));
+    EXPECT_EQ(reported, std::optional<bool>(true));
+    EXPECT_EQ(MXRemoteConfig::GetIntValue("ThreeBags"), 1);
+}
