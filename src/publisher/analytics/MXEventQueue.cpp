@@ -121,7 +121,13 @@ void MXEventQueue::Push(nlohmann::json event) {
     if (!event.is_object())
         return;
     event["event_id"] = MXDevice::NewIdentifier();
-    m_unsaved += MXEventQueueFile::EventLine(event);
+    std::string line = MXEventQueueFile::EventLine(event);
+    if (line.size() > MXEventQueueFile::MAX_LINE_BYTES) {
+        Engine::Log::Error(m_options.logPrefix + "An event of " + std::to_string(line.size()) +
+                           " bytes is too large to queue; it is dropped");
+        return;
+    }
+    m_unsaved += line;
     ++m_fileRecords;
     m_events.push_back(std::move(event));
     std::vector<std::string> dropped;

@@ -28,8 +28,8 @@ struct Reader {
             for (const auto& id : record["removed"])
                 if (id.is_string())
                     removed.insert(id.get<std::string>());
-        } else if (MXEventQueueFile::IsEvent(record)) {
-            events.push_back(std::move(record));
+        } else if (MXEventQueueFile::IsEvent(record) && Line(record).size() <= MXEventQueueFile::MAX_LINE_BYTES) {
+            events.push_back(std::move(record)); // (an older file's event too long for a line would not read back)
         } else {
             ++contents.unreadable;
         }

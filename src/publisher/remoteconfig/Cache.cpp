@@ -27,9 +27,11 @@ bool Cache::IsVariableCached(const std::string& key) { return GetRoot().contains
 
 Cache::Json Cache::GetRoot() {
     const auto text = Engine::FileIO::ReadAll(Path());
-    if (!text)
-        return EmptyRoot();
-    auto root = Engine::JsonText::Parse<Json>(*text);
+    return text ? Parse(*text) : EmptyRoot();
+}
+
+Cache::Json Cache::Parse(std::string_view text) {
+    auto root = Engine::JsonText::Parse<Json>(text);
     if (!root.is_object()) {
         Engine::Log::Error("[MX Remote Config] The cache file is unreadable; starting from an empty cache");
         return EmptyRoot();

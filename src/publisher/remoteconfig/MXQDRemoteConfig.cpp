@@ -1,6 +1,5 @@
 #include "publisher/remoteconfig/MXQDRemoteConfig.h"
 
-#include "engine/core/JsonText.h"
 #include "engine/core/WallClock.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/RequestSigner.h"
@@ -15,20 +14,8 @@
 namespace Moxitune {
 
 namespace {
-// The text of a member: texts as they are, numbers and booleans written out, nothing when absent.
-std::string Text(const Cache::Json& node, const char* key) {
-    auto it = node.find(key);
-    if (it == node.end() || it->is_null())
-        return {};
-    return it->is_string() ? it->get<std::string>() : it->dump();
-}
-
-bool IsScalar(const Cache::Json& value) { return value.is_number() || value.is_string() || value.is_boolean(); }
-
-std::string TypeOf(const Cache::Json& entry) {
-    auto it = entry.find(MXQDRemoteConfig::KEY_TYPE);
-    return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+std::string Text(const Cache::Json& node, const char* key) { return MXRemoteConfigAnswer::Text(node, key); }
+std::string TypeOf(const Cache::Json& entry) { return MXRemoteConfigAnswer::TypeOf(entry); }
 } // namespace
 
 std::string MXQDRemoteConfig::LogColor() const { return MXDebugSettings::settings().remoteConfigColor; }
@@ -111,8 +98,8 @@ Engine::Routine MXQDRemoteConfig::FailNextFrame(std::string reason) {
 void MXQDRemoteConfig::ResponseReceived(const std::string& text) {
     MXAnalytics::NewDesignEvent("RemoteConfigResponseRecived", 0.0f);
     m_responseInfo = text;
-    const Json response = Engine::JsonText::Parse<Json>(text);
-    if (auto reason = Rejection(response)) {
+    const Json response = MXRemoteConfigAnswer::Parse(text);
+    if (auto reason = MXRemoteConfigAnswer::Rejection(response)) {
         // A broken answer changes nothing: the run goes on with the cached values, as offline.
         RequestFailed("the answer was rejected: " + *reason);
         return;
@@ -145,40 +132,6 @@ void MXQDRemoteConfig::ApplyCache() {
     PublishCurrentAbTest();
 }
 
-std::optional<std::string> MXQDRemoteConfig::Rejection(const Json& response) {
-    if (response.is_discarded())
-        return "not JSON (or nested too deep)";
-    if (!response.is_array() && !response.is_object())
-        return "not a collection of entries";
-    return std::nullopt;
-}
-
-// What makes one entry unusable; such an entry is left out and the others apply.
-std::optional<std::string> MXQDRemoteConfig::EntryProblem(const Json& entry) {
-    if (!entry.is_object())
-        return "an entry is not an object";
-    const auto type = entry.find(KEY_TYPE);
-    if (type == entry.end() || !type->is_string())
-        return "an entry has no type";
-    if (*type != VALUE_CONFIG && *type != VALUE_ABTEST)
-        return std::nullopt; // ignored anyway
-    const auto name = entry.find(KEY_NAME);
-    if (name == entry.end() || !name->is_string() || name->get<std::string>().empty())
-        return "an entry has no name";
-    const std::string& title = name->get_ref<const std::string&>();
-    if (const auto params = entry.find(KEY_PARAMS); params != entry.end() && !params->is_object())
-        return "the params of '" + title + "' are not an object";
-    if (const auto paramName = entry.find(KEY_PARAM_NAME); paramName != entry.end() && !paramName->is_string())
-        return "the parameter name of '" + title + "' is not a text";
-    for (const char* key : {KEY_STATUS, KEY_START_TS})
-        if (const auto member = entry.find(key); member != entry.end() && !member->is_string())
-            return std::string("the ") + key + " of '" + title + "' is not a text";
-    if (const auto days = entry.find(KEY_MATURATION_TIME);
-        days != entry.end() && !days->is_number() && !days->is_string())
-        return "the maturation time of '" + title + "' is not a number";
-    return std::nullopt;
-}
-
 void MXQDRemoteConfig::ClassifyCache() {
     m_cacheAbtest.reset();
     m_cacheConfigs.clear();
@@ -201,7 +154,7 @@ void MXQDRemoteConfig::ClassifyResponse(const Json& response) {
     m_responseConfigs.clear();
     for (const auto& entry : response) {
         Log(entry.dump());
-        if (auto problem = EntryProblem(entry)) {
+        if (auto problem = MXRemoteConfigAnswer::EntryProblem(entry)) {
             LogWarning("An entry of the answer is left out: " + *problem);
             continue;
         }
@@ -289,17 +242,11 @@ void MXQDRemoteConfig::MergeRoot(const Json& root) {
     }
 }
 
-// A number becomes a floating-point number, any other value its text.
 void MXQDRemoteConfig::MergePair(MXRemoteConfigManager& manager, const std::string& name, const Json& value) {
     auto it = manager.ValuesDictionary.find(name);
     if (it == manager.ValuesDictionary.end())
         return; // the game never registered it
-    if (value.is_number())
-        it->second = MXRemoteValue(value.get<double>());
-    else if (value.is_string())
-        it->second = MXRemoteValue(value.get<std::string>());
-    else
-        it->second = MXRemoteValue(value.dump(-1, ' ', false, Json::error_handler_t::replace));
+    it->second = MXRemoteConfigAnswer::ParameterValue(value);
 }
 
 void MXQDRemoteConfig::OnInitializationTimedOut() {
