@@ -6,7 +6,7 @@
 #include "match/AttributionMilestones.h"
 #include "match/ClassicLevel.h"
 #include "match/Level.h"
-#include "match/MatchFx.h"
+#include "match/FXManager.h"
 
 #include "publisher/analytics/MXAnalytics.h"
 
@@ -134,7 +134,8 @@ void GameManager::LevelWon() {
     }
     level->OnLevelWon();
     Engine::Haptics::Play(Engine::HapticPattern::Success);
-    MatchFx::PlayWinParticles();
+    if (FXManager* fx = FXManager::Instance())
+        fx->PlayWinParticles();
 }
 
 void GameManager::SendWinMilestones(int k) {

@@ -23,18 +23,20 @@ public:
     std::vector<int> bagScores(int player) const { return m_tally.BagScores(player); }
     int total(int player) const { return m_tally.Total(player); }
     const ScoreTally& tally() const { return m_tally; }
+    // The side whose turn is open, or NO_TURN before the first turn of the match.
     int focusedPlayer() const { return m_focused; }
+    static constexpr int NO_TURN = -1;
     bool finished() const { return m_finished; }
     // A tie goes to the player.
     bool playerWon() const { return m_tally.PlayerWins(); }
     void Reset();
 
-    // One JSON object (a single line) describing the finished match.
-    std::string ReportLine(int levelIndex, const Level* level) const;
+    // One JSON object (a single line) describing the finished match, as the HUD decided it.
+    std::string ReportLine(int levelIndex, const Level* level, bool won) const;
 
 private:
     ScoreTally m_tally;
-    int m_focused = 0;
+    int m_focused = NO_TURN;
     bool m_finished = false;
     Engine::Subscription m_scoreListener;
     Engine::Subscription m_focusListener;

@@ -55,6 +55,8 @@ protected:
     virtual void OnStart() = 0;
     virtual void InitializeModule() = 0;
     virtual void ClearInitialization() = 0;
+    // The watcher gave up on the module (it is then completed as failed).
+    virtual void OnInitializationTimedOut() {}
 
     // What the module listens to; it stops listening when it goes.
     std::vector<Engine::Subscription> m_subscriptions;

@@ -8,7 +8,7 @@
 #include "devkit/MatchRig.h"
 #include "core/ApplicationManager.h"
 #include "match/MatchTemplates.h"
-#include "match/ScreenFader.h"
+#include "match/FXManager.h"
 
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Time.h"
