@@ -4,6 +4,7 @@
 #include "match/BotPlayer.h"
 #include "match/ClassicLevel.h"
 #include "match/GameManager.h"
+#include "match/PlayerCornbagScript.h"
 #include "match/SearchingCanvas.h"
 
 #include "engine/core/Log.h"
@@ -17,6 +18,7 @@ using Zibbet::GameManager;
 
 void DevMatchEntry::Start() {
     m_overlay.Build();
+    Zibbet::PlayerCornbagScript::OnSwipeRejected.Add(this, &DevMatchEntry::HintAfterRejectedSwipe);
     if (autoplay)
         gameObject().AddComponent<Zibbet::BotPlayer>().skill = botSkill;
     if (!reportPath.empty())
@@ -34,6 +36,16 @@ void DevMatchEntry::Update() {
     const auto* level = manager ? dynamic_cast<const Zibbet::ClassicLevel*>(manager->CurrentLevel()) : nullptr;
     if (level && !m_scoreboard.finished())
         m_overlay.Show(m_scoreboard, level->opponentName);
+}
+
+void DevMatchEntry::OnDestroy() {
+    Zibbet::PlayerCornbagScript::OnSwipeRejected.Remove(this, &DevMatchEntry::HintAfterRejectedSwipe);
+}
+
+// A swipe that threw nothing never goes unanswered: the player learns what a throw needs.
+void DevMatchEntry::HintAfterRejectedSwipe(Zibbet::SwipeRules::Rejection rejection) {
+    m_overlay.ShowHint(rejection == Zibbet::SwipeRules::Rejection::TooSlow ? "Quicker: let go within a second and a half"
+                                                                            : "Slide farther up to throw");
 }
 
 Engine::Routine DevMatchEntry::PlayMatches() {

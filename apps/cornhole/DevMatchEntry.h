@@ -3,6 +3,7 @@
 #include "MatchOverlay.h"
 
 #include "match/MatchScoreboard.h"
+#include "match/SwipeRules.h"
 
 #include "engine/core/Component.h"
 
@@ -23,8 +24,10 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
+    void HintAfterRejectedSwipe(Zibbet::SwipeRules::Rejection rejection);
     Engine::Routine PlayMatches();
     void Record(int levelIndex);
 

@@ -2,6 +2,7 @@
 
 #include "match/MatchScoreboard.h"
 
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -64,7 +65,16 @@ void MatchOverlay::Show(const Zibbet::MatchScoreboard& scoreboard, const std::st
     m_scores->text = "You " + std::to_string(scoreboard.total(0)) + "  [" + BagRow(scoreboard.bagScores(0)) +
                      "]     " + opponentName + " " + std::to_string(scoreboard.total(1)) + "  [" +
                      BagRow(scoreboard.bagScores(1)) + "]";
-    m_status->text = scoreboard.focusedPlayer() == 0 ? "Your turn: swipe up to throw" : opponentName + " throws";
+    const bool playersTurn = scoreboard.focusedPlayer() == 0;
+    if (!playersTurn)
+        m_hintUntil = 0.0;
+    const bool hinting = playersTurn && Engine::Time::time() < m_hintUntil;
+    m_status->text = hinting ? m_hint : playersTurn ? "Your turn: swipe up to throw" : opponentName + " throws";
+}
+
+void MatchOverlay::ShowHint(const std::string& hint) {
+    m_hint = hint;
+    m_hintUntil = Engine::Time::time() + HINT_SECONDS;
 }
 
 void MatchOverlay::ShowMessage(const std::string& message) {
