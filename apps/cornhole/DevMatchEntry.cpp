@@ -4,8 +4,8 @@
 #include "match/BotPlayer.h"
 #include "match/ClassicLevel.h"
 #include "match/GameManager.h"
-#include "match/PlayerCornbagScript.h"
 #include "match/SearchingCanvas.h"
+#include "screens/GamePanel.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -15,10 +15,9 @@
 #include <fstream>
 
 using Zibbet::GameManager;
+using Zibbet::Scene::MainScene::UI::GamePanel;
 
 void DevMatchEntry::Start() {
-    m_overlay.Build();
-    Zibbet::PlayerCornbagScript::OnSwipeRejected.Add(this, &DevMatchEntry::HintAfterRejectedSwipe);
     if (autoplay)
         gameObject().AddComponent<Zibbet::BotPlayer>().skill = botSkill;
     if (!reportPath.empty())
@@ -30,22 +29,7 @@ void DevMatchEntry::Update() {
     // The match is the root screen until the menus exist: the back key leaves the game.
     if (Engine::Input::GetKeyDown("Escape")) {
         Zibbet::ApplicationManager::Quit();
-        return;
     }
-    const GameManager* manager = GameManager::Instance();
-    const auto* level = manager ? dynamic_cast<const Zibbet::ClassicLevel*>(manager->CurrentLevel()) : nullptr;
-    if (level && !m_scoreboard.finished())
-        m_overlay.Show(m_scoreboard, level->opponentName);
-}
-
-void DevMatchEntry::OnDestroy() {
-    Zibbet::PlayerCornbagScript::OnSwipeRejected.Remove(this, &DevMatchEntry::HintAfterRejectedSwipe);
-}
-
-// A swipe that threw nothing never goes unanswered: the player learns what a throw needs.
-void DevMatchEntry::HintAfterRejectedSwipe(Zibbet::SwipeRules::Rejection rejection) {
-    m_overlay.ShowHint(rejection == Zibbet::SwipeRules::Rejection::TooSlow ? "Quicker: let go within a second and a half"
-                                                                            : "Slide farther up to throw");
 }
 
 Engine::Routine DevMatchEntry::PlayMatches() {
@@ -62,7 +46,6 @@ Engine::Routine DevMatchEntry::PlayMatches() {
         first = false;
         co_await Engine::WaitUntil([manager] { return manager->CurrentLevel() != nullptr; });
         auto* level = dynamic_cast<Zibbet::ClassicLevel*>(manager->CurrentLevel());
-        m_overlay.ShowMessage("Looking for an opponent...");
         if (level && level->searchingCanvas) {
             // A named awaiter: see Routine.h on temporaries inside co_await.
             auto searchOver = Engine::WaitUntil([level = Engine::Ref<Zibbet::ClassicLevel>(level)] {
@@ -70,15 +53,17 @@ Engine::Routine DevMatchEntry::PlayMatches() {
             });
             co_await searchOver;
         }
+        Engine::Ref<GamePanel> hud = ui ? ui->OpenPanel<GamePanel>() : nullptr;
+        if (hud)
+            hud->ShowHUD();
+        else
+            Engine::Log::Error("DevMatchEntry - no match HUD to open: the match cannot be decided");
         manager->StartLoadedLevel();
+        m_overlay.ShowMessage("Get ready...");
         co_await Engine::WaitUntil([this] { return m_scoreboard.finished(); });
 
-        const bool won = m_scoreboard.playerWon();
-        const int levelIndex = manager->CurrentLevelIndex();
-        Record(levelIndex);
-        won ? manager->LevelWon() : manager->LevelFailed();
-        m_overlay.Show(m_scoreboard, level ? level->opponentName : "Opponent");
-        m_overlay.ShowMessage(won ? "You win!" : "You lose");
+        // The HUD decided the match as the level reported its end.
+        Record(manager->CurrentLevelIndex(), hud && hud->lastMatchWon().value_or(false));
         if (autoplay && ++m_played >= matchesToPlay) {
             Zibbet::ApplicationManager::Quit();
             co_return;
@@ -87,8 +72,8 @@ Engine::Routine DevMatchEntry::PlayMatches() {
     }
 }
 
-void DevMatchEntry::Record(int levelIndex) {
-    const std::string line = m_scoreboard.ReportLine(levelIndex, GameManager::Instance()->CurrentLevel());
+void DevMatchEntry::Record(int levelIndex, bool won) {
+    const std::string line = m_scoreboard.ReportLine(levelIndex, GameManager::Instance()->CurrentLevel(), won);
     if (autoplay)
         std::printf("match %d: %s\n", m_played + 1, line.c_str());
     if (reportPath.empty())
