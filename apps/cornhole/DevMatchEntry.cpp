@@ -59,7 +59,6 @@ Engine::Routine DevMatchEntry::PlayMatches() {
         else
             Engine::Log::Error("DevMatchEntry - no match HUD to open: the match cannot be decided");
         manager->StartLoadedLevel();
-        m_overlay.ShowMessage("Get ready...");
         co_await Engine::WaitUntil([this] { return m_scoreboard.finished(); });
 
         // The HUD decided the match as the level reported its end.
