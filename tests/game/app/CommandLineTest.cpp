@@ -24,7 +24,9 @@ int RunGame(const std::string& arguments) {
 
 TEST(CommandLineTest, BadOptionsAndValuesExitWithTwo) {
     const char* bad[] = {"--bogus", "--level", "--level -3", "--matches 0", "--now yesterday",
-                         "--log-level loud", "--exit-after abc", "--report r.jsonl"};
+                         "--log-level loud", "--exit-after abc", "--report r.jsonl", "--phone 1080",
+                         "--phone 0x2340", "--phone 1080x2340x3", "--window big", "--window -400x900",
+                         "--window 400x"};
     for (const char* arguments : bad)
         EXPECT_EQ(RunGame(arguments), 2) << arguments;
     EXPECT_EQ(RunGame("--help"), 0);
