@@ -103,7 +103,8 @@ TEST(HudScreenshots, TheMatchHudOnTwoPhoneSizes) {
         ASSERT_TRUE(shots.director->ToPlayersView());
         shots.hud().ShowHUD();
         shots.stage->match.manager->StartLoadedLevel();
-        shots.runner().RunFor(2.6); // the hint of the first turn is up
+        ASSERT_TRUE(shots.runner().RunUntil([&] { return shots.stage->match.manager->canInput; }, 15.0));
+        shots.runner().RunFor(1.3); // the hint of the first turn is up
         ASSERT_TRUE(shots.hud().m_tutoGO->activeSelf());
         const Engine::Image wait = shots.Shoot("wait-hint");
         ASSERT_EQ(wait.width, size.x);
