@@ -11,6 +11,7 @@
 #include "match/MatchTemplates.h"
 #include "match/FXManager.h"
 #include "screens/GamePanel.h"
+#include "screens/gallery/MatchHudGallery.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/UIBuilder.h"
 #include "ui/UIGallery.h"
@@ -57,7 +58,8 @@ void GameScenes::BuildMainScene(const GameOptions& options) {
     }
     // --ui-gallery: the developers' gallery of screen building blocks stands in for the game.
     if (options.uiGallery) {
-        Zibbet::UI::UIGallery::Build();
+        Zibbet::UI::UIGallery::Build(Zibbet::UI::UIGallery::View::Panel,
+                                     {Zibbet::Scene::MainScene::UI::MatchHudGallery::Entry()});
         return;
     }
     auto& cameraObject = Engine::GameObject::Create("Main Camera");

@@ -6,6 +6,7 @@
 #include "ui/PushButton.h"
 #include "ui/UIColumn.h"
 #include "ui/UILayout.h"
+#include "ui/UIGallery.h"
 #include "ui/gallery/GalleryDetailsPanel.h"
 
 #include "engine/ui/RectTransform.h"
@@ -23,7 +24,7 @@ void GalleryPanel::BuildLayout(UILayout& layout) {
     UILayout header = safe.Header("UI GALLERY");
     header.rect().anchoredPosition.y = -130.0f; // below the coin bar
 
-    UIColumn column = safe.Card("Card", {1090.0f, 2010.0f}, {0.0f, -170.0f}).Column(64.0f, 34.0f);
+    UIColumn column = safe.Card("Card", {1090.0f, 2080.0f}, {0.0f, -190.0f}).Column(44.0f, 20.0f);
     column.Label("ButtonsTitle", "Push buttons", TextStyle::Heading);
     UILayout row = column.Next("Row1", layout.style().buttonHeight);
     row.Cell("Left", 0, 2, GAP).Button("Gallery_PlayBtn", "PLAY", ButtonStyle::Primary);
@@ -54,6 +55,19 @@ void GalleryPanel::BuildLayout(UILayout& layout) {
     row = column.Next("Row5", layout.style().buttonHeight);
     m_loadingButton = &row.Cell("Left", 0, 2, GAP).Button("Gallery_LoadingBtn", "LOADING", ButtonStyle::Secondary);
     m_detailsButton = &row.Cell("Right", 1, 2, GAP).Button("Gallery_DetailsBtn", "DETAILS", ButtonStyle::Secondary);
+
+    // The game's screens, two to a row.
+    const auto& entries = UIGallery::entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i % 2 == 0)
+            row = column.Next("EntryRow" + std::to_string(i / 2), layout.style().buttonHeight);
+        UILayout cell = row.Cell(i % 2 == 0 ? "Left" : "Right", static_cast<int>(i % 2), 2, GAP);
+        PushButton& button = cell.Button("Gallery_Entry" + std::to_string(i) + "Btn", entries[i].title, ButtonStyle::Neutral);
+        button.onClick.Add([this, i] {
+            if (i < UIGallery::entries().size() && UIGallery::entries()[i].open)
+                UIGallery::entries()[i].open(*UIManager());
+        });
+    }
 }
 
 void GalleryPanel::Awake() {
