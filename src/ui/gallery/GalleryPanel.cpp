@@ -63,10 +63,10 @@ void GalleryPanel::BuildLayout(UILayout& layout) {
             row = column.Next("EntryRow" + std::to_string(i / 2), layout.style().buttonHeight);
         UILayout cell = row.Cell(i % 2 == 0 ? "Left" : "Right", static_cast<int>(i % 2), 2, GAP);
         PushButton& button = cell.Button("Gallery_Entry" + std::to_string(i) + "Btn", entries[i].title, ButtonStyle::Neutral);
-        button.onClick.Add([this, i] {
+        m_entryClicks.push_back(button.onClick.Add([this, i] {
             if (i < UIGallery::entries().size() && UIGallery::entries()[i].open)
                 UIGallery::entries()[i].open(*UIManager());
-        });
+        }));
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include "ui/AUIPanel.h"
 
+#include "engine/core/Subscription.h"
+
+#include <vector>
+
 namespace Engine::UI {
 class Text;
 }
@@ -32,6 +36,7 @@ private:
     Engine::Routine Loading();
 
     int m_held = 0;
+    std::vector<Engine::Subscription> m_entryClicks;
 };
 
 } // namespace Zibbet::UI
