@@ -78,6 +78,7 @@ int GameProgram::RunHeadless(Engine::World& world) {
 
 int GameProgram::RunInWindow(Engine::World& world, bool offscreen) {
     Engine::WindowOptions windowOptions;
+    windowOptions.title = "Cornhole";
     windowOptions.offscreen = offscreen;
     windowOptions.vsync = !offscreen;
     windowOptions.aspect = Engine::PhoneScreen{m_options.phone}.aspect();
