@@ -16,7 +16,7 @@
 namespace Zibbet::Scene::MainScene::UI {
 
 namespace {
-constexpr const char* SUBTITLE = "DAILY GIFT";
+constexpr const char* SUBTITLE = "A NEW SURPRISE EVERY DAY";
 }
 
 void DailyItemUnlockPopup::Init(ClaimType type, const UnlockableContentScriptable* content, MainSceneUIManager* uiManager) {
@@ -52,9 +52,7 @@ void DailyItemUnlockPopup::UnlockItem() {
         if (m_blockClickGO)
             m_blockClickGO->SetActive(true);
         ApplicationManager::AddSoftCurrency(m_coinGift);
-        PunchIcon();
-        if (m_claimPS)
-            m_claimPS->Play();
+        ShowClaimed();
         StartClosing(CLAIM_CLOSE_DELAY);
     }
     ApplicationManager::datas().UpdateLastDailyGiftDate(); // taken for today

@@ -42,11 +42,12 @@ constexpr glm::vec4 OPPONENT_ROW{0.90f, 0.27f, 0.30f, 1.0f};
 
 // Score table geometry inside its card (canvas units, from the card's top left).
 constexpr float TABLE_PADDING = 50.0f;
-constexpr float NAME_WIDTH = 370.0f;
+constexpr float NAME_WIDTH = 340.0f;
 constexpr float CELL_WIDTH = 112.0f;
 constexpr float CELL_GAP = 14.0f;
 constexpr float TOTAL_WIDTH = 150.0f;
 constexpr float ROW_HEIGHT = 150.0f;
+constexpr float HEADER_TOP = 230.0f;
 
 std::string UpperCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -265,7 +266,7 @@ UILayout EndMatchPopup::BuildResultLayout(UILayout& layout, const std::string& c
     BuildHeader(safe, "TopTournament", tournamentTitle, ribbon, true);
 
     UILayout area = safe.Child("ButtonsArea");
-    area.Place({0.5f, 0.0f}, {0.0f, 170.0f}, {1000.0f, 520.0f});
+    area.Place({0.5f, 0.0f}, {0.0f, 300.0f}, {1000.0f, 520.0f});
     area.rect().pivot = {0.5f, 0.0f};
     UILayout buttons = area.Child("Buttons"); // slides inside its area
     m_btnContainerCanvasGr = &buttons.object().AddComponent<Engine::UI::CanvasGroup>();
@@ -278,7 +279,7 @@ void EndMatchPopup::BuildHeader(UILayout& parent, const std::string& name, const
     UILayout header = parent.Child(name);
     (tournament ? m_topTournamentContainer : m_topClassicContainer) = &header.object();
 
-    float y = 150.0f;
+    float y = HEADER_TOP;
     if (tournament) {
         UILayout frame = header.Child("FlagFrame");
         frame.Place({0.5f, 1.0f}, {0.0f, -y}, {420.0f, 290.0f});
@@ -327,7 +328,7 @@ void EndMatchPopup::BuildScoreTable(UILayout& card, ScoreTexts& playerTexts, Sco
         cell.AsLabel(std::to_string(i + 1), TextStyle::Caption, style.mutedText);
         m_throwCells[i].push_back(&cell.object());
     }
-    Box(heading, "Total", 1020.0f - TOTAL_WIDTH, 0.0f, TOTAL_WIDTH, 70.0f).AsLabel("TOTAL", TextStyle::Caption, style.mutedText);
+    Box(heading, "Total", 1020.0f - TOTAL_WIDTH - 8.0f, 0.0f, TOTAL_WIDTH, 70.0f).AsLabel("TOTAL", TextStyle::Caption, style.mutedText);
     BuildScoreRow(Box(card, "PlayerRow", TABLE_PADDING, TABLE_PADDING + 70.0f, 1020.0f, ROW_HEIGHT), playerTexts,
                   PLAYER_ROW);
     BuildScoreRow(Box(card, "OpponentRow", TABLE_PADDING, TABLE_PADDING + 94.0f + ROW_HEIGHT, 1020.0f, ROW_HEIGHT),
@@ -340,6 +341,7 @@ void EndMatchPopup::BuildScoreRow(UILayout row, ScoreTexts& texts, const glm::ve
     UILayout name = Box(row, "Name", 36.0f, 0.0f, NAME_WIDTH - 36.0f, ROW_HEIGHT);
     texts[0] = &name.AsLabel("", TextStyle::Heading, style.lightText, TextAnchor::MiddleLeft);
     texts[0]->fontSize = texts[0]->maxSize = 58;
+    texts[0]->wrap = false; // a long name shrinks instead
     for (int i = 0; i < 4; ++i) {
         UILayout cell = Box(row, "Throw" + std::to_string(i + 1), NAME_WIDTH + 20.0f + i * (CELL_WIDTH + CELL_GAP),
                             20.0f, CELL_WIDTH, ROW_HEIGHT - 40.0f);
@@ -347,7 +349,7 @@ void EndMatchPopup::BuildScoreRow(UILayout row, ScoreTexts& texts, const glm::ve
         texts[i + 1] = &cell.Label("Points", "-", TextStyle::Heading, style.lightText);
         m_throwCells[i].push_back(&cell.object());
     }
-    UILayout total = Box(row, "Total", 1020.0f - TOTAL_WIDTH - 10.0f, 14.0f, TOTAL_WIDTH, ROW_HEIGHT - 28.0f);
+    UILayout total = Box(row, "Total", 1020.0f - TOTAL_WIDTH - 8.0f, 14.0f, TOTAL_WIDTH, ROW_HEIGHT - 28.0f);
     total.AsPanel(style.coin, 30.0f).raycastTarget = false;
     texts[5] = &total.Label("Points", "0", TextStyle::Heading, style.darkText);
     texts[5]->fontSize = texts[5]->maxSize = 84;

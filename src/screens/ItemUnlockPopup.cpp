@@ -78,6 +78,8 @@ void ItemUnlockPopup::OnEnable() {
         m_tickAutoEquipGO->SetActive(true);
     if (m_particleSystem)
         m_particleSystem->Play();
+    if (m_claimVIPBtn)
+        m_claimVIPBtn->SetText(CLAIM_TEXT);
 }
 
 void ItemUnlockPopup::Update() {
@@ -149,10 +151,18 @@ void ItemUnlockPopup::UnlockItem() {
         else
             Engine::Log::Warning("ItemUnlockPopup - no game manager to equip the item");
     }
+    ShowClaimed();
+    StartClosing(CLAIM_CLOSE_DELAY);
+}
+
+void ItemUnlockPopup::ShowClaimed() {
     PunchIcon();
     if (m_claimPS)
         m_claimPS->Play();
-    StartClosing(CLAIM_CLOSE_DELAY);
+    if (m_claimVIPBtn) {
+        m_claimVIPBtn->SetText(CLAIMED_TEXT);
+        m_claimVIPBtn->StopBouncing();
+    }
 }
 
 void ItemUnlockPopup::PunchIcon() {
@@ -237,12 +247,12 @@ void ItemUnlockPopup::OnCloseAE() {
 // ---------------------------------------------------------------------------- layout
 
 UILayout ItemUnlockPopup::BuildCard(UILayout& layout, const std::string& title) {
-    UILayout card = layout.Dialog({1020.0f, 1560.0f});
+    UILayout card = layout.Dialog({1020.0f, 1640.0f});
     m_card = card.object().parentObject()->GetComponent<Engine::UI::RectTransform>();
     m_group = layout.object().GetComponent<Engine::UI::CanvasGroup>();
     const auto& style = layout.style();
 
-    auto column = card.Column(70.0f, 26.0f);
+    auto column = card.Column(70.0f, 44.0f);
     column.Space(10.0f);
     column.Label("Title", title, TextStyle::Title);
     m_subtitle = &column.Label("Subtitle", "", TextStyle::Caption);
@@ -290,7 +300,7 @@ UILayout ItemUnlockPopup::BuildCard(UILayout& layout, const std::string& title) 
     tickMark.raycastTarget = false;
     m_tickAutoEquipGO = &tick.object();
 
-    m_claimVIPBtn = &column.Button("ItemUnlock_ClaimBtn", "CLAIM", ButtonStyle::Gold, 700.0f);
+    m_claimVIPBtn = &column.Button("ItemUnlock_ClaimBtn", CLAIM_TEXT, ButtonStyle::Gold, 700.0f);
     m_claimVIPBtn->m_isShining = true;
     m_claimVIPBtn->m_isBouncing = true;
 

@@ -39,6 +39,8 @@ public:
     static constexpr float CLAIM_PUNCH = 0.15f;
     static constexpr float CLAIM_PUNCH_SECONDS = 0.5f;
     static constexpr const char* CLOSE_TRIGGER = "Close";
+    static constexpr const char* CLAIM_TEXT = "CLAIM";
+    static constexpr const char* CLAIMED_TEXT = "\u2713 UNLOCKED!";
 
     // Raised when the popup embedded in the win popup has finished.
     Engine::Event<> onClosePopupInTournamentAction;
@@ -86,6 +88,8 @@ protected:
     // Shows the content's icon, name and kind, or clears them for no content.
     void ShowContent(const UnlockableContentScriptable* content, const std::string& subtitle);
     void PunchIcon();
+    // The claim's feedback: the icon's punch, the sparkle and the button's new label.
+    void ShowClaimed();
     // Blocks clicks, waits, then plays the closing animation, which ends in OnCloseAE.
     void StartClosing(float delay);
     void SetAutoEquipButtonName(const std::string& name);

@@ -130,7 +130,11 @@ void WinPopup::Init(const std::vector<int>& playerScores, const std::vector<int>
             m_VIPTournamentCollectBtn->gameObject().SetActive(owned);
         if (m_VIPCollectBtn)
             m_VIPCollectBtn->gameObject().SetActive(false);
+        if (m_buttonsCaption)
+            m_buttonsCaption->text = owned ? COINS_CAPTION : PRIZE_CAPTION;
     } else {
+        if (m_buttonsCaption)
+            m_buttonsCaption->text = COINS_CAPTION;
         m_unlockableContent = nullptr;
         ShowHeader(false, playerScores, enemyScores);
         if (m_titlePS)
@@ -334,7 +338,7 @@ void WinPopup::BuildLayout(UILayout& layout) {
     for (auto [header, burst] : {std::pair{m_topClassicContainer, &m_titlePS}, {m_topTournamentContainer, &m_titleTournamentPS}}) {
         UILayout headerNode(*header, layout.style());
         UILayout sparkle = headerNode.Child("TitleSparkle");
-        sparkle.Place({0.5f, 1.0f}, {0.0f, header == m_topClassicContainer ? -275.0f : -605.0f}, glm::vec2(10.0f));
+        sparkle.Place({0.5f, 1.0f}, {0.0f, header == m_topClassicContainer ? -355.0f : -685.0f}, glm::vec2(10.0f));
         auto& stars = sparkle.object().AddComponent<Zibbet::UI::UICoinBurst>();
         stars.m_sprite = Engine::UI::ProceduralSprites::Star(96);
         stars.m_color = glm::vec4(1.0f, 0.95f, 0.55f, 1.0f);
@@ -357,7 +361,7 @@ void WinPopup::BuildGauge(UILayout& layout) {
     auto& holder = *card.object().parentObject()->GetComponent<Engine::UI::RectTransform>();
     holder.anchorMin = holder.anchorMax = {0.5f, 1.0f};
     holder.pivot = {0.5f, 0.5f};
-    holder.anchoredPosition = {0.0f, -1290.0f};
+    holder.anchoredPosition = {0.0f, -1400.0f};
     m_gaugeUnlockParent = &holder.gameObject();
 
     UILayout titles = card.Child("Titles");
@@ -405,14 +409,18 @@ void WinPopup::BuildGauge(UILayout& layout) {
 void WinPopup::BuildButtons(UILayout& buttons) {
     const auto& style = buttons.style();
     auto column = buttons.Column(0.0f, 24.0f);
-    Engine::UI::Text& caption = column.Label("Caption", "COLLECT YOUR COINS", TextStyle::Heading);
+    Engine::UI::Text& caption = column.Label("Caption", COINS_CAPTION, TextStyle::Heading);
     caption.color = style.lightText;
+    m_buttonsCaption = &caption;
     UILayout slot = column.Next("Slot", 240.0f, 860.0f);
 
     const auto coinButton = [&](const std::string& name) -> Zibbet::UI::PushButton& {
         Zibbet::UI::PushButton& button = slot.Button(name, "0", ButtonStyle::Gold);
-        button.SetIcon(Engine::UI::ProceduralSprites::Coin(128));
-        button.SetIconColor(glm::vec4(1.0f, 0.93f, 0.55f, 1.0f));
+        button.SetIcon(Engine::UI::ProceduralSprites::Coin(160));
+        button.SetIconColor(glm::vec4(1.0f, 0.66f, 0.05f, 1.0f)); // deeper than the face, so the coin stands out
+        for (const auto& icon : button.m_icons)
+            if (icon)
+                icon->rectTransform().sizeDelta = glm::vec2(150.0f);
         for (const auto& label : button.m_texts)
             if (label)
                 label->fontSize = label->maxSize = 110;

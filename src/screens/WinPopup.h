@@ -31,6 +31,8 @@ public:
     static constexpr float ANIMATE_GAUGE_AT = 0.5f;
     static constexpr float GAUGE_WIDTH = 860.0f; // the fill's width at 100 %
     static constexpr int RATE_PROMPT_MIN_RANK = 5;
+    static constexpr const char* COINS_CAPTION = "COLLECT YOUR COINS";
+    static constexpr const char* PRIZE_CAPTION = "YOU WON A PRIZE";
 
     Engine::Ref<Engine::UI::RectTransform> m_btnContainer;
     Engine::Ref<Zibbet::UI::UICoinBurst> m_titlePS, m_titleTournamentPS;
@@ -43,7 +45,8 @@ public:
     Engine::Ref<Zibbet::UI::UICoinBurst> m_unlockCompletePS;
     Engine::Ref<ItemUnlockPopup> m_unlockPopUp;
     Engine::Ref<Zibbet::UI::PushButton> m_VIPCollectBtn, m_nextToItemUnlockBtn, m_VIPTournamentCollectBtn;
-    std::array<Engine::Ref<Zibbet::UI::UICoinBurst>, 3> m_collectPSs;
+    std::array<Engine::Ref<Zibbet::UI::UICoinBurst>, 3> m_collectPSs; // entry 2 plays for the payout
+    Engine::Ref<Engine::UI::Text> m_buttonsCaption;
 
     float coinToEarn() const { return m_coinToEarn; }
     const UnlockableContentScriptable* unlockableContent() const { return m_unlockableContent.get(); }
