@@ -59,6 +59,7 @@ Engine::Routine DevMatchEntry::PlayMatches() {
             co_await searchOver;
         }
         manager->StartLoadedLevel();
+        m_overlay.ShowMessage("Get ready...");
         co_await Engine::WaitUntil([this] { return m_scoreboard.finished(); });
 
         const bool won = m_scoreboard.playerWon();

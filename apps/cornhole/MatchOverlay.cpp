@@ -64,7 +64,9 @@ void MatchOverlay::Show(const Zibbet::MatchScoreboard& scoreboard, const std::st
     m_scores->text = "You " + std::to_string(scoreboard.total(0)) + "  [" + BagRow(scoreboard.bagScores(0)) +
                      "]     " + opponentName + " " + std::to_string(scoreboard.total(1)) + "  [" +
                      BagRow(scoreboard.bagScores(1)) + "]";
-    m_status->text = scoreboard.focusedPlayer() == 0 ? "Your turn: swipe up to throw" : opponentName + " throws";
+    // Before the first turn the status keeps its message (the search, then the walk to the board).
+    if (scoreboard.focusedPlayer() != Zibbet::MatchScoreboard::NO_TURN)
+        m_status->text = scoreboard.focusedPlayer() == 0 ? "Your turn: swipe up to throw" : opponentName + " throws";
 }
 
 void MatchOverlay::ShowMessage(const std::string& message) {

@@ -72,16 +72,17 @@ void Cornbag::EvaluateRest() {
     }
     m_scored = true;
 
-    const glm::vec3 local = transform().localPosition();
+    const glm::vec3 position = transform().position();
     bool onPlate = false;
     auto& physics = Engine::World::Current().GetSystem<Engine::PhysicsWorld>();
-    for (Engine::Collider* collider : physics.OverlapSphere(transform().position(), PLATE_SEARCH_RADIUS)) {
+    for (Engine::Collider* collider : physics.OverlapSphere(position, PLATE_SEARCH_RADIUS)) {
         if (!collider->CompareTag(PLATE_TAG))
             continue;
         onPlate = true;
         if (onlyOnce)
             continue;
-        const int score = ScoringZones::PlateScore(local.x, local.z);
+        const glm::vec2 onBoard = ScoringZones::OnBoard(collider->transform(), position);
+        const int score = ScoringZones::PlateScore(onBoard.x, onBoard.y);
         if (score == ScoringZones::HOLE) {
             Engine::Haptics::Play(Engine::HapticPattern::Success);
             auto& datas = MatchServices::datas();

@@ -82,20 +82,25 @@ void Level::NextTurn(Cornbag* cornBag, bool playerThrowed, float delay) {
     if (Cornbag* current = m_actualCornbag.get())
         current->gameObject().SetActive(true);
     m_actualCornbag.Reset();
+    DropDestroyedBags(m_playerCornbagQueue);
     if (m_playerCornbagQueue.empty()) {
         StartEndSequence(1.0f);
         return;
     }
     PlayerCornbagScript* bag = m_playerCornbagQueue.front().get();
     m_playerCornbagQueue.pop_front();
-    if (!bag)
-        return;
     m_actualCornbag = bag;
     bag->gameObject().SetActive(true);
     if (bagCamera)
         bagCamera->SetTarget(bag);
     if (GameManager* manager = GameManager::Instance())
         manager->canInput = true;
+}
+
+bool Level::CameraHandOverDone() const {
+    if (m_vCamFade && m_vCamFade->priority >= FADE_CAMERA_PRIORITY)
+        return false;
+    return !m_camBrain || (!m_camBrain->isBlending() && m_camBrain->activeCamera() != m_vCamFade);
 }
 
 void Level::StartEndSequence(float timeToWait) {

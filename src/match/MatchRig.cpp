@@ -8,12 +8,14 @@
 #include "match/MatchTemplates.h"
 #include "match/ScreenFader.h"
 #include "match/SearchingCanvas.h"
+#include "match/SwipeRules.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 
@@ -37,6 +39,10 @@ MatchRig::MatchRig(const std::filesystem::path& assetsFolder, std::uint64_t seed
 }
 
 MatchRig::~MatchRig() { MatchServices::Reset(); }
+
+glm::vec2 MatchRig::SlideFor(glm::vec2 referencePixels) const {
+    return SwipeRules::SlideFor(referencePixels, config.game.cohortControlType, Engine::Input::screenSize());
+}
 
 ClassicLevel* MatchRig::level() const { return dynamic_cast<ClassicLevel*>(manager->CurrentLevel()); }
 
@@ -68,9 +74,9 @@ std::optional<MatchRig::MatchResult> MatchRig::PlayLoadedLevel(float forwardPixe
     std::uint64_t swipeUntil = 0;
     runner.RunUntil([&] {
         if (manager->canInput && world.time().frameCount > swipeUntil) {
-            // The screen slide is 1.25 times the swipe's forward strength.
             Engine::InputScript swipe;
-            swipe.Swipe(0, {600.0f, 300.0f}, {600.0f, 300.0f + forwardPixels / 0.8f}, 8);
+            const glm::vec2 from{600.0f, 300.0f};
+            swipe.Swipe(0, from, from + SlideFor({0.0f, forwardPixels}), 8);
             input.Play(swipe);
             swipeUntil = world.time().frameCount + 12;
         }

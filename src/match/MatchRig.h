@@ -46,6 +46,8 @@ public:
     // Plays the loaded level to its end as a player whose every swipe has the given forward strength,
     // and decides it as the match HUD does (a tie goes to the player). Empty on a timeout.
     std::optional<MatchResult> PlayLoadedLevel(float forwardPixels, double maxSeconds = 120.0);
+    // The screen slide that throws with this strength (reference pixels) under the rig's control scheme.
+    glm::vec2 SlideFor(glm::vec2 referencePixels) const;
 
     GameConfig config;
     std::unique_ptr<GameDatas> datas;

@@ -61,7 +61,7 @@ int MatchScoreboard::total(int player) const {
 
 void MatchScoreboard::Reset() {
     m_bags = {};
-    m_focused = 0;
+    m_focused = NO_TURN;
     m_finished = false;
 }
 

@@ -13,6 +13,9 @@ constexpr float MIN_FORWARD = 250.0f;
 constexpr float CLAMP_FORWARD_LOW = 350.0f;
 constexpr float CLAMP_FORWARD_HIGH = 800.0f;
 constexpr float CLAMP_SIDEWAYS = 400.0f;
+// The share of the slide that counts, per control scheme.
+constexpr float PIXEL_SCALE = 0.8f;
+constexpr float SCREEN_SCALE = 0.6f;
 
 } // namespace
 
@@ -20,8 +23,8 @@ std::optional<glm::vec2> SwipeRules::Evaluate(glm::vec2 start, glm::vec2 end, fl
                                               glm::vec2 screenSize) {
     const glm::vec2 delta = end - start;
     if (controlType == 0) {
-        const float dx = 0.8f * delta.x;
-        const float dy = std::fabs(0.8f * delta.y);
+        const float dx = PIXEL_SCALE * delta.x;
+        const float dy = std::fabs(PIXEL_SCALE * delta.y);
         if (dy < MIN_FORWARD || timeInterval > MAX_SWIPE_SECONDS)
             return std::nullopt;
         return glm::vec2(std::clamp(dx, -CLAMP_SIDEWAYS, CLAMP_SIDEWAYS) / ThrowFormula::REFERENCE_WIDTH,
@@ -30,14 +33,21 @@ std::optional<glm::vec2> SwipeRules::Evaluate(glm::vec2 start, glm::vec2 end, fl
     // The same thresholds as fractions of the real screen.
     if (screenSize.x <= 0.0f || screenSize.y <= 0.0f)
         return std::nullopt;
-    const float dx = 0.6f * delta.x / screenSize.x;
-    const float dy = std::fabs(0.6f * delta.y) / screenSize.y;
+    const float dx = SCREEN_SCALE * delta.x / screenSize.x;
+    const float dy = std::fabs(SCREEN_SCALE * delta.y) / screenSize.y;
     if (dy < MIN_FORWARD / ThrowFormula::REFERENCE_HEIGHT || timeInterval > MAX_SWIPE_SECONDS)
         return std::nullopt;
     const float side = CLAMP_SIDEWAYS / ThrowFormula::REFERENCE_WIDTH;
     return glm::vec2(std::clamp(dx, -side, side),
                      std::clamp(dy, CLAMP_FORWARD_LOW / ThrowFormula::REFERENCE_HEIGHT,
                                 CLAMP_FORWARD_HIGH / ThrowFormula::REFERENCE_HEIGHT));
+}
+
+glm::vec2 SwipeRules::SlideFor(glm::vec2 referencePixels, int controlType, glm::vec2 screenSize) {
+    if (controlType == 0)
+        return referencePixels / PIXEL_SCALE;
+    const glm::vec2 fraction = referencePixels / glm::vec2(ThrowFormula::REFERENCE_WIDTH, ThrowFormula::REFERENCE_HEIGHT);
+    return fraction * screenSize / SCREEN_SCALE;
 }
 
 } // namespace Zibbet

@@ -15,6 +15,10 @@ public:
     // controlType 0 measures screen pixels; any other value measures fractions of screenSize.
     static std::optional<glm::vec2> Evaluate(glm::vec2 start, glm::vec2 end, float timeInterval, int controlType,
                                              glm::vec2 screenSize);
+    // The screen slide (pixels, sideways and upwards) that Evaluate reads as a swipe of the given
+    // strength (reference pixels sideways and forward) under a control scheme: what a hand or a
+    // bot has to do for a chosen throw.
+    static glm::vec2 SlideFor(glm::vec2 referencePixels, int controlType, glm::vec2 screenSize);
 };
 
 } // namespace Zibbet
