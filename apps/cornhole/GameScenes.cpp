@@ -11,6 +11,7 @@
 #include "match/MatchServices.h"
 #include "match/MatchTemplates.h"
 #include "match/ScreenFader.h"
+#include "screens/EndMatchGallery.h"
 #include "ui/UIGallery.h"
 #include "publisher/MXPublisherModules.h"
 #include "publisher/attribution/MOxituneAdjustToken.h"
@@ -55,6 +56,7 @@ void GameScenes::BuildMainScene(const GameOptions& options) {
     }
     // --ui-gallery: the developers' gallery of screen building blocks stands in for the game.
     if (options.uiGallery) {
+        Zibbet::Scene::MainScene::UI::EndMatchGallery::Register();
         Zibbet::UI::UIGallery::Build();
         return;
     }

@@ -6,11 +6,17 @@
 #include "ui/UIBuilder.h"
 #include "ui/gallery/GalleryDetailsPanel.h"
 #include "ui/gallery/GalleryPanel.h"
+#include "ui/gallery/GallerySamplesPanel.h"
 #include "ui/gallery/GalleryTopCanvas.h"
 
 #include "core/ApplicationManager.h"
 
 namespace Zibbet::UI {
+
+void UIGallery::AddSample(Sample sample) {
+    std::erase_if(s_samples, [&](const Sample& known) { return known.name == sample.name; });
+    s_samples.push_back(std::move(sample));
+}
 
 void UIGallery::Build(View view) {
     Engine::ConstructionScope scope;
@@ -23,6 +29,10 @@ void UIGallery::Build(View view) {
         manager = &ui.Manager<Scene::MainSceneUIManager>();
         ui.Panel<GalleryPanel>();
         ui.Panel<GalleryDetailsPanel>();
+        ui.Panel<GallerySamplesPanel>();
+        for (const Sample& sample : s_samples)
+            if (sample.addScreens)
+                sample.addScreens(ui);
         ui.Popup<InformationPopup>();
         ui.Popup<Scene::MainScene::UI::LeaveGamePopup>();
         ui.TopCanvas<GalleryTopCanvas>();
@@ -30,6 +40,7 @@ void UIGallery::Build(View view) {
     auto& sceneManager = Engine::GameObject::Create("MainSceneManager").AddComponent<Scene::MainSceneManager>();
     sceneManager.m_UIManager = manager;
     sceneManager.SetMainPanel<GalleryPanel>();
+    sceneManager.SetCurrencyBar<GalleryTopCanvas>();
     Engine::GameObject::Create("UIGallery").AddComponent<UIGallery>().m_view = view;
 }
 

@@ -7,6 +7,7 @@
 #include "ui/UIColumn.h"
 #include "ui/UILayout.h"
 #include "ui/gallery/GalleryDetailsPanel.h"
+#include "ui/gallery/GallerySamplesPanel.h"
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -54,6 +55,7 @@ void GalleryPanel::BuildLayout(UILayout& layout) {
     row = column.Next("Row5", layout.style().buttonHeight);
     m_loadingButton = &row.Cell("Left", 0, 2, GAP).Button("Gallery_LoadingBtn", "LOADING", ButtonStyle::Secondary);
     m_detailsButton = &row.Cell("Right", 1, 2, GAP).Button("Gallery_DetailsBtn", "DETAILS", ButtonStyle::Secondary);
+    m_samplesButton = &column.Button("Gallery_SamplesBtn", "GAME SCREENS", ButtonStyle::Primary);
 }
 
 void GalleryPanel::Awake() {
@@ -62,6 +64,7 @@ void GalleryPanel::Awake() {
     m_confirmButton->onClick.Add(this, &GalleryPanel::OnConfirmClicked);
     m_loadingButton->onClick.Add(this, &GalleryPanel::OnLoadingClicked);
     m_detailsButton->onClick.Add(this, &GalleryPanel::OnDetailsClicked);
+    m_samplesButton->onClick.Add(this, &GalleryPanel::OnSamplesClicked);
     m_holdButton->onClick.Add(this, &GalleryPanel::OnHoldClicked);
 }
 
@@ -77,6 +80,8 @@ void GalleryPanel::OnConfirmClicked() { UIManager()->OpenPopup<Scene::MainScene:
 void GalleryPanel::OnLoadingClicked() { StartRoutine(Loading()); }
 
 void GalleryPanel::OnDetailsClicked() { UIManager()->OpenPanel<GalleryDetailsPanel>(); }
+
+void GalleryPanel::OnSamplesClicked() { UIManager()->OpenPanel<GallerySamplesPanel>(); }
 
 void GalleryPanel::OnHoldClicked() { m_holdCount->text = "Hold to repeat: " + std::to_string(++m_held); }
 

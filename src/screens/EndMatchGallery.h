@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Zibbet::Scene::MainScene::UI {
+
+// Adds the result screens to the developers' gallery: wins with the gauge half full and complete,
+// a tournament win with its prize, a loss and the daily gift.
+class EndMatchGallery {
+public:
+    static void Register();
+};
+
+} // namespace Zibbet::Scene::MainScene::UI
