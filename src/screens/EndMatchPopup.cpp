@@ -126,7 +126,7 @@ bool EndMatchPopup::IsTournamentMatch() {
 
 const FederationInfo* EndMatchPopup::TournamentOpponent() {
     const ClassicLevel* level = CurrentMatch();
-    const GameAssets* assets = ApplicationManager::assets();
+    const GameAssets* assets = &ApplicationManager::assets();
     if (!level || !assets)
         return nullptr;
     const auto& infos = ApplicationManager::datas().tournamentModeIsInternational() ? assets->nationInfos
