@@ -95,19 +95,19 @@ int GameProgram::RunInWindow(Engine::World& world, bool offscreen) {
     Moxitune::MXSimulatedMaxSdk::Current().SetPresenter(std::make_shared<Moxitune::WindowAdPresenter>());
 
     Engine::WindowRunner runner(world, *window);
+    Engine::HeadlessRunner virtualClock(world); // an offscreen run is on the virtual clock
     bool screenshotTaken = m_options.screenshotPath.empty();
-    const float frameTime = 1.0f / static_cast<float>(world.time().targetFrameRate);
     while (!ShouldStop(world)) {
         if (!screenshotTaken && world.time().unscaledTime >= m_options.screenshotAt) {
             renderer.RequestScreenshot(m_options.screenshotPath);
             screenshotTaken = true;
             if (offscreen && !m_options.exitAfter) {
-                world.Step(frameTime);
+                virtualClock.Step();
                 break; // an offscreen run exists for its picture
             }
         }
         if (offscreen) {
-            world.Step(frameTime);
+            virtualClock.Step();
             window->SwapBuffers();
         } else {
             runner.StepFrame();
