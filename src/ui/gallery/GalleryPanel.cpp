@@ -24,7 +24,7 @@ void GalleryPanel::BuildLayout(UILayout& layout) {
     UILayout header = safe.Header("UI GALLERY");
     header.rect().anchoredPosition.y = -130.0f; // below the coin bar
 
-    UIColumn column = safe.Card("Card", {1090.0f, 2010.0f}, {0.0f, -170.0f}).Column(64.0f, 34.0f);
+    UIColumn column = safe.Card("Card", {1090.0f, 2010.0f}, {0.0f, -170.0f}).Column(56.0f, 22.0f);
     column.Label("ButtonsTitle", "Push buttons", TextStyle::Heading);
     UILayout row = column.Next("Row1", layout.style().buttonHeight);
     row.Cell("Left", 0, 2, GAP).Button("Gallery_PlayBtn", "PLAY", ButtonStyle::Primary);
@@ -47,7 +47,6 @@ void GalleryPanel::BuildLayout(UILayout& layout) {
     m_holdButton->m_holdFrequency = 0.1f;
     m_holdCount = &column.Label("HoldCount", "Hold to repeat: 0", TextStyle::Caption);
 
-    column.Space(20.0f);
     column.Label("ScreensTitle", "Screens", TextStyle::Heading);
     row = column.Next("Row4", layout.style().buttonHeight);
     m_popupButton = &row.Cell("Left", 0, 2, GAP).Button("Gallery_PopupBtn", "POPUP", ButtonStyle::Secondary);
