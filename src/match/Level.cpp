@@ -4,7 +4,7 @@
 #include "match/GameManager.h"
 #include "match/MatchServices.h"
 #include "match/PlayerCornbagScript.h"
-#include "match/ScreenFader.h"
+#include "match/FXManager.h"
 
 #include "publisher/analytics/MXAnalytics.h"
 
@@ -33,7 +33,7 @@ void Level::Awake() {
 
 void Level::OnDestroy() {
     Cornbag::OnCornbagLanded.Remove(this, &Level::NextTurn);
-    ScreenFader::onFadeInFinishedAction.RemoveTarget(this);
+    FXManager::onFadeInFinishedAction.RemoveTarget(this);
 }
 
 void Level::StartGame() {
@@ -164,23 +164,22 @@ void Level::InstantiatePlayerBoard() {
         m_currentBoard = Engine::World::Current().Instantiate(board->contentToLoad, m_boardMeshParent);
 }
 
-void Level::RegisterFadeInFinished(void (Level::*handler)()) { ScreenFader::onFadeInFinishedAction.Add(this, handler); }
+void Level::RegisterFadeInFinished(void (Level::*handler)()) { FXManager::onFadeInFinishedAction.Add(this, handler); }
 
 void Level::FadeIn() {
-    if (ScreenFader* fader = ScreenFader::Instance()) {
-        fader->duration = MatchServices::config().game.fadeTransitionDuration;
-        fader->FadeIn();
+    if (FXManager* fx = FXManager::Instance()) {
+        fx->FadeIn();
         return;
     }
     // No fade on stage: the screen counts as covered at once.
-    Engine::Event<> finished = std::move(ScreenFader::onFadeInFinishedAction);
-    ScreenFader::onFadeInFinishedAction = Engine::Event<>();
+    Engine::Event<> finished = std::move(FXManager::onFadeInFinishedAction);
+    FXManager::onFadeInFinishedAction = Engine::Event<>();
     finished.Invoke();
 }
 
 void Level::FadeOut() {
-    if (ScreenFader* fader = ScreenFader::Instance())
-        fader->FadeOut();
+    if (FXManager* fx = FXManager::Instance())
+        fx->FadeOut();
 }
 
 void Level::SetBlendTime(float seconds) {

@@ -6,7 +6,7 @@
 #include "match/GameManager.h"
 #include "match/MatchServices.h"
 #include "match/MatchTemplates.h"
-#include "match/ScreenFader.h"
+#include "match/FXManager.h"
 #include "match/SearchingCanvas.h"
 #include "match/SwipeRules.h"
 
@@ -32,7 +32,7 @@ MatchRig::MatchRig(const std::filesystem::path& assetsFolder, std::uint64_t seed
     auto& cameraObject = Engine::GameObject::Create("Main Camera");
     cameraObject.AddComponent<Engine::Camera>();
     brain = &cameraObject.AddComponent<Engine::CameraBrain>();
-    fader = &Engine::GameObject::Create("Fade").AddComponent<ScreenFader>();
+    fader = &FXManager::Build();
     manager = &Engine::GameObject::Create("GameManager").AddComponent<GameManager>();
     if (GameManager::Instance() != manager)
         Engine::Log::Error("MatchRig - another game manager is live: use one rig at a time");
@@ -61,11 +61,7 @@ std::optional<MatchRig::MatchResult> MatchRig::PlayLoadedLevel(float forwardPixe
     const auto score = Cornbag::OnCornBagScoreAction.Add([&](int player, int, int points, glm::vec3) {
         (player == 0 ? result.playerTotal : result.opponentTotal) += points;
     });
-    const auto end = Level::OnMatchFinished.Add([&] {
-        finished = true;
-        result.won = result.playerTotal >= result.opponentTotal;
-        result.won ? manager->LevelWon() : manager->LevelFailed();
-    });
+    const auto end = Level::OnMatchFinished.Add([&] { finished = true; });
     const double start = world.time().time;
     if (stage->searchingCanvas)
         runner.RunUntil([&] { return !stage->searchingCanvas->searching(); }, maxSeconds);

@@ -26,12 +26,10 @@ public:
     int focusedPlayer() const { return m_focused; }
     static constexpr int NO_TURN = -1;
     bool finished() const { return m_finished; }
-    // A tie goes to the player.
-    bool playerWon() const { return total(0) >= total(1); }
     void Reset();
 
-    // One JSON object (a single line) describing the finished match.
-    std::string ReportLine(int levelIndex, const Level* level) const;
+    // One JSON object (a single line) describing the finished match, as the HUD decided it.
+    std::string ReportLine(int levelIndex, const Level* level, bool won) const;
 
 private:
     static int Side(int player) { return player == 0 ? 0 : 1; }

@@ -1,7 +1,7 @@
 #include "screens/EndMatchGallery.h"
 
 #include "match/GameManager.h"
-#include "match/ScreenFader.h"
+#include "match/FXManager.h"
 #include "screens/DailyItemUnlockPopup.h"
 #include "screens/EndMatchSampleStage.h"
 #include "screens/ItemUnlockPopup.h"
@@ -23,8 +23,8 @@ void AddScreens(Zibbet::UI::UIBuilder& ui) {
     ui.Popup<DailyItemUnlockPopup>();
     if (!GameManager::Instance())
         Engine::GameObject::Create("GameManager").AddComponent<GameManager>();
-    if (!ScreenFader::Instance())
-        Engine::GameObject::Create("Fade").AddComponent<ScreenFader>();
+    if (!FXManager::Instance())
+        FXManager::Build();
     Engine::GameObject::Create("EndMatchSamples").AddComponent<EndMatchSampleStage>();
 }
 

@@ -5,7 +5,7 @@
 #include "core/ApplicationManager.h"
 #include "match/ClassicLevel.h"
 #include "match/GameManager.h"
-#include "match/ScreenFader.h"
+#include "match/FXManager.h"
 #include "ui/AUIManager.h"
 #include "ui/MainSceneManager.h"
 #include "ui/PushButton.h"
@@ -105,7 +105,7 @@ void EndMatchPopup::Awake() {
 }
 
 void EndMatchPopup::OnDestroy() {
-    ScreenFader::onFadeInFinishedAction.RemoveTarget(this);
+    FXManager::onFadeInFinishedAction.RemoveTarget(this);
     AClosablePopup::OnDestroy();
 }
 
@@ -228,19 +228,18 @@ void EndMatchPopup::OnClose() {
 }
 
 void EndMatchPopup::FadeInThen(void (EndMatchPopup::*covered)()) {
-    ScreenFader* fader = ScreenFader::Instance();
+    FXManager* fader = FXManager::Instance();
     if (!fader) {
         Engine::Log::Warning("EndMatchPopup - no screen fade: leaving at once");
         (this->*covered)();
         return;
     }
-    ScreenFader::onFadeInFinishedAction.Add(this, covered);
-    fader->duration = ApplicationManager::config().game.fadeTransitionDuration;
+    FXManager::onFadeInFinishedAction.Add(this, covered);
     fader->FadeIn();
 }
 
 void EndMatchPopup::FadeOut() {
-    if (ScreenFader* fader = ScreenFader::Instance())
+    if (FXManager* fader = FXManager::Instance())
         fader->FadeOut();
 }
 

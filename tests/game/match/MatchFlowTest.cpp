@@ -269,7 +269,11 @@ TEST(MatchFlowTest, ReleasesWithoutTheirPressAndRejectedSwipesKeepTheBagInPlay) 
     ASSERT_NE(bag, nullptr);
     EXPECT_FALSE(bag->throwed());
     EXPECT_TRUE(match.manager->canInput);
-    // A slide of 300 px is too short and a press held 1.6 s too long: the bag stays in play.
+    // A slide of 300 px is too short and a press held 1.6 s too long: the bag stays in play, and
+    // each says why it threw nothing.
+    std::vector<SwipeRules::Rejection> rejections;
+    const auto listener =
+        PlayerCornbagScript::OnSwipeRejected.Add([&](SwipeRules::Rejection why) { rejections.push_back(why); });
     Engine::InputScript shortSwipe;
     shortSwipe.Swipe(0, {600, 300}, {600, 600}, 6);
     input.Play(shortSwipe);
@@ -281,6 +285,9 @@ TEST(MatchFlowTest, ReleasesWithoutTheirPressAndRejectedSwipesKeepTheBagInPlay) 
     EXPECT_FALSE(bag->throwed());
     EXPECT_TRUE(match.manager->canInput);
     EXPECT_EQ(match.datas->throwCount(), 0u);
+    EXPECT_EQ(rejections, (std::vector{SwipeRules::Rejection::TooShort, SwipeRules::Rejection::TooSlow}))
+        << "the release without its press is no swipe at all";
+    PlayerCornbagScript::OnSwipeRejected.Remove(listener);
     // 320 px throws with the weakest accepted strength.
     Engine::InputScript ok;
     ok.Swipe(0, {600, 300}, {600, 620}, 6);

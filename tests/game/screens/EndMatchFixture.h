@@ -9,7 +9,7 @@
 #include "match/ClassicLevel.h"
 #include "match/GameManager.h"
 #include "match/MatchTemplates.h"
-#include "match/ScreenFader.h"
+#include "match/FXManager.h"
 #include "screens/DailyItemUnlockPopup.h"
 #include "screens/ItemUnlockPopup.h"
 #include "screens/LosePopup.h"
@@ -48,7 +48,7 @@ protected:
             auto& camera = Engine::GameObject::Create("Main Camera");
             camera.AddComponent<Engine::Camera>();
             camera.AddComponent<Engine::CameraBrain>();
-            fader = &Engine::GameObject::Create("Fade").AddComponent<Zibbet::ScreenFader>();
+            fader = &Zibbet::FXManager::Build();
             manager = &Engine::GameObject::Create("GameManager").AddComponent<Zibbet::GameManager>();
         }
         runner->StepFrames(1);
@@ -134,7 +134,7 @@ protected:
     }
 
     Zibbet::GameAssets assets;
-    Zibbet::ScreenFader* fader = nullptr;
+    Zibbet::FXManager* fader = nullptr;
     Zibbet::GameManager* manager = nullptr;
     int ratePrompts = 0;
     std::vector<std::pair<std::uint64_t, std::uint64_t>> coinChanges;
