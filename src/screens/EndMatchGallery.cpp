@@ -7,6 +7,7 @@
 #include "screens/ItemUnlockPopup.h"
 #include "screens/LosePopup.h"
 #include "screens/WinPopup.h"
+#include "ui/MainSceneUIManager.h"
 #include "ui/UIBuilder.h"
 #include "ui/UIGallery.h"
 
@@ -28,23 +29,22 @@ void AddScreens(Zibbet::UI::UIBuilder& ui) {
     Engine::GameObject::Create("EndMatchSamples").AddComponent<EndMatchSampleStage>();
 }
 
-Zibbet::UI::UIGallery::Sample Entry(const char* name, Sample sample) {
-    return {name, nullptr, [sample](MainSceneUIManager& ui) {
-                if (auto* stage = EndMatchSampleStage::Instance())
-                    stage->Show(sample, ui);
+Zibbet::UI::UIGallery::Entry Entry(const char* title, Sample sample) {
+    return {title, nullptr, [sample](Zibbet::UI::AUIManager& ui) {
+                auto* mainUI = dynamic_cast<MainSceneUIManager*>(&ui);
+                if (auto* stage = EndMatchSampleStage::Instance(); stage && mainUI)
+                    stage->Show(sample, *mainUI);
             }};
 }
 
 } // namespace
 
-void EndMatchGallery::Register() {
+std::vector<Zibbet::UI::UIGallery::Entry> EndMatchGallery::Entries() {
     auto win = Entry("WIN", Sample::Win);
     win.addScreens = AddScreens;
-    Zibbet::UI::UIGallery::AddSample(std::move(win));
-    Zibbet::UI::UIGallery::AddSample(Entry("WIN, GAUGE COMPLETE", Sample::GaugeComplete));
-    Zibbet::UI::UIGallery::AddSample(Entry("TOURNAMENT WIN", Sample::TournamentWin));
-    Zibbet::UI::UIGallery::AddSample(Entry("LOSS", Sample::Loss));
-    Zibbet::UI::UIGallery::AddSample(Entry("DAILY GIFT", Sample::DailyGift));
+    return {std::move(win), Entry("WIN, GAUGE COMPLETE", Sample::GaugeComplete),
+            Entry("TOURNAMENT WIN", Sample::TournamentWin), Entry("LOSS", Sample::Loss),
+            Entry("DAILY GIFT", Sample::DailyGift)};
 }
 
 } // namespace Zibbet::Scene::MainScene::UI

@@ -13,12 +13,8 @@
 
 namespace Zibbet::UI {
 
-void UIGallery::AddSample(Sample sample) {
-    std::erase_if(s_samples, [&](const Sample& known) { return known.name == sample.name; });
-    s_samples.push_back(std::move(sample));
-}
-
-void UIGallery::Build(View view) {
+void UIGallery::Build(View view, std::vector<Entry> entries, std::size_t entry) {
+    s_entries = std::move(entries);
     Engine::ConstructionScope scope;
     if (!ApplicationManager::isInitialized())
         Engine::GameObject::Create("ApplicationManager").AddComponent<ApplicationManager>();
@@ -30,18 +26,20 @@ void UIGallery::Build(View view) {
         ui.Panel<GalleryPanel>();
         ui.Panel<GalleryDetailsPanel>();
         ui.Panel<GallerySamplesPanel>();
-        for (const Sample& sample : s_samples)
-            if (sample.addScreens)
-                sample.addScreens(ui);
         ui.Popup<InformationPopup>();
         ui.Popup<Scene::MainScene::UI::LeaveGamePopup>();
         ui.TopCanvas<GalleryTopCanvas>();
+        for (const Entry& added : s_entries)
+            if (added.addScreens)
+                added.addScreens(ui);
     }
     auto& sceneManager = Engine::GameObject::Create("MainSceneManager").AddComponent<Scene::MainSceneManager>();
     sceneManager.m_UIManager = manager;
     sceneManager.SetMainPanel<GalleryPanel>();
     sceneManager.SetCurrencyBar<GalleryTopCanvas>();
-    Engine::GameObject::Create("UIGallery").AddComponent<UIGallery>().m_view = view;
+    auto& gallery = Engine::GameObject::Create("UIGallery").AddComponent<UIGallery>();
+    gallery.m_view = view;
+    gallery.m_entry = entry;
 }
 
 void UIGallery::Start() {
@@ -63,6 +61,10 @@ void UIGallery::Start() {
         break;
     case View::Confirmation: ui->OpenPopup<Scene::MainScene::UI::LeaveGamePopup>(); break;
     case View::Processing: ui->OpenProcessingPopup(Scene::MainSceneManager::LOADING_AD_MESSAGE); break;
+    case View::Entry:
+        if (m_entry < s_entries.size() && s_entries[m_entry].open)
+            s_entries[m_entry].open(*ui);
+        break;
     }
 }
 

@@ -6,41 +6,38 @@
 #include <string>
 #include <vector>
 
-namespace Zibbet::Scene {
-class MainSceneUIManager;
-}
-
 namespace Zibbet::UI {
+
+class AUIManager;
+class UIBuilder;
 
 // The developers' gallery of screen building blocks (`cornhole --ui-gallery`): a panel with every
 // push-button style, a second panel for the history, an information popup, the leave-game
 // confirmation, the processing overlay and a top canvas, all run by the main scene's real
 // managers. The component itself opens the requested view once the main menu is up.
-class UIBuilder;
-
 class UIGallery : public Engine::Component {
 public:
-    enum class View { Panel, Details, Popup, Confirmation, Processing };
+    enum class View { Panel, Details, Popup, Confirmation, Processing, Entry };
 
-    // A screen of the layers above the framework, shown with sample data: it adds its screens to
-    // the gallery's UI, and a button of the samples panel opens it.
-    struct Sample {
-        std::string name;
-        std::function<void(UIBuilder& ui)> addScreens; // optional: one sample may add for several
-        std::function<void(Scene::MainSceneUIManager& ui)> open;
+    // The game's screens join the gallery as entries: each adds its screens to the gallery's UI
+    // and opens one of them with sample data. The gallery panel has a button for each.
+    struct Entry {
+        std::string title;
+        std::function<void(UIBuilder&)> addScreens;
+        std::function<void(AUIManager&)> open;
     };
-    static void AddSample(Sample sample);
-    static const std::vector<Sample>& Samples() { return s_samples; }
 
     View m_view = View::Panel;
+    std::size_t m_entry = 0; // with View::Entry: which entry opens
 
     // Builds the gallery into the active scene, with an application manager if there is none.
-    static void Build(View view = View::Panel);
+    static void Build(View view = View::Panel, std::vector<Entry> entries = {}, std::size_t entry = 0);
+    static const std::vector<Entry>& entries() { return s_entries; }
 
     void Start() override;
 
 private:
-    static inline std::vector<Sample> s_samples;
+    static inline std::vector<Entry> s_entries;
 };
 
 } // namespace Zibbet::UI

@@ -24,7 +24,7 @@ void GalleryPanel::BuildLayout(UILayout& layout) {
     UILayout header = safe.Header("UI GALLERY");
     header.rect().anchoredPosition.y = -130.0f; // below the coin bar
 
-    UIColumn column = safe.Card("Card", {1090.0f, 2010.0f}, {0.0f, -170.0f}).Column(56.0f, 22.0f);
+    UIColumn column = safe.Card("Card", {1090.0f, 2080.0f}, {0.0f, -190.0f}).Column(44.0f, 20.0f);
     column.Label("ButtonsTitle", "Push buttons", TextStyle::Heading);
     UILayout row = column.Next("Row1", layout.style().buttonHeight);
     row.Cell("Left", 0, 2, GAP).Button("Gallery_PlayBtn", "PLAY", ButtonStyle::Primary);
@@ -54,6 +54,7 @@ void GalleryPanel::BuildLayout(UILayout& layout) {
     row = column.Next("Row5", layout.style().buttonHeight);
     m_loadingButton = &row.Cell("Left", 0, 2, GAP).Button("Gallery_LoadingBtn", "LOADING", ButtonStyle::Secondary);
     m_detailsButton = &row.Cell("Right", 1, 2, GAP).Button("Gallery_DetailsBtn", "DETAILS", ButtonStyle::Secondary);
+
     m_samplesButton = &column.Button("Gallery_SamplesBtn", "GAME SCREENS", ButtonStyle::Primary);
 }
 
@@ -63,8 +64,8 @@ void GalleryPanel::Awake() {
     m_confirmButton->onClick.Add(this, &GalleryPanel::OnConfirmClicked);
     m_loadingButton->onClick.Add(this, &GalleryPanel::OnLoadingClicked);
     m_detailsButton->onClick.Add(this, &GalleryPanel::OnDetailsClicked);
-    m_samplesButton->onClick.Add(this, &GalleryPanel::OnSamplesClicked);
     m_holdButton->onClick.Add(this, &GalleryPanel::OnHoldClicked);
+    m_samplesButton->onClick.Add(this, &GalleryPanel::OnSamplesClicked);
 }
 
 void GalleryPanel::ShowSamplePopup() {

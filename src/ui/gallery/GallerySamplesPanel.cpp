@@ -1,6 +1,6 @@
 #include "ui/gallery/GallerySamplesPanel.h"
 
-#include "ui/MainSceneUIManager.h"
+#include "ui/AUIManager.h"
 #include "ui/PushButton.h"
 #include "ui/UIColumn.h"
 #include "ui/UIGallery.h"
@@ -19,12 +19,12 @@ void GallerySamplesPanel::BuildLayout(UILayout& layout) {
     header.rect().anchoredPosition.y = -130.0f;
     m_backButton = &header.BackButton("Samples_BackBtn");
     UIColumn column = safe.Card("Card", {1090.0f, 2010.0f}, {0.0f, -170.0f}).Column(64.0f, 34.0f);
-    if (UIGallery::Samples().empty())
+    if (UIGallery::entries().empty())
         column.Label("None", "No game screens in this build", TextStyle::Body);
-    for (const auto& sample : UIGallery::Samples()) {
-        std::string name = "Samples_" + sample.name + "Btn";
+    for (const auto& entry : UIGallery::entries()) {
+        std::string name = "Samples_" + entry.title + "Btn";
         std::erase_if(name, [](unsigned char c) { return std::isspace(c); });
-        m_sampleButtons.push_back(&column.Button(name, sample.name, ButtonStyle::Secondary));
+        m_sampleButtons.push_back(&column.Button(name, entry.title, ButtonStyle::Secondary));
     }
 }
 
@@ -32,9 +32,8 @@ void GallerySamplesPanel::Awake() {
     AUIPanel::Awake();
     for (std::size_t i = 0; i < m_sampleButtons.size(); ++i)
         m_sampleButtons[i]->onClick.Add([this, i] {
-            auto* ui = dynamic_cast<Scene::MainSceneUIManager*>(UIManager());
-            if (ui && i < UIGallery::Samples().size())
-                UIGallery::Samples()[i].open(*ui);
+            if (i < UIGallery::entries().size() && UIGallery::entries()[i].open)
+                UIGallery::entries()[i].open(*UIManager());
         });
 }
 
