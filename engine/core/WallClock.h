@@ -35,6 +35,8 @@ private:
 };
 
 // Parses "2026-12-23T08:30:00Z" (also with an offset like "+01:00", or a date alone).
+// Offsets beyond ±14:00, which no time zone has, are refused.
+constexpr int MAX_UTC_OFFSET_MINUTES = 14 * 60;
 std::optional<WallClock::TimePoint> ParseIso8601(const std::string& text);
 
 } // namespace Engine

@@ -50,6 +50,9 @@ public:
     // At the end of this frame's drawing (overlays included). Saving logs a warning when it fails;
     // headless there is no picture, which is logged once.
     void RequestScreenshot(const std::filesystem::path& path);
+    // Screenshots asked for that could not be written: a program that was asked for pictures
+    // fails when one is missing.
+    int failedScreenshots() const { return m_failedScreenshots; }
     void RequestCapture(CaptureHandler onCaptured);
     // The picture drawn so far this frame, rows from the top.
     static Image ReadFramebuffer(int width, int height);
@@ -91,6 +94,7 @@ private:
     std::vector<CaptureHandler> m_captures;
     RenderStats m_stats;
     bool m_warnedHeadlessCapture = false;
+    int m_failedScreenshots = 0;
 };
 
 } // namespace Engine

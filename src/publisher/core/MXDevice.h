@@ -8,7 +8,8 @@ namespace Moxitune {
 class MXDevice {
 public:
     static std::string Model();          // e.g. "Linux x86_64"
-    // A random identifier made on first use and kept in the data folder, so it is stable per install.
+    // A random identifier made on first use and kept in the data folder, so it is stable per install;
+    // the same for the whole process even when the folder cannot keep it.
     static std::string UniqueIdentifier();
     // A fresh random identifier (for events, sessions).
     static std::string NewIdentifier();
