@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <limits>
 
@@ -122,11 +123,26 @@ void GameDatas::KeepBrokenSaveAside(const std::filesystem::path& path, const std
     gmtime_r(&now, &utc);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
-    const std::string stem = path.string() + BROKEN_SUFFIX + stamp;
-    std::filesystem::path aside = stem;
     std::error_code error;
-    for (int copy = 2; std::filesystem::exists(aside, error); ++copy)
-        aside = stem + "-" + std::to_string(copy);
+    // Names sort by time; saves broken within one second are numbered after it.
+    const std::string prefix = path.filename().string() + BROKEN_SUFFIX;
+    auto order = [&prefix](const std::filesystem::path& file) {
+        const std::string rest = file.filename().string().substr(prefix.size());
+        const auto dash = rest.find('-');
+        return std::make_pair(rest.substr(0, dash), dash == std::string::npos ? 1 : std::atoi(rest.c_str() + dash + 1));
+    };
+    std::vector<std::filesystem::path> broken;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error))
+        if (entry.path().filename().string().starts_with(prefix))
+            broken.push_back(entry.path());
+    std::sort(broken.begin(), broken.end(), [&](const auto& a, const auto& b) { return order(a) < order(b); });
+    int copy = 0;
+    for (const auto& file : broken)
+        if (order(file).first == stamp)
+            copy = std::max(copy, order(file).second);
+    const std::filesystem::path aside =
+        path.string() + BROKEN_SUFFIX + stamp + (copy == 0 ? "" : "-" + std::to_string(copy + 1));
+
     std::filesystem::rename(path, aside, error);
     if (error) {
         m_saveProtected = true;
@@ -137,14 +153,8 @@ void GameDatas::KeepBrokenSaveAside(const std::filesystem::path& path, const std
     }
     Engine::Log::Warning("GameDatas - the save could not be read (" + reason + "); kept it as " + aside.string() +
                          " and starting with new data");
-
-    // Only the newest few broken saves stay; the names sort by time.
-    std::vector<std::filesystem::path> broken;
-    const std::string prefix = path.filename().string() + BROKEN_SUFFIX;
-    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error))
-        if (entry.path().filename().string().starts_with(prefix))
-            broken.push_back(entry.path());
-    std::sort(broken.begin(), broken.end());
+    // Only the newest few broken saves stay.
+    broken.push_back(aside);
     for (std::size_t i = 0; i + BROKEN_SAVES_KEPT < broken.size(); ++i)
         std::filesystem::remove(broken[i], error);
 }
