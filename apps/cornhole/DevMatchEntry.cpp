@@ -5,6 +5,7 @@
 #include "match/ClassicLevel.h"
 #include "match/GameManager.h"
 #include "match/SearchingCanvas.h"
+#include "screens/GamePanel.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -14,9 +15,9 @@
 #include <fstream>
 
 using Zibbet::GameManager;
+using Zibbet::Scene::MainScene::UI::GamePanel;
 
 void DevMatchEntry::Start() {
-    m_overlay.Build();
     if (autoplay)
         gameObject().AddComponent<Zibbet::BotPlayer>().skill = botSkill;
     if (!reportPath.empty() && !std::ofstream(reportPath, std::ios::trunc)) { // a fresh report for this run
@@ -30,12 +31,7 @@ void DevMatchEntry::Update() {
     // The match is the root screen until the menus exist: the back key leaves the game.
     if (Engine::Input::GetKeyDown("Escape")) {
         Zibbet::ApplicationManager::Quit();
-        return;
     }
-    const GameManager* manager = GameManager::Instance();
-    const auto* level = manager ? dynamic_cast<const Zibbet::ClassicLevel*>(manager->CurrentLevel()) : nullptr;
-    if (level && !m_scoreboard.finished())
-        m_overlay.Show(m_scoreboard, level->opponentName);
 }
 
 Engine::Routine DevMatchEntry::PlayMatches() {
@@ -59,7 +55,6 @@ Engine::Routine DevMatchEntry::PlayMatches() {
         first = false;
         co_await Engine::WaitUntil([manager] { return manager->CurrentLevel() != nullptr; });
         auto* level = dynamic_cast<Zibbet::ClassicLevel*>(manager->CurrentLevel());
-        m_overlay.ShowMessage("Looking for an opponent...");
         if (level && level->searchingCanvas) {
             // A named awaiter: see Routine.h on temporaries inside co_await.
             auto searchOver = Engine::WaitUntil([level = Engine::Ref<Zibbet::ClassicLevel>(level)] {
@@ -67,15 +62,16 @@ Engine::Routine DevMatchEntry::PlayMatches() {
             });
             co_await searchOver;
         }
+        Engine::Ref<GamePanel> hud = ui ? ui->OpenPanel<GamePanel>() : nullptr;
+        if (hud)
+            hud->ShowHUD();
+        else
+            Engine::Log::Error("DevMatchEntry - no match HUD to open: the match cannot be decided");
         manager->StartLoadedLevel();
         co_await Engine::WaitUntil([this] { return m_scoreboard.finished(); });
 
-        const bool won = m_scoreboard.playerWon();
-        const int levelIndex = manager->CurrentLevelIndex();
-        Record(levelIndex);
-        won ? manager->LevelWon() : manager->LevelFailed();
-        m_overlay.Show(m_scoreboard, level ? level->opponentName : "Opponent");
-        m_overlay.ShowMessage(won ? "You win!" : "You lose");
+        // The HUD decided the match as the level reported its end.
+        Record(manager->CurrentLevelIndex(), hud && hud->lastMatchWon().value_or(false));
         if (autoplay && ++m_played >= matchesToPlay) {
             Zibbet::ApplicationManager::Quit();
             co_return;
@@ -84,8 +80,8 @@ Engine::Routine DevMatchEntry::PlayMatches() {
     }
 }
 
-void DevMatchEntry::Record(int levelIndex) {
-    const std::string line = m_scoreboard.ReportLine(levelIndex, GameManager::Instance()->CurrentLevel());
+void DevMatchEntry::Record(int levelIndex, bool won) {
+    const std::string line = m_scoreboard.ReportLine(levelIndex, GameManager::Instance()->CurrentLevel(), won);
     if (autoplay)
         std::printf("match %d: %s\n", m_played + 1, line.c_str());
     if (reportPath.empty())

@@ -7,6 +7,7 @@
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/OptionRules.h"
+#include "engine/platform/PhoneScreen.h"
 
 #include <CLI/CLI.hpp>
 
@@ -95,6 +96,9 @@ std::optional<int> ParseGameOptions(int argc, char** argv, GameOptions& options)
                    "Moments of the screenshots in game seconds, like 1,3,6, each 0 to " + longest + " (default: 2)")
         ->type_name("SECONDS,...");
     app.add_flag("--ui-gallery", options.uiGallery, "Show the UI building blocks (developers)");
+    std::string phone, window;
+    app.add_option("--phone", phone, "The phone screen to stand for, WxH in its pixels (default 1242x2688)");
+    app.add_option("--window", window, "The window's size, WxH (default: fits the display)");
 
     try {
         app.parse(argc, argv);
@@ -141,6 +145,19 @@ std::optional<int> ParseGameOptions(int argc, char** argv, GameOptions& options)
         else
             return refuse();
     }
+    const auto size = [](const std::string& option, const std::string& text, auto& into) {
+        if (text.empty())
+            return true;
+        if (const auto parsed = Engine::PhoneScreen::ParseSize(text)) {
+            into = *parsed;
+            return true;
+        }
+        std::cerr << "cornhole: " << option << ": '" << text << "' is not a size WxH like 1080x2340 (each side 1 to "
+                  << Engine::PhoneScreen::MAX_SIDE << ")\n";
+        return false;
+    };
+    if (!size("--phone", phone, options.phone) || !size("--window", window, options.window))
+        return 2;
     if (!options.reportPath.empty() && !options.autoplay) {
         error = "--report needs --autoplay";
         return refuse();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +26,8 @@ struct GameOptions {
     std::string screenshotPath;      // may hold {t}, replaced by the moment of each picture
     std::vector<double> screenshotAt = {2.0};
     bool uiGallery = false;
+    glm::ivec2 phone{1242, 2688};      // the phone screen the game sees, in its pixels
+    std::optional<glm::ivec2> window;  // the window's size in window units; nothing: fit the display
 
     // The file of the picture taken at screenshotAt[index]: {t} becomes the moment; several
     // moments without {t} number the files (shot-1.png, shot-2.png, ...).

@@ -14,6 +14,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/QuitSignals.h"
+#include "engine/platform/PhoneScreen.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowRunner.h"
 #include "engine/render/RenderSystem.h"
@@ -73,6 +74,8 @@ void GameProgram::ApplyOptions(Engine::World& world) const {
     if (!m_options.now.empty())
         world.wallClock().SetNow(*Engine::ParseIso8601(m_options.now), world.time().unscaledTime);
     Moxitune::MXMainSettings::settings().PublisherUrl = m_options.publisherUrl;
+    // The game sees the phone's screen in every mode; a window only shows it, scaled to fit.
+    Engine::PhoneScreen{m_options.phone}.Apply();
 
     // Input exists before the first frame pumps events, and the UI reads its touches.
     world.GetSystem<Engine::InputSystem>();
@@ -115,6 +118,9 @@ int GameProgram::RunInWindow(Engine::World& world, bool offscreen) {
     Engine::WindowOptions windowOptions;
     windowOptions.offscreen = offscreen;
     windowOptions.vsync = !offscreen;
+    windowOptions.aspect = Engine::PhoneScreen{m_options.phone}.aspect();
+    windowOptions.width = m_options.window ? m_options.window->x : 0;
+    windowOptions.height = m_options.window ? m_options.window->y : 0;
     auto window = Engine::Window::Create(windowOptions);
     if (!window) {
         Engine::Log::Warning("No window could be opened; running headless instead");

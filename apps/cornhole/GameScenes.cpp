@@ -10,7 +10,10 @@
 #include "match/GameManager.h"
 #include "match/MatchServices.h"
 #include "match/MatchTemplates.h"
-#include "match/ScreenFader.h"
+#include "match/FXManager.h"
+#include "screens/GamePanel.h"
+#include "ui/MainSceneUIManager.h"
+#include "ui/UIBuilder.h"
 #include "ui/UIGallery.h"
 #include "publisher/MXPublisherModules.h"
 #include "publisher/attribution/MOxituneAdjustToken.h"
@@ -61,8 +64,14 @@ void GameScenes::BuildMainScene(const GameOptions& options) {
     auto& cameraObject = Engine::GameObject::Create("Main Camera");
     cameraObject.AddComponent<Engine::Camera>();
     cameraObject.AddComponent<Engine::CameraBrain>();
-    Engine::GameObject::Create("Fade").AddComponent<Zibbet::ScreenFader>();
+    Zibbet::FXManager::Build();
     Engine::GameObject::Create("GameManager").AddComponent<Zibbet::GameManager>();
+    Zibbet::Scene::MainSceneUIManager* ui = nullptr;
+    {
+        Zibbet::UI::UIBuilder builder("MainSceneUI");
+        ui = &builder.Manager<Zibbet::Scene::MainSceneUIManager>();
+        builder.Panel<Zibbet::Scene::MainScene::UI::GamePanel>();
+    }
 
     // Until the menus arrive, the main scene goes straight into matches.
     auto& entry = Engine::GameObject::Create("DevMatchEntry").AddComponent<DevMatchEntry>();
@@ -70,4 +79,5 @@ void GameScenes::BuildMainScene(const GameOptions& options) {
     entry.autoplay = options.autoplay;
     entry.matchesToPlay = options.matches;
     entry.reportPath = options.reportPath;
+    entry.ui = ui;
 }

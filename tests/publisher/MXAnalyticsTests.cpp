@@ -85,6 +85,12 @@ TEST_F(MXAnalyticsTest, StatusesAndAdKindsMapToTheServicesNames) {
     EXPECT_EQ(progression[0]["status"], "Fail");
     EXPECT_EQ(progression[0]["score"], 120);
     EXPECT_EQ(progression[1]["status"], "Start");
+
+    MXAnalytics::NewErrorEvent(Analytics::ErrorSeverity::Warning, "EarlyEnd");
+    const auto errors = Queued("error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0]["severity"], "Warning");
+    EXPECT_EQ(errors[0]["message"], "EarlyEnd");
 }
 
 TEST_F(MXAnalyticsTest, EventsRaisedOfflineReachTheServerAfterARestartNoneLostNoneTwice) {

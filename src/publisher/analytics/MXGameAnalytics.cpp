@@ -77,6 +77,11 @@ void MXGameAnalytics::InitializeCallbacks() {
                   {"ad_placement", ValidName(placement)}});
         });
     });
+    callbacks.OnSendErrorEvent.Add([this](Analytics::ErrorSeverity severity, std::string message) {
+        m_pool.Run([=, this] {
+            Send({{"category", "error"}, {"severity", Analytics::ToString(severity)}, {"message", message}});
+        });
+    });
     BaseCallbacks().OnInitialized.Add(this, &MXGameAnalytics::OpenPool);
 }
 

@@ -1,6 +1,7 @@
 // The game program itself: how it answers its command line.
 #include "content/GameAssetsLoader.h"
 #include "core/SavedDatas.h"
+#include "core/MsNrbfString.h"
 
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderLock.h"
@@ -110,6 +111,12 @@ TEST(CommandLineTest, BadOptionsAndValuesExitWithTwo) {
         {"--autoplay --report /no/such/folder/r.jsonl", "--report: /no/such/folder/r.jsonl: no such folder /no/such/folder"},
         {"--autoplay --report /tmp", "--report: /tmp: is a folder"},
         {"--screenshot /no/such/folder/x.png", "--screenshot: /no/such/folder/x.png: no such folder"},
+        {"--phone 1080", "--phone: '1080' is not a size WxH"},
+        {"--phone 0x2340", "--phone: '0x2340' is not a size WxH"},
+        {"--phone 1080x2340x3", "--phone: '1080x2340x3' is not a size WxH"},
+        {"--window big", "--window: 'big' is not a size WxH"},
+        {"--window -400x900", "--window: '-400x900' is not a size WxH"},
+        {"--window 400x", "--window: '400x' is not a size WxH"},
     };
     for (const auto& c : bad) {
         const GameRun run = RunGameErrors(c.arguments);
@@ -262,6 +269,34 @@ TEST(CommandLineTest, AutoplayReportsEveryMatchAndASeedRepeatsIt) {
     EXPECT_EQ(first[0]["level"], 0);
     EXPECT_EQ(first[1]["level"], 1) << "the campaign moves on after each match";
     EXPECT_EQ(ReadReport(run("second")), first) << "the same seed plays the same matches";
+}
+
+// The match HUD decides each match once: the save counts every match as won or lost, and adds
+// the player's points, exactly as the report of the same run tells them.
+TEST(CommandLineTest, EveryMatchOfARunIsCountedOnceInTheSave) {
+    const auto folder = Engine::DataFolder::Path() / "counted";
+    const auto report = Engine::DataFolder::Path() / "counted.jsonl";
+    EXPECT_EQ(RunGame("--headless --autoplay --matches 3 --seed 5 --now 2026-03-14T09:00:00Z --data-dir " + folder.string() +
+                      " --report " + report.string()),
+              0);
+    const auto matches = ReadReport(report);
+    ASSERT_EQ(matches.size(), 3u);
+    int won = 0, points = 0;
+    for (const auto& match : matches) {
+        won += match["result"] == "won" ? 1 : 0;
+        points += match["playerTotal"].get<int>();
+    }
+    std::ifstream file(folder / "product.sav", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const auto text = Zibbet::MsNrbfString::Unwrap(bytes);
+    ASSERT_TRUE(text.has_value()) << "the save is written";
+    const auto save = nlohmann::json::parse(*text);
+    EXPECT_EQ(save["gameWonCount"], won);
+    EXPECT_EQ(save["gameLostCount"], 3 - won);
+    EXPECT_EQ(save["totalScore"], points);
+    EXPECT_EQ(save["tournamentDoneCount"], 0);
+    EXPECT_EQ(save["totalLevelDoneCount"], won) << "each win moves the campaign on once";
+    EXPECT_EQ(save["haveCompleteTutorial"], true) << "the opponent has played";
 }
 
 // Through the loading screen into the gallery, drawn offscreen: its white card fills the middle.
