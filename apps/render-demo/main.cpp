@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/OptionRules.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowRunner.h"
 #include "engine/render/RenderSystem.h"
@@ -40,6 +41,10 @@ int main(int argc, char** argv) {
         const int code = app.exit(error);
         return code == 0 ? 0 : 2;
     }
+    if (const std::string problem = Engine::OptionRules::WritableFile("--output", output); !problem.empty()) {
+        std::fprintf(stderr, "render-demo: %s\n", problem.c_str());
+        return 2;
+    }
 
     Engine::WindowOptions options;
     options.title = "Render demo";
@@ -63,7 +68,7 @@ int main(int argc, char** argv) {
         runner.StepFrame();
         std::printf("render-demo: %.2f ms per frame over %llu frames\n", runner.averageFrameSeconds() * 1000.0,
                     static_cast<unsigned long long>(runner.framesStepped()));
-        return 0;
+        return renderer.failedScreenshots() > 0 ? 1 : 0;
     }
     // Offscreen: time whole frames, GPU work included (glFinish), after a few warm-up frames.
     const int warmUp = std::min(frames - 1, 5);
@@ -87,5 +92,5 @@ int main(int argc, char** argv) {
                 stats.triangles, stats.particles);
     std::printf("render-demo: %.2f ms per frame (GPU included), %.2f ms of render-system CPU, over %d frames\n",
                 totalMs / timed, renderCpuMs / timed, timed);
-    return 0;
+    return renderer.failedScreenshots() > 0 ? 1 : 0;
 }

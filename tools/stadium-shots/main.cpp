@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/OptionRules.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 
@@ -62,6 +63,11 @@ int main(int argc, char** argv) {
 
     std::error_code ignored;
     std::filesystem::create_directories(out, ignored);
+    // Every picture goes into the folder: one check before the level is built.
+    if (const std::string problem = Engine::OptionRules::WritableFile("--out", out / "wait.png"); !problem.empty()) {
+        std::cerr << "stadium-shots: " << problem << "\n";
+        return 2;
+    }
     const auto data = std::filesystem::temp_directory_path() / ("stadium-shots-" + std::to_string(::getpid()));
     Engine::DataFolder::SetPath(data);
 
@@ -128,6 +134,8 @@ int main(int argc, char** argv) {
                 }
             }
         }
+        if (status == 0 && rig.world.GetSystem<Engine::RenderSystem>().failedScreenshots() > 0)
+            status = 1;
     }
     std::filesystem::remove_all(data, ignored);
     return status;

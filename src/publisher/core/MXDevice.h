@@ -1,5 +1,7 @@
 #pragma once
 
+#include "publisher/core/MXPlatform.h"
+
 #include <string>
 
 namespace Moxitune {
@@ -13,7 +15,7 @@ public:
     static std::string UniqueIdentifier();
     // A fresh random identifier (for events, sessions).
     static std::string NewIdentifier();
-    static std::string OperatingSystem() { return "android"; }
+    static std::string OperatingSystem() { return MXPlatform::VALUES_OS; }
     static constexpr const char* TEST_DEVICE_ID = "1111-1111-1111-1111";
 };
 
