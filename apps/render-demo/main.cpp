@@ -18,6 +18,7 @@
 
 int main(int argc, char** argv) {
     CLI::App app{"render-demo: the renderer's showcase scene"};
+    app.option_defaults()->always_capture_default(); // --help shows every default
     std::string output = "render-demo.png";
     int frames = 120;
     int width = Engine::Screen::DEFAULT_WIDTH, height = Engine::Screen::DEFAULT_HEIGHT;
@@ -34,7 +35,8 @@ int main(int argc, char** argv) {
     app.add_option("--view", view, "camera: lane, board or players")->transform(CLI::CheckedTransformer(views, CLI::ignore_case));
     app.add_flag("--window", windowed, "show a real window (runs until closed) instead of the offscreen driver");
     app.add_option("--msaa", msaa, "samples per pixel for smooth edges (0 for none)")->check(CLI::Range(0, 16));
-    app.add_option("--exit-after", exitAfter, "in a window: close after this many seconds")->check(CLI::NonNegativeNumber);
+    app.add_option("--exit-after", exitAfter, "in a window: close after this many seconds")->check(CLI::Validator(
+        [](std::string& text) { return Engine::OptionRules::CheckNumber("--exit-after", text, 0.0, 1e6); }, "0 to 1000000"));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

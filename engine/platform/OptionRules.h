@@ -32,6 +32,12 @@ public:
     // Empty when the text is a usable folder path.
     static std::string NonEmpty(const std::string& option, const std::string& text);
 
+    // For a command-line library's check hook: empty when the text is a finite number in range.
+    static std::string CheckNumber(const std::string& option, const std::string& text, double min, double max) {
+        std::string error;
+        return Number(option, text, min, max, error) ? std::string{} : error;
+    }
+
     // The shortest text that reads back as the same number: 29, 0.5, 1000000.
     static std::string Format(double value);
 };

@@ -39,6 +39,7 @@ Zibbet::ClassicLevel* LoadTemplate(Zibbet::MatchRig& rig, const std::string& nam
 
 int main(int argc, char** argv) {
     CLI::App app{"Pictures of a level's 3D scene: wait view, bag in flight, bag at rest"};
+    app.option_defaults()->always_capture_default(); // --help shows every default
     std::filesystem::path out = "shots";
     int level = 0;
     std::string board = "standard";
@@ -54,7 +55,10 @@ int main(int argc, char** argv) {
     app.add_option("--character", characterId, "character item id to equip");
     app.add_option("--width", width)->check(CLI::Range(32, 4096));
     app.add_option("--height", height)->check(CLI::Range(32, 4096));
-    app.add_option("--forward", forward, "swipe strength of the throw in pixels (620 flies into the hole)");
+    app.add_option("--forward", forward, "swipe strength of the throw in pixels (620 flies into the hole)")
+        ->check(CLI::Validator(
+            [](std::string& text) { return Engine::OptionRules::CheckNumber("--forward", text, 0.0, 10000.0); },
+            "0 to 10000"));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
