@@ -133,13 +133,13 @@ int GameProgram::RunInWindow(Engine::World& world, bool offscreen) {
     Moxitune::MXSimulatedMaxSdk::Current().SetPresenter(std::make_shared<Moxitune::WindowAdPresenter>());
 
     Engine::WindowRunner runner(world, *window);
+    Engine::HeadlessRunner virtualClock(world); // an offscreen run is on the virtual clock
     std::size_t nextShot = m_options.screenshotPath.empty() ? m_options.screenshotAt.size() : 0;
-    const float frameTime = 1.0f / static_cast<float>(world.time().targetFrameRate);
     while (!ShouldStop(world)) {
         while (nextShot < m_options.screenshotAt.size() && world.time().unscaledTime >= m_options.screenshotAt[nextShot])
             renderer.RequestScreenshot(m_options.ScreenshotFile(nextShot++));
         if (offscreen) {
-            world.Step(frameTime);
+            virtualClock.Step();
             window->SwapBuffers();
             if (nextShot == m_options.screenshotAt.size() && !m_options.screenshotPath.empty() && !m_options.exitAfter)
                 break; // an offscreen run exists for its pictures

@@ -2,6 +2,7 @@
 
 #include "core/JsonField.h"
 #include "core/MsNrbfString.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/core/Log.h"
 
@@ -48,7 +49,7 @@ std::string SavedDatas::ToJson() const {
 }
 
 bool SavedDatas::ApplyJson(std::string_view text, std::string* error) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = Engine::JsonText::Parse(text);
     if (!json.is_object()) {
         if (error)
             *error = json.is_discarded() ? "invalid JSON" : "JSON is not an object";

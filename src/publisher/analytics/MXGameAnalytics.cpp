@@ -89,7 +89,7 @@ void MXGameAnalytics::InitializeModule() {
     if (!m_queue) {
         const auto& settings = Settings();
         m_queue = std::make_unique<MXEventQueue>(MXEventQueue::Options{
-            QUEUE_FILE, settings.collectorPath, settings.maxQueuedEvents, settings.batchSize, true, 2.0,
+            QUEUE_FILE, settings.collectorPath, settings.maxQueuedEvents, settings.batchSize, 2.0,
             "[MX GameAnalytics] "});
     }
     m_sessionId = MXDevice::NewIdentifier();
