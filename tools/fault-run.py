@@ -23,8 +23,9 @@ import time
 QUEUES = {"analyticsQueue.json": "analytics", "trackingQueue.json": "events", "attributionQueue.json": "attribution"}
 
 
-def queued_ids(data):
-    """(kind, event_id) of every event line of the queue files (the current and the older form)."""
+def queued_ids(data, live_only=False):
+    """(kind, event_id) of every event line of the queue files (the current and the older form);
+    with live_only, without those a later line records as removed."""
     ids = set()
     for name, kind in QUEUES.items():
         try:
@@ -47,6 +48,8 @@ def queued_ids(data):
         for record in records:
             if isinstance(record, dict) and isinstance(record.get("event_id"), str):
                 ids.add((kind, record["event_id"]))
+            elif live_only and isinstance(record, dict) and isinstance(record.get("removed"), list):
+                ids -= {(kind, event_id) for event_id in record["removed"]}
     return ids
 
 
@@ -127,8 +130,8 @@ def main():
         while drains < 5:
             drains += 1
             code = run_game(game, data, backend.url, autoplay=False, seed=10_000 + drains)
-            left = queued_ids(data)
-            written |= left
+            written |= queued_ids(data)
+            left = queued_ids(data, live_only=True)
             if code == 0 and not left:
                 break
         backend.stop(hard=False)
@@ -146,8 +149,8 @@ def main():
             mine = [key for key in written if key[0] == kind]
             print(f"  {kind:12s} ids written {len(mine):6d}  stored {sum(1 for k in stored if k[0] == kind):6d}")
         print(f"ids written and never stored: {len(missing)}; stored twice: {len(twice)}; "
-              f"left in the queues: {len(queued_ids(data))}")
-        return 0 if not missing and not twice and not queued_ids(data) else 1
+              f"left in the queues: {len(queued_ids(data, live_only=True))}")
+        return 0 if not missing and not twice and not queued_ids(data, live_only=True) else 1
 
 
 if __name__ == "__main__":
