@@ -10,6 +10,7 @@
 #include "match/GameManager.h"
 #include "match/MatchTemplates.h"
 #include "match/FXManager.h"
+#include "screens/EndMatchGallery.h"
 #include "screens/GamePanel.h"
 #include "screens/gallery/MatchHudGallery.h"
 #include "ui/MainSceneUIManager.h"
@@ -58,8 +59,10 @@ void GameScenes::BuildMainScene(const GameOptions& options) {
     }
     // --ui-gallery: the developers' gallery of screen building blocks stands in for the game.
     if (options.uiGallery) {
-        Zibbet::UI::UIGallery::Build(Zibbet::UI::UIGallery::View::Panel,
-                                     {Zibbet::Scene::MainScene::UI::MatchHudGallery::Entry()});
+        std::vector<Zibbet::UI::UIGallery::Entry> entries{Zibbet::Scene::MainScene::UI::MatchHudGallery::Entry()};
+        for (auto& entry : Zibbet::Scene::MainScene::UI::EndMatchGallery::Entries())
+            entries.push_back(std::move(entry));
+        Zibbet::UI::UIGallery::Build(Zibbet::UI::UIGallery::View::Panel, std::move(entries));
         return;
     }
     auto& cameraObject = Engine::GameObject::Create("Main Camera");

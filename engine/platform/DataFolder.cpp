@@ -16,19 +16,21 @@ std::optional<std::filesystem::path> g_folder;
 #define ENGINE_APPLICATION_NAME "game"
 #endif
 constexpr const char* APPLICATION_NAME = ENGINE_APPLICATION_NAME;
+} // namespace
 
-std::filesystem::path DefaultFolder() {
+const char* DataFolder::ApplicationName() { return APPLICATION_NAME; }
+
+std::filesystem::path DataFolder::DefaultPath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
         return std::filesystem::path(xdg) / APPLICATION_NAME;
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / APPLICATION_NAME;
     return std::filesystem::current_path() / (std::string(APPLICATION_NAME) + "-data");
 }
-} // namespace
 
 std::filesystem::path DataFolder::Path() {
     if (!g_folder)
-        SetPath(DefaultFolder());
+        SetPath(DefaultPath());
     return *g_folder;
 }
 

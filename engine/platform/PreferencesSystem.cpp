@@ -6,6 +6,9 @@ namespace Engine {
 
 void PreferencesSystem::OnFrameEnd() { PlayerPrefs::Flush(); }
 
-void PreferencesSystem::OnQuit() { PlayerPrefs::Flush(); }
+void PreferencesSystem::OnQuit() {
+    if (PlayerPrefs::HasUnsavedChanges())
+        PlayerPrefs::Save(); // the last chance: no retry delay
+}
 
 } // namespace Engine

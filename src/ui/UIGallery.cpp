@@ -6,6 +6,7 @@
 #include "ui/UIBuilder.h"
 #include "ui/gallery/GalleryDetailsPanel.h"
 #include "ui/gallery/GalleryPanel.h"
+#include "ui/gallery/GallerySamplesPanel.h"
 #include "ui/gallery/GalleryTopCanvas.h"
 
 #include "core/ApplicationManager.h"
@@ -24,6 +25,7 @@ void UIGallery::Build(View view, std::vector<Entry> entries, std::size_t entry) 
         manager = &ui.Manager<Scene::MainSceneUIManager>();
         ui.Panel<GalleryPanel>();
         ui.Panel<GalleryDetailsPanel>();
+        ui.Panel<GallerySamplesPanel>();
         ui.Popup<InformationPopup>();
         ui.Popup<Scene::MainScene::UI::LeaveGamePopup>();
         ui.TopCanvas<GalleryTopCanvas>();
@@ -34,6 +36,7 @@ void UIGallery::Build(View view, std::vector<Entry> entries, std::size_t entry) 
     auto& sceneManager = Engine::GameObject::Create("MainSceneManager").AddComponent<Scene::MainSceneManager>();
     sceneManager.m_UIManager = manager;
     sceneManager.SetMainPanel<GalleryPanel>();
+    sceneManager.SetCurrencyBar<GalleryTopCanvas>();
     auto& gallery = Engine::GameObject::Create("UIGallery").AddComponent<UIGallery>();
     gallery.m_view = view;
     gallery.m_entry = entry;

@@ -6,8 +6,8 @@
 #include "ui/PushButton.h"
 #include "ui/UIColumn.h"
 #include "ui/UILayout.h"
-#include "ui/UIGallery.h"
 #include "ui/gallery/GalleryDetailsPanel.h"
+#include "ui/gallery/GallerySamplesPanel.h"
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -47,7 +47,6 @@ void GalleryPanel::BuildLayout(UILayout& layout) {
     m_holdButton->m_holdFrequency = 0.1f;
     m_holdCount = &column.Label("HoldCount", "Hold to repeat: 0", TextStyle::Caption);
 
-    column.Space(20.0f);
     column.Label("ScreensTitle", "Screens", TextStyle::Heading);
     row = column.Next("Row4", layout.style().buttonHeight);
     m_popupButton = &row.Cell("Left", 0, 2, GAP).Button("Gallery_PopupBtn", "POPUP", ButtonStyle::Secondary);
@@ -56,18 +55,7 @@ void GalleryPanel::BuildLayout(UILayout& layout) {
     m_loadingButton = &row.Cell("Left", 0, 2, GAP).Button("Gallery_LoadingBtn", "LOADING", ButtonStyle::Secondary);
     m_detailsButton = &row.Cell("Right", 1, 2, GAP).Button("Gallery_DetailsBtn", "DETAILS", ButtonStyle::Secondary);
 
-    // The game's screens, two to a row.
-    const auto& entries = UIGallery::entries();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (i % 2 == 0)
-            row = column.Next("EntryRow" + std::to_string(i / 2), layout.style().buttonHeight);
-        UILayout cell = row.Cell(i % 2 == 0 ? "Left" : "Right", static_cast<int>(i % 2), 2, GAP);
-        PushButton& button = cell.Button("Gallery_Entry" + std::to_string(i) + "Btn", entries[i].title, ButtonStyle::Neutral);
-        m_entryClicks.push_back(button.onClick.Add([this, i] {
-            if (i < UIGallery::entries().size() && UIGallery::entries()[i].open)
-                UIGallery::entries()[i].open(*UIManager());
-        }));
-    }
+    m_samplesButton = &column.Button("Gallery_SamplesBtn", "GAME SCREENS", ButtonStyle::Primary);
 }
 
 void GalleryPanel::Awake() {
@@ -77,6 +65,7 @@ void GalleryPanel::Awake() {
     m_loadingButton->onClick.Add(this, &GalleryPanel::OnLoadingClicked);
     m_detailsButton->onClick.Add(this, &GalleryPanel::OnDetailsClicked);
     m_holdButton->onClick.Add(this, &GalleryPanel::OnHoldClicked);
+    m_samplesButton->onClick.Add(this, &GalleryPanel::OnSamplesClicked);
 }
 
 void GalleryPanel::ShowSamplePopup() {
@@ -91,6 +80,8 @@ void GalleryPanel::OnConfirmClicked() { UIManager()->OpenPopup<Scene::MainScene:
 void GalleryPanel::OnLoadingClicked() { StartRoutine(Loading()); }
 
 void GalleryPanel::OnDetailsClicked() { UIManager()->OpenPanel<GalleryDetailsPanel>(); }
+
+void GalleryPanel::OnSamplesClicked() { UIManager()->OpenPanel<GallerySamplesPanel>(); }
 
 void GalleryPanel::OnHoldClicked() { m_holdCount->text = "Hold to repeat: " + std::to_string(++m_held); }
 

@@ -2,10 +2,6 @@
 
 #include "ui/AUIPanel.h"
 
-#include "engine/core/Subscription.h"
-
-#include <vector>
-
 namespace Engine::UI {
 class Text;
 }
@@ -19,7 +15,7 @@ class GalleryPanel : public AUIPanel {
 public:
     static constexpr float LOADING_SECONDS = 2.0f;
 
-    Engine::Ref<PushButton> m_popupButton, m_confirmButton, m_loadingButton, m_detailsButton, m_holdButton;
+    Engine::Ref<PushButton> m_popupButton, m_confirmButton, m_loadingButton, m_detailsButton, m_holdButton, m_samplesButton;
     Engine::Ref<Engine::UI::Text> m_holdCount;
 
     void Init() {}
@@ -32,11 +28,11 @@ private:
     void OnConfirmClicked();
     void OnLoadingClicked();
     void OnDetailsClicked();
+    void OnSamplesClicked();
     void OnHoldClicked();
     Engine::Routine Loading();
 
     int m_held = 0;
-    std::vector<Engine::Subscription> m_entryClicks;
 };
 
 } // namespace Zibbet::UI
