@@ -8,10 +8,11 @@
 #include "core/ApplicationManager.h"
 #include "match/AttributionMilestones.h"
 #include "match/GameManager.h"
-#include "match/MatchServices.h"
 #include "match/MatchTemplates.h"
 #include "match/FXManager.h"
+#include "screens/EndMatchGallery.h"
 #include "screens/GamePanel.h"
+#include "screens/gallery/MatchHudGallery.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/UIBuilder.h"
 #include "ui/UIGallery.h"
@@ -29,7 +30,7 @@
 void GameScenes::Register(Engine::World& world, const GameOptions& options) {
     const auto assetsFolder = Engine::AssetsFolder::Path();
     s_assets = Zibbet::GameAssetsLoader::LoadFromFolder(assetsFolder);
-    Zibbet::MatchServices::InstallApplicationHooks();
+    Zibbet::GameManager::InstallApplicationHooks();
     Zibbet::ApplicationHooks::setHapticsEnabled = [](bool enabled) { Engine::Haptics::SetEnabled(enabled); };
     Zibbet::AttributionMilestones::LoadSettings(assetsFolder / Zibbet::AttributionMilestones::SETTINGS_FILE);
     Zibbet::AttributionMilestones::tracker = [](const std::string& token) { Moxitune::MXAdjust::TrackEvent(token); };
@@ -58,7 +59,10 @@ void GameScenes::BuildMainScene(const GameOptions& options) {
     }
     // --ui-gallery: the developers' gallery of screen building blocks stands in for the game.
     if (options.uiGallery) {
-        Zibbet::UI::UIGallery::Build();
+        std::vector<Zibbet::UI::UIGallery::Entry> entries{Zibbet::Scene::MainScene::UI::MatchHudGallery::Entry()};
+        for (auto& entry : Zibbet::Scene::MainScene::UI::EndMatchGallery::Entries())
+            entries.push_back(std::move(entry));
+        Zibbet::UI::UIGallery::Build(Zibbet::UI::UIGallery::View::Panel, std::move(entries));
         return;
     }
     auto& cameraObject = Engine::GameObject::Create("Main Camera");

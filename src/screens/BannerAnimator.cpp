@@ -3,7 +3,8 @@
 #include "content/ItemIconFactory.h"
 #include "match/ClassicLevel.h"
 #include "match/GameManager.h"
-#include "match/MatchServices.h"
+#include "content/GameAssets.h"
+#include "core/ApplicationManager.h"
 #include "screens/HudStyle.h"
 #include "ui/UILayout.h"
 
@@ -67,17 +68,18 @@ void BannerAnimator::BuildLayout(UILayout& layout) {
     frame.raycastTarget = false;
 
     UILayout portrait = ribbon.Child("Portrait");
-    portrait.Place({0.0f, 0.5f}, {140.0f, 0.0f}, {270.0f, 270.0f});
-    portrait.Panel("Ring", HudStyle::WHITE, 135.0f).raycastTarget = false;
+    portrait.Place({0.0f, 0.5f}, {150.0f, 0.0f}, {260.0f, 260.0f});
+    portrait.rect().pivot = glm::vec2(0.5f); // centred on its point, so it pops in place
+    portrait.Panel("Ring", HudStyle::WHITE, 56.0f).raycastTarget = false;
     UILayout face = portrait.Child("Face");
-    face.Fill(16.0f);
+    face.Fill(14.0f);
     auto& faceImage = face.object().AddComponent<Engine::UI::Image>();
     faceImage.preserveAspect = true;
     faceImage.raycastTarget = false;
     m_characterImgs.push_back(&faceImage);
 
     UILayout label = ribbon.Child("Text");
-    label.Fill(glm::vec4(300.0f, 0.0f, 50.0f, 0.0f));
+    label.Fill(glm::vec4(300.0f, 0.0f, 40.0f, 0.0f));
     Engine::UI::Text& text = label.AsLabel("YOUR TURN", TextStyle::Title, HudStyle::WHITE);
     HudStyle::SetFontSize(text, 110.0f);
     text.wrap = false;
@@ -117,8 +119,8 @@ Engine::Routine BannerAnimator::ShowBannerCR(bool isPlayerTurn) {
     const auto* level = manager ? dynamic_cast<const ClassicLevel*>(manager->CurrentLevel()) : nullptr;
     UnlockableContentPtr character;
     if (isPlayerTurn) {
-        const auto& characters = MatchServices::assets().unlockableCharacterScriptableArray;
-        const auto selected = static_cast<std::size_t>(std::max(0, MatchServices::datas().selectedCharacter()));
+        const auto& characters = ApplicationManager::assets().unlockableCharacterScriptableArray;
+        const auto selected = static_cast<std::size_t>(std::max(0, ApplicationManager::datas().selectedCharacter()));
         if (selected < characters.size())
             character = characters[selected];
     } else if (level) {

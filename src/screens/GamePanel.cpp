@@ -4,13 +4,15 @@
 #include "match/Cornbag.h"
 #include "match/GameManager.h"
 #include "match/Level.h"
-#include "match/MatchServices.h"
+#include "core/ApplicationManager.h"
 #include "match/SearchingCanvas.h"
 #include "screens/BannerAnimator.h"
 #include "screens/HudStyle.h"
+#include "screens/LosePopup.h"
 #include "screens/PerfectBanner.h"
 #include "screens/PlayerInfo.h"
 #include "screens/ScoreFeedback.h"
+#include "screens/WinPopup.h"
 #include "ui/AUIManager.h"
 #include "ui/UILayout.h"
 #include "ui/UITweens.h"
@@ -72,16 +74,17 @@ void GamePanel::BuildLayout(UILayout& layout) {
         UILayout block = safe.Child(isPlayer ? "PlayerInfo" : "OpponentInfo");
         block.Place({isPlayer ? 0.0f : 1.0f, 1.0f}, {0.0f, -150.0f}, {600.0f, 330.0f});
         auto& info = block.object().AddComponent<PlayerInfo>();
-        info.BuildLayout(block, isPlayer, std::max(4, MatchServices::config().game.throwCount()));
+        info.BuildLayout(block, isPlayer, std::max(4, ApplicationManager::config().game.throwCount()));
         m_playerInfos[static_cast<std::size_t>(player)] = &info;
         m_playerInfoRects[static_cast<std::size_t>(player)] = &block.rect();
     }
 
     UILayout level = safe.Child("Level");
-    level.Place({0.5f, 1.0f}, {0.0f, LEVEL_TEXT_HIDDEN_Y}, {340.0f, 96.0f});
-    level.AsPanel({0.03f, 0.06f, 0.18f, 0.72f}, 48.0f).raycastTarget = false;
+    // No taller than its hidden height, so it leaves the screen entirely when the HUD slides out.
+    level.Place({0.5f, 1.0f}, {0.0f, LEVEL_TEXT_HIDDEN_Y}, {320.0f, LEVEL_TEXT_HIDDEN_Y - 4.0f});
+    level.AsPanel({0.03f, 0.06f, 0.18f, 0.72f}, 38.0f).raycastTarget = false;
     m_levelText = &level.Label("Text", "LEVEL 1", TextStyle::Heading, HudStyle::WHITE);
-    HudStyle::SetFontSize(*m_levelText, 54.0f);
+    HudStyle::SetFontSize(*m_levelText, 48.0f);
 
     UILayout banner = layout.Child("TurnBanner");
     m_banner = &banner.object().AddComponent<BannerAnimator>();
@@ -94,7 +97,7 @@ void GamePanel::BuildLayout(UILayout& layout) {
 // A fingertip that swipes up along a fading track, over "SWIPE UP TO THROW".
 void GamePanel::BuildHint(UILayout& safe) {
     UILayout hint = safe.Child("SwipeHint");
-    hint.Place({0.5f, 0.0f}, {0.0f, 330.0f}, {700.0f, 760.0f});
+    hint.Place({0.5f, 0.0f}, {0.0f, 330.0f}, {760.0f, 880.0f});
     UILayout track = hint.Child("Track");
     track.Place({0.5f, 0.0f}, {0.0f, 200.0f}, {90.0f, 520.0f});
     track.AsPanel({1.0f, 1.0f, 1.0f, 0.35f}, 45.0f).raycastTarget = false;
@@ -112,7 +115,7 @@ void GamePanel::BuildHint(UILayout& safe) {
     mover.m_delay = 0.35f;
     mover.m_ease = Ease::InOutQuad;
     UILayout label = hint.Child("Label");
-    label.Place({0.5f, 0.0f}, {0.0f, 40.0f}, {700.0f, 120.0f});
+    label.Place({0.5f, 0.0f}, {0.0f, 750.0f}, {760.0f, 120.0f}); // above the track, short of the board
     Engine::UI::Text& text = label.AsLabel("SWIPE UP TO THROW", TextStyle::Title, HudStyle::WHITE);
     HudStyle::SetFontSize(text, 72.0f);
     text.outline = true;
@@ -166,7 +169,7 @@ void GamePanel::ShowHUD() {
     }
     if (GameManager* manager = GameManager::Instance())
         manager->canInput = false;
-    GameDatas& datas = MatchServices::datas();
+    GameDatas& datas = ApplicationManager::datas();
     if (m_levelText)
         m_levelText->text = "LEVEL " + std::to_string(datas.totalLevelDoneCount() + 1);
     const auto* classic = dynamic_cast<const ClassicLevel*>(CurrentLevel());
@@ -213,7 +216,7 @@ Engine::Routine GamePanel::FocusCR(int player, bool focus, float delay) {
     if (m_banner)
         m_banner->ShowBanner(player == 0);
     if (player == 1) {
-        MatchServices::datas().SetHaveCompleteTutorial(true);
+        ApplicationManager::datas().SetHaveCompleteTutorial(true);
         co_return;
     }
     if (IsRoutineRunning(m_hintRoutine))
@@ -236,7 +239,7 @@ Engine::Routine GamePanel::HintCR() {
         m_timeWithoutInput = 0.0f;
         auto lifted = Engine::WaitUntil([] { return !IsTouchingInput(); });
         co_await lifted;
-        const float timeToTutorial = MatchServices::config().game.timeToTutorial;
+        const float timeToTutorial = ApplicationManager::config().game.timeToTutorial;
         while (m_timeWithoutInput < timeToTutorial && InputOpen() && TutorialDone()) {
             co_await Engine::NextFrame();
             m_timeWithoutInput += Engine::Time::deltaTime();
@@ -259,7 +262,7 @@ bool GamePanel::InputOpen() {
     return manager && manager->canInput;
 }
 
-bool GamePanel::TutorialDone() { return MatchServices::datas().haveCompleteTutorial(); }
+bool GamePanel::TutorialDone() { return ApplicationManager::datas().haveCompleteTutorial(); }
 
 // ---------------------------------------------------------------------------- scores
 
@@ -311,7 +314,7 @@ void GamePanel::OnMatchFinished() {
     PlayerInfo* opponent = playerInfo(1);
     if (!player || !opponent)
         return;
-    GameDatas& datas = MatchServices::datas();
+    GameDatas& datas = ApplicationManager::datas();
     const int playerTotal = player->GetTotalScore();
     datas.SetTotalScore(datas.totalScore() + static_cast<std::uint64_t>(std::max(0, playerTotal)));
     const bool won = playerTotal >= opponent->GetTotalScore(); // a tie goes to the player
@@ -331,21 +334,25 @@ void GamePanel::OnMatchFinished() {
     OpenResultPopup(won);
     if (tournament)
         datas.SetTournamentDoneCount(datas.tournamentDoneCount() + 1);
-    MatchServices::config().game.isGamePlayState = false;
+    ApplicationManager::config().game.isGamePlayState = false;
 }
 
-// The end-of-match popups are found by their class names; a scene without them goes on.
+// The result popups get both sides' points of every bag; a scene without them goes on.
 void GamePanel::OpenResultPopup(bool won) {
     Zibbet::UI::AUIManager* ui = UIManager();
     if (!ui)
         return;
-    const std::string wanted = won ? "WinPopup" : "LosePopup";
-    for (const auto& [type, popup] : ui->popups())
-        if (popup && Zibbet::UI::UITypeName(type) == wanted) {
-            ui->OpenPopup(type);
-            return;
-        }
-    Engine::Log::Error(std::string("MainSceneUIManager - no ") + wanted + " registered");
+    const std::vector<int> playerScores = playerInfo(0)->GetAllScores();
+    const std::vector<int> enemyScores = playerInfo(1)->GetAllScores();
+    const Zibbet::UI::UIType type = won ? Zibbet::UI::UIType(typeid(WinPopup)) : Zibbet::UI::UIType(typeid(LosePopup));
+    if (!ui->popups().contains(type)) {
+        Engine::Log::Error("MainSceneUIManager - no " + Zibbet::UI::UITypeName(type) + " registered");
+        return;
+    }
+    if (won)
+        dynamic_cast<WinPopup&>(*ui->OpenPopup(type)).Init(playerScores, enemyScores);
+    else
+        dynamic_cast<LosePopup&>(*ui->OpenPopup(type)).Init(playerScores, enemyScores);
 }
 
 } // namespace Zibbet::Scene::MainScene::UI

@@ -1,6 +1,6 @@
 #include "screens/PlayerInfo.h"
 
-#include "match/MatchServices.h"
+#include "core/ApplicationManager.h"
 #include "screens/HudStyle.h"
 #include "ui/UILayout.h"
 #include "ui/UITweens.h"
@@ -61,7 +61,9 @@ void PlayerInfo::BuildLayout(Zibbet::UI::UILayout& layout, bool isPlayer, int ce
     constexpr float CELL = 92.0f, GAP = 18.0f;
     for (int i = 0; i < cells; ++i) {
         UILayout cell = container.Child("Bag" + std::to_string(i));
-        const float x = (34.0f + CELL * 0.5f + static_cast<float>(i) * (CELL + GAP)) * side;
+        // Bags read left to right on both blocks, each row from the block's outer edge.
+        const float x = isPlayer ? 34.0f + CELL * 0.5f + static_cast<float>(i) * (CELL + GAP)
+                                 : -34.0f - CELL * 0.5f - static_cast<float>(cells - 1 - i) * (CELL + GAP);
         cell.Place({isPlayer ? 0.0f : 1.0f, 0.0f}, {x, 30.0f}, {CELL, CELL});
         cell.rect().pivot = {0.5f, 0.0f};
         auto& score = cell.object().AddComponent<SmallScore>();
@@ -88,7 +90,10 @@ void PlayerInfo::BuildCell(Zibbet::UI::UILayout& layout, SmallScore& cell) {
     HudStyle::SetFontSize(*cell.m_scoreTxt, 60.0f);
 }
 
-void PlayerInfo::Awake() {
+void PlayerInfo::Awake() { ShowBagCells(); }
+
+// One cell per bag of the match; the bag count can change with the remote configuration.
+void PlayerInfo::ShowBagCells() {
     const int bags = BagCount();
     for (int i = 0; i < static_cast<int>(m_bagScores.size()); ++i)
         if (SmallScore* cell = m_bagScores[static_cast<std::size_t>(i)].get())
@@ -96,12 +101,13 @@ void PlayerInfo::Awake() {
 }
 
 int PlayerInfo::BagCount() const {
-    return std::clamp(MatchServices::config().game.throwCount(), 0, static_cast<int>(m_bagScores.size()));
+    return std::clamp(ApplicationManager::config().game.throwCount(), 0, static_cast<int>(m_bagScores.size()));
 }
 
 void PlayerInfo::Init(const std::string& name) {
     if (m_nameTxt)
         m_nameTxt->text = name;
+    ShowBagCells();
     for (int i = 0; i < BagCount(); ++i)
         if (SmallScore* cell = GetBag(i))
             cell->ResetInfo();

@@ -1,3 +1,4 @@
+#include "support/TestListeners.h"
 #include "core/ApplicationHooks.h"
 #include "core/GameDatas.h"
 #include "core/MsNrbfString.h"
@@ -54,7 +55,7 @@ protected:
 
 TEST_F(GameDatasTest, NewPlayerStartsWithDefaultsAndWritesAtTheFirstChange) {
     int loads = 0;
-    GameDatas::onLoadComplete.Add([&] { ++loads; });
+    TestSupport::KeepForTest(GameDatas::onLoadComplete.Add([&] { ++loads; }));
     datas.LoadDatas();
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(datas.playerName(), "PLAYER");
