@@ -1,11 +1,11 @@
 // CPU time of one frame of a match with the match HUD, played by the bot through real input: the
 // whole frame headless, and drawn on SDL's offscreen driver with the renderer's share (3D and UI
 // passes) counted apart.
-#include "match/BotPlayer.h"
+#include "devkit/BotPlayer.h"
 #include "match/ClassicLevel.h"
 #include "match/GameManager.h"
 #include "match/Level.h"
-#include "match/MatchRig.h"
+#include "devkit/MatchRig.h"
 #include "match/SearchingCanvas.h"
 #include "screens/GamePanel.h"
 #include "ui/MainSceneUIManager.h"
@@ -39,7 +39,6 @@ public:
         Engine::GameObject::Create("Bot").AddComponent<Zibbet::BotPlayer>();
         m_finished = Zibbet::Level::OnMatchFinished.Add([this] { finished = true; });
     }
-    ~HudMatch() { Zibbet::Level::OnMatchFinished.Remove(m_finished); }
 
     // The next campaign match, from its load to its first frame of play.
     void Start() {
@@ -60,7 +59,7 @@ public:
 
 private:
     Zibbet::Scene::MainSceneUIManager* m_ui = nullptr;
-    Engine::Event<>::ListenerId m_finished = 0;
+    Engine::Subscription m_finished;
 };
 
 void Play(benchmark::State& state, HudMatch& match, double* renderMs) {

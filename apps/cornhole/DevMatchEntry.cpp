@@ -1,7 +1,7 @@
 #include "DevMatchEntry.h"
 
 #include "core/ApplicationManager.h"
-#include "match/BotPlayer.h"
+#include "devkit/BotPlayer.h"
 #include "match/ClassicLevel.h"
 #include "match/GameManager.h"
 #include "match/SearchingCanvas.h"

@@ -1,6 +1,6 @@
 #include "screens/PlayerInfo.h"
 
-#include "match/MatchServices.h"
+#include "core/ApplicationManager.h"
 #include "screens/HudStyle.h"
 #include "ui/UILayout.h"
 #include "ui/UITweens.h"
@@ -101,7 +101,7 @@ void PlayerInfo::ShowBagCells() {
 }
 
 int PlayerInfo::BagCount() const {
-    return std::clamp(MatchServices::config().game.throwCount(), 0, static_cast<int>(m_bagScores.size()));
+    return std::clamp(ApplicationManager::config().game.throwCount(), 0, static_cast<int>(m_bagScores.size()));
 }
 
 void PlayerInfo::Init(const std::string& name) {
