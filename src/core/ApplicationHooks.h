@@ -25,11 +25,9 @@ struct RatePromptSettings {
 };
 
 // Services the application core calls but does not own: the content catalogue and game manager,
-// haptics, vertical sync, attribution and the rate prompt. The code that owns each one sets its
+// vertical sync, attribution and the rate prompt. The code that owns each one sets its
 // hook when it starts; until then the fallback beside each hook applies.
 struct ApplicationHooks {
-    // The haptics library's global switch.
-    static inline std::function<void(bool enabled)> setHapticsEnabled;
     // Grants the catalogue's start-up items (the game manager's VIP unlock).
     static inline std::function<void()> unlockVipContent;
     // Configures and initialises the rate prompt.
@@ -40,17 +38,13 @@ struct ApplicationHooks {
     static inline std::function<void(int vSyncCount)> setVSyncCount;
     // Sends the first playtime attribution milestone (its event token is an attribution setting).
     static inline std::function<void()> trackPlaytimeMilestone;
-    // The engine's remote-settings notification, listened to when the configuration asks for it.
-    static inline Engine::Event<> remoteSettingsUpdated;
 
     static void Reset() {
-        setHapticsEnabled = nullptr;
         unlockVipContent = nullptr;
         initializeRatePrompt = nullptr;
         catalogueSizes = nullptr;
         setVSyncCount = nullptr;
         trackPlaytimeMilestone = nullptr;
-        remoteSettingsUpdated.RemoveAll();
     }
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/net/Reachability.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "publisher/analytics/MXAnalytics.h"
@@ -166,8 +167,7 @@ void ApplicationManager::ResetProcessState() {
 void ApplicationManager::OnLoadComplete() { StartRoutine(LoadRoutine()); }
 
 Engine::Routine ApplicationManager::LoadRoutine() {
-    if (ApplicationHooks::setHapticsEnabled)
-        ApplicationHooks::setHapticsEnabled(m_gameDatas->isVibrationActive());
+    Engine::Haptics::SetEnabled(m_gameDatas->isVibrationActive());
     co_await Engine::NextFrame();
     if (ApplicationHooks::unlockVipContent)
         ApplicationHooks::unlockVipContent();

@@ -1,5 +1,6 @@
 #include "support/TestListeners.h"
 #include "core/ApplicationHooks.h"
+#include "engine/platform/Haptics.h"
 #include "core/ApplicationManager.h"
 #include "core/NicknameGenerator.h"
 
@@ -87,8 +88,12 @@ protected:
 
 TEST_F(ApplicationManagerTest, StartsUpInTheFixedOrder) {
     std::vector<std::string> steps;
-    ApplicationHooks::setHapticsEnabled = [&](bool on) { steps.push_back(std::string("haptics ") + (on ? "on" : "off")); };
-    ApplicationHooks::unlockVipContent = [&] { steps.push_back("vip"); };
+    // The haptics switch is set before the VIP grant: seen from the grant, it is already on.
+    Engine::Haptics::SetEnabled(false);
+    ApplicationHooks::unlockVipContent = [&] {
+        steps.push_back(std::string("haptics ") + (Engine::Haptics::enabled() ? "on" : "off"));
+        steps.push_back("vip");
+    };
     ApplicationHooks::initializeRatePrompt = [&](const RatePromptSettings& settings) {
         steps.push_back("rate prompt");
         EXPECT_EQ(settings.minimumCustomEvents, 0);

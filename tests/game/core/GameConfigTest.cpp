@@ -1,5 +1,6 @@
 #include "support/TestListeners.h"
 #include "core/ApplicationHooks.h"
+#include "engine/platform/RemoteSettings.h"
 #include "core/GameConfig.h"
 
 #include "publisher/PublisherFixture.h"
@@ -185,10 +186,10 @@ TEST_F(GameConfigRemote, TheEngineNotificationCountsOnlyWhenSwitchedOn) {
         GameConfig config;
         config.application.enableRemoteSettings = enabled;
         config.Inititialize();
-        ApplicationHooks::remoteSettingsUpdated.Invoke();
+        Engine::RemoteSettings::OnUpdated.Invoke();
         EXPECT_EQ(config.isInitialized, enabled);
     }
-    EXPECT_TRUE(ApplicationHooks::remoteSettingsUpdated.empty()) << "a destroyed configuration stops listening";
+    EXPECT_TRUE(Engine::RemoteSettings::OnUpdated.empty()) << "a destroyed configuration stops listening";
 }
 
 TEST_F(GameConfigRemote, AConfigurationGoneBeforeTheNotificationIsNotCalled) {
