@@ -19,8 +19,8 @@ TEST(AnimationEventTest, AnEventOfTheClipCallsTheListItNumbers) {
     auto& relay = object.AddComponent<Zibbet::AnimationEvent>();
     std::vector<int> calls;
     relay.EngineEvents.resize(2);
-    const auto first = relay.EngineEvents[0].Add([&] { calls.push_back(0); });
-    const auto second = relay.EngineEvents[1].Add([&] { calls.push_back(1); });
+    const Engine::Subscription first = relay.EngineEvents[0].Add([&] { calls.push_back(0); });
+    const Engine::Subscription second = relay.EngineEvents[1].Add([&] { calls.push_back(1); });
     animator.Advance(1.0f); // the fifth list does not exist: a warning, nothing called
     EXPECT_EQ(calls, std::vector<int>{1});
     relay.TriggerEngineEvent(0);
