@@ -11,7 +11,9 @@
 #include "match/MatchServices.h"
 #include "match/MatchTemplates.h"
 #include "match/FXManager.h"
+#include "screens/EndMatchGallery.h"
 #include "screens/GamePanel.h"
+#include "screens/gallery/MatchHudGallery.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/UIBuilder.h"
 #include "ui/UIGallery.h"
@@ -58,7 +60,10 @@ void GameScenes::BuildMainScene(const GameOptions& options) {
     }
     // --ui-gallery: the developers' gallery of screen building blocks stands in for the game.
     if (options.uiGallery) {
-        Zibbet::UI::UIGallery::Build();
+        std::vector<Zibbet::UI::UIGallery::Entry> entries{Zibbet::Scene::MainScene::UI::MatchHudGallery::Entry()};
+        for (auto& entry : Zibbet::Scene::MainScene::UI::EndMatchGallery::Entries())
+            entries.push_back(std::move(entry));
+        Zibbet::UI::UIGallery::Build(Zibbet::UI::UIGallery::View::Panel, std::move(entries));
         return;
     }
     auto& cameraObject = Engine::GameObject::Create("Main Camera");

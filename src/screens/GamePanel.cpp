@@ -78,10 +78,11 @@ void GamePanel::BuildLayout(UILayout& layout) {
     }
 
     UILayout level = safe.Child("Level");
-    level.Place({0.5f, 1.0f}, {0.0f, LEVEL_TEXT_HIDDEN_Y}, {340.0f, 96.0f});
-    level.AsPanel({0.03f, 0.06f, 0.18f, 0.72f}, 48.0f).raycastTarget = false;
+    // No taller than its hidden height, so it leaves the screen entirely when the HUD slides out.
+    level.Place({0.5f, 1.0f}, {0.0f, LEVEL_TEXT_HIDDEN_Y}, {320.0f, LEVEL_TEXT_HIDDEN_Y - 4.0f});
+    level.AsPanel({0.03f, 0.06f, 0.18f, 0.72f}, 38.0f).raycastTarget = false;
     m_levelText = &level.Label("Text", "LEVEL 1", TextStyle::Heading, HudStyle::WHITE);
-    HudStyle::SetFontSize(*m_levelText, 54.0f);
+    HudStyle::SetFontSize(*m_levelText, 48.0f);
 
     UILayout banner = layout.Child("TurnBanner");
     m_banner = &banner.object().AddComponent<BannerAnimator>();
@@ -94,7 +95,7 @@ void GamePanel::BuildLayout(UILayout& layout) {
 // A fingertip that swipes up along a fading track, over "SWIPE UP TO THROW".
 void GamePanel::BuildHint(UILayout& safe) {
     UILayout hint = safe.Child("SwipeHint");
-    hint.Place({0.5f, 0.0f}, {0.0f, 330.0f}, {700.0f, 760.0f});
+    hint.Place({0.5f, 0.0f}, {0.0f, 330.0f}, {760.0f, 880.0f});
     UILayout track = hint.Child("Track");
     track.Place({0.5f, 0.0f}, {0.0f, 200.0f}, {90.0f, 520.0f});
     track.AsPanel({1.0f, 1.0f, 1.0f, 0.35f}, 45.0f).raycastTarget = false;
@@ -112,7 +113,7 @@ void GamePanel::BuildHint(UILayout& safe) {
     mover.m_delay = 0.35f;
     mover.m_ease = Ease::InOutQuad;
     UILayout label = hint.Child("Label");
-    label.Place({0.5f, 0.0f}, {0.0f, 40.0f}, {700.0f, 120.0f});
+    label.Place({0.5f, 0.0f}, {0.0f, 750.0f}, {760.0f, 120.0f}); // above the track, short of the board
     Engine::UI::Text& text = label.AsLabel("SWIPE UP TO THROW", TextStyle::Title, HudStyle::WHITE);
     HudStyle::SetFontSize(text, 72.0f);
     text.outline = true;
