@@ -3,7 +3,8 @@
 #include "content/ItemIconFactory.h"
 #include "match/ClassicLevel.h"
 #include "match/GameManager.h"
-#include "match/MatchServices.h"
+#include "content/GameAssets.h"
+#include "core/ApplicationManager.h"
 #include "screens/HudStyle.h"
 #include "ui/UILayout.h"
 
@@ -52,7 +53,7 @@ std::string BannerAnimator::TurnText(bool isPlayerTurn, const std::string& oppon
 }
 
 void BannerAnimator::BuildLayout(UILayout& layout) {
-    layout.Place({0.5f, 0.66f}, {0.0f, 0.0f}, {1242.0f, 300.0f});
+    layout.Place({0.5f, 0.71f}, {0.0f, 0.0f}, {1242.0f, 300.0f}); // under the blocks, over the pop-ups
     layout.object().AddComponent<Engine::UI::CanvasGroup>().blocksRaycasts = false;
     UILayout ribbon = layout.Child("Ribbon");
     ribbon.Place({0.5f, 0.5f}, {-OFF_SCREEN, 0.0f}, {1000.0f, 230.0f});
@@ -99,7 +100,7 @@ void BannerAnimator::BuildLayout(UILayout& layout) {
 
 void BannerAnimator::Awake() {
     if (m_animator)
-        m_animator->onAnimationEvent.Add(this, &BannerAnimator::OnAnimationEvent);
+        m_animationEvents = m_animator->onAnimationEvent.Add([this](const Engine::AnimationEventKey& key) { OnAnimationEvent(key); });
 }
 
 void BannerAnimator::ShowBanner(bool isPlayerTurn) {
@@ -118,8 +119,8 @@ Engine::Routine BannerAnimator::ShowBannerCR(bool isPlayerTurn) {
     const auto* level = manager ? dynamic_cast<const ClassicLevel*>(manager->CurrentLevel()) : nullptr;
     UnlockableContentPtr character;
     if (isPlayerTurn) {
-        const auto& characters = MatchServices::assets().unlockableCharacterScriptableArray;
-        const auto selected = static_cast<std::size_t>(std::max(0, MatchServices::datas().selectedCharacter()));
+        const auto& characters = ApplicationManager::assets().unlockableCharacterScriptableArray;
+        const auto selected = static_cast<std::size_t>(std::max(0, ApplicationManager::datas().selectedCharacter()));
         if (selected < characters.size())
             character = characters[selected];
     } else if (level) {
