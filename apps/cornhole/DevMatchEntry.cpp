@@ -1,7 +1,7 @@
 #include "DevMatchEntry.h"
 
 #include "core/ApplicationManager.h"
-#include "match/BotPlayer.h"
+#include "devkit/BotPlayer.h"
 #include "match/ClassicLevel.h"
 #include "match/GameManager.h"
 #include "match/SearchingCanvas.h"
@@ -20,8 +20,10 @@ using Zibbet::Scene::MainScene::UI::GamePanel;
 void DevMatchEntry::Start() {
     if (autoplay)
         gameObject().AddComponent<Zibbet::BotPlayer>().skill = botSkill;
-    if (!reportPath.empty())
-        std::ofstream(reportPath, std::ios::trunc); // a fresh report for this run
+    if (!reportPath.empty() && !std::ofstream(reportPath, std::ios::trunc)) { // a fresh report for this run
+        Engine::Log::Error("Cannot write the match report to " + reportPath);
+        reportFailed = true;
+    }
     StartRoutine(PlayMatches());
 }
 
@@ -39,10 +41,17 @@ Engine::Routine DevMatchEntry::PlayMatches() {
         if (!manager)
             co_return;
         m_scoreboard.Reset();
-        if (first && startLevel)
+        if (first && startLevel) {
             manager->LoadLevel(*startLevel);
-        else
+            if (manager->CurrentLevelIndex() != *startLevel) {
+                // The campaign in force is shorter than the one the option was checked against.
+                Engine::Log::Error("--level " + std::to_string(*startLevel) + " is past the campaign in force");
+                Zibbet::ApplicationManager::Quit();
+                co_return;
+            }
+        } else {
             manager->LoadNextLevel();
+        }
         first = false;
         co_await Engine::WaitUntil([manager] { return manager->CurrentLevel() != nullptr; });
         auto* level = dynamic_cast<Zibbet::ClassicLevel*>(manager->CurrentLevel());
@@ -79,6 +88,10 @@ void DevMatchEntry::Record(int levelIndex, bool won) {
         return;
     std::ofstream report(reportPath, std::ios::app);
     report << line << '\n';
-    if (!report)
-        Engine::Log::Error("Cannot write the match report to " + reportPath);
+    report.flush();
+    if (!report) {
+        if (!reportFailed)
+            Engine::Log::Error("Cannot write the match report to " + reportPath);
+        reportFailed = true;
+    }
 }

@@ -22,6 +22,8 @@ public:
     int matchesToPlay = 1;
     std::string reportPath;
     float botSkill = 0.75f;
+    // Set when a line could not be added to the report: the run then ends with code 1.
+    static inline bool reportFailed = false;
     Engine::Ref<Zibbet::UI::AUIManager> ui;
 
     void Start() override;

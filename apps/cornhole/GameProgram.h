@@ -14,10 +14,14 @@ public:
     int Run();
 
 private:
+    void ApplyProcessOptions() const;
     void ApplyOptions(Engine::World& world) const;
     bool ShouldStop(const Engine::World& world) const;
     int RunHeadless(Engine::World& world);
     int RunInWindow(Engine::World& world, bool offscreen);
+    // Quits as a closed window does (the player's data is saved) and gives the exit code: 1 when
+    // the progress or an asked-for output could not be written.
+    int Finish(Engine::World& world) const;
 
     GameOptions m_options;
 };

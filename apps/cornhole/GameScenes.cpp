@@ -8,7 +8,6 @@
 #include "core/ApplicationManager.h"
 #include "match/AttributionMilestones.h"
 #include "match/GameManager.h"
-#include "match/MatchServices.h"
 #include "match/MatchTemplates.h"
 #include "match/FXManager.h"
 #include "screens/EndMatchGallery.h"
@@ -31,7 +30,7 @@
 void GameScenes::Register(Engine::World& world, const GameOptions& options) {
     const auto assetsFolder = Engine::AssetsFolder::Path();
     s_assets = Zibbet::GameAssetsLoader::LoadFromFolder(assetsFolder);
-    Zibbet::MatchServices::InstallApplicationHooks();
+    Zibbet::GameManager::InstallApplicationHooks();
     Zibbet::ApplicationHooks::setHapticsEnabled = [](bool enabled) { Engine::Haptics::SetEnabled(enabled); };
     Zibbet::AttributionMilestones::LoadSettings(assetsFolder / Zibbet::AttributionMilestones::SETTINGS_FILE);
     Zibbet::AttributionMilestones::tracker = [](const std::string& token) { Moxitune::MXAdjust::TrackEvent(token); };

@@ -8,9 +8,11 @@
 #include "match/SearchingCanvas.h"
 #include "screens/BannerAnimator.h"
 #include "screens/HudStyle.h"
+#include "screens/LosePopup.h"
 #include "screens/PerfectBanner.h"
 #include "screens/PlayerInfo.h"
 #include "screens/ScoreFeedback.h"
+#include "screens/WinPopup.h"
 #include "ui/AUIManager.h"
 #include "ui/UILayout.h"
 #include "ui/UITweens.h"
@@ -335,18 +337,23 @@ void GamePanel::OnMatchFinished() {
     MatchServices::config().game.isGamePlayState = false;
 }
 
-// The end-of-match popups are found by their class names; a scene without them goes on.
+// The result popups get both sides' points of every bag; a scene without them goes on.
 void GamePanel::OpenResultPopup(bool won) {
     Zibbet::UI::AUIManager* ui = UIManager();
     if (!ui)
         return;
-    const std::string wanted = won ? "WinPopup" : "LosePopup";
-    for (const auto& [type, popup] : ui->popups())
-        if (popup && Zibbet::UI::UITypeName(type) == wanted) {
-            ui->OpenPopup(type);
-            return;
-        }
-    Engine::Log::Error(std::string("MainSceneUIManager - no ") + wanted + " registered");
+    const std::vector<int> playerScores = playerInfo(0)->GetAllScores();
+    const std::vector<int> enemyScores = playerInfo(1)->GetAllScores();
+    const Zibbet::UI::UIType type = won ? Zibbet::UI::UIType(typeid(WinPopup)) : Zibbet::UI::UIType(typeid(LosePopup));
+    if (!ui->popups().contains(type)) {
+        Engine::Log::Error("MainSceneUIManager - no " + Zibbet::UI::UITypeName(type) + " registered");
+        return;
+    }
+    Zibbet::UI::AUIPopup* popup = ui->OpenPopup(type);
+    if (auto* win = dynamic_cast<WinPopup*>(popup))
+        win->Init(playerScores, enemyScores);
+    else if (auto* lose = dynamic_cast<LosePopup*>(popup))
+        lose->Init(playerScores, enemyScores);
 }
 
 } // namespace Zibbet::Scene::MainScene::UI

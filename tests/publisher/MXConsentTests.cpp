@@ -1,6 +1,8 @@
+#include "support/TestListeners.h"
 #include "ModuleHelpers.h"
 #include "PublisherFixture.h"
 
+#include "publisher/core/MXPlatform.h"
 #include "publisher/analytics/MXAnalytics.h"
 #include "publisher/consent/MXATTManager.h"
 #include "publisher/consent/MXATTPrePopupManager.h"
@@ -18,20 +20,20 @@ class MXConsentTest : public PublisherFixture {};
 TEST_F(MXConsentTest, TrackingModulesSucceedInTheFrameTheyStart) {
     CreateModules<MXMain, MXRemoteConfigManager, MXATTManager, MXEngineATT, MXATTPrePopupManager, MXCustomPrePopup>();
     std::vector<std::uint64_t> attFrames, prePopupFrames;
-    MXATTManager::Instance()->Callbacks().OnInitialized.Add([&](bool ok) {
+    TestSupport::KeepForTest(MXATTManager::Instance()->Callbacks().OnInitialized.Add([&](bool ok) {
         if (ok)
             attFrames.push_back(world->time().frameCount);
-    });
-    MXATTPrePopupManager::Instance()->Callbacks().OnInitialized.Add([&](bool ok) {
+    }));
+    TestSupport::KeepForTest(MXATTPrePopupManager::Instance()->Callbacks().OnInitialized.Add([&](bool ok) {
         if (ok)
             prePopupFrames.push_back(world->time().frameCount);
-    });
+    }));
     StepFrames(1);
     EXPECT_EQ(attFrames, std::vector<std::uint64_t>{1});
     EXPECT_EQ(prePopupFrames, std::vector<std::uint64_t>{1});
     EXPECT_TRUE(MXATTManager::Instance()->isATTCompliant);
-    EXPECT_TRUE(log.Contains("[MX Engine ATT] Current platform : Android - No need for ATT"));
-    EXPECT_TRUE(log.Contains("[MX CustomPrePopup] Current platform : Android - No need for ATT PrePopup"));
+    EXPECT_TRUE(log.Contains("[MX Engine ATT] Current platform : " + Moxitune::MXPlatform::Description() + " - No need for ATT"));
+    EXPECT_TRUE(log.Contains("[MX CustomPrePopup] Current platform : " + Moxitune::MXPlatform::Description() + " - No need for ATT PrePopup"));
     EXPECT_TRUE(MXMain::Instance()->IsInitialized());
 }
 
@@ -50,10 +52,10 @@ TEST_F(MXConsentTest, ThePrePromptShowsTheWindowTheRemoteIndexNames) {
             world->RegisterTemplate(name, [](Engine::GameObject& root) { root.AddComponent<MXCustomPrePopupDisplay>(); });
         CreateModules<MXMain, MXRemoteConfigManager, MXATTPrePopupManager, MXCustomPrePopup>();
         std::vector<float> displays;
-        MXAnalytics::Callbacks().OnSendDesignEventSimple.Add([&](const std::string& id, float value) {
+        TestSupport::KeepForTest(MXAnalytics::Callbacks().OnSendDesignEventSimple.Add([&](const std::string& id, float value) {
             if (id == "ATTPrePopupDisplay")
                 displays.push_back(value);
-        });
+        }));
         MXRemoteConfig::OverrideDefaultValue("CustomPrePopupDisplay", c.remoteIndex);
         MXCustomPrePopup::Instance()->Show();
         Engine::GameObject* window = MXCustomPrePopup::Instance()->CurrentPrePopup();

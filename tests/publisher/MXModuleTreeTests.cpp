@@ -1,8 +1,10 @@
+#include "support/TestListeners.h"
 #include "ModuleHelpers.h"
 #include "PublisherFixture.h"
 
 #include "engine/core/WallClock.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "publisher/core/MXDebugSettings.h"
 #include "publisher/analytics/MXAnalytics.h"
 #include "publisher/core/MXLoadingScreen.h"
 #include "publisher/core/MXMain.h"
@@ -78,15 +80,15 @@ protected:
 
     void BuildTree() {
         CreateModules<MXMain, MXRemoteConfigManager, TestManager, TestImplementation, OtherManager>();
-        MXAnalytics::Callbacks().OnSendDesignEventDictio.Add([this](std::string id, nlohmann::json fields, float) {
+        TestSupport::KeepForTest(MXAnalytics::Callbacks().OnSendDesignEventDictio.Add([this](std::string id, nlohmann::json fields, float) {
             if (id == "InitialisationComplete")
                 completions.push_back({fields["module"], fields["success"], fields["initTime"]});
             if (id == "InitialisationStart")
                 starts.push_back(fields["module"]);
-        });
-        MoxituneSDK::Callbacks()->OnInitialized.Add([this](bool success) { rootReports.push_back(success); });
-        TestManager::Instance()->Callbacks().OnInitialized.Add(
-            [this](bool success) { managerReports.push_back(success); });
+        }));
+        TestSupport::KeepForTest(MoxituneSDK::Callbacks()->OnInitialized.Add([this](bool success) { rootReports.push_back(success); }));
+        TestSupport::KeepForTest(TestManager::Instance()->Callbacks().OnInitialized.Add(
+            [this](bool success) { managerReports.push_back(success); }));
     }
 
     const CompletionEvent* Completion(const std::string& module) const {
@@ -138,6 +140,17 @@ TEST_F(MXModuleTreeTest, EveryModuleStartsAndCompletesWithTheExactEvents) {
     EXPECT_TRUE(log.Contains("[MX TestImpl] Initialization started..."));
     EXPECT_TRUE(log.Contains("[MX Other] No implementation."));
     EXPECT_TRUE(MoxituneSDK::IsInitialized());
+}
+
+// The shipped setting: a tree whose implementation fails still writes nothing of its own to the log.
+TEST_F(MXModuleTreeTest, WithTheDebugSettingOffTheModulesWriteNothing) {
+    MXDebugSettings::settings().logEnabled = false;
+    TestImplementation::answerAfter = -1.0; // never answers: fails after its time-out
+    BuildTree();
+    RunFor(6.0);
+    ASSERT_EQ(rootReports, std::vector<bool>{false});
+    for (const auto& line : log.lines())
+        EXPECT_NE(line.message.rfind("[MX ", 0), 0u) << line.message;
 }
 
 TEST_F(MXModuleTreeTest, ASwitchedOffModuleClearsItselfAndCountsAsReported) {

@@ -1,3 +1,4 @@
+#include "support/TestListeners.h"
 #include "core/ApplicationHooks.h"
 #include "core/ApplicationManager.h"
 #include "core/NicknameGenerator.h"
@@ -12,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/FileIO.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/WriteRetry.h"
 #include "publisher/analytics/MXAnalytics.h"
 #include "publisher/mediation/MXMediation.h"
 #include "publisher/mediation/MXMediationManager.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <sys/stat.h>
 
 using namespace Zibbet;
@@ -32,6 +35,8 @@ std::uint32_t Stamp(const char* iso) {
 }
 
 // The manager over the real publisher facades, on a fresh world and virtual clock.
+double WriteRetryLongest() { return Engine::WriteRetry::LONGEST_DELAY + 1.0; }
+
 class ApplicationManagerTest : public PublisherFixture {
 protected:
     void SetUp() override {
@@ -76,7 +81,7 @@ protected:
     }
 
     std::vector<std::string> events;
-    std::uint64_t designEvents = 0;
+    Engine::Subscription designEvents;
     bool adsEnabled = true;
 };
 
@@ -92,8 +97,8 @@ TEST_F(ApplicationManagerTest, StartsUpInTheFixedOrder) {
     };
     Engine::PlayerPrefs::SetInt(GameDatas::PlayerPrefKey::SoundActive, 0);
     ApplicationHooks::setVSyncCount = [&](int count) { steps.push_back("vsync " + std::to_string(count)); };
-    ApplicationManager::onUTCTimeUpdated.Add([&] { steps.push_back("utc " + std::to_string(ApplicationManager::datas().sessionCount())); });
-    GameDatas::onLoadComplete.Add([&] { steps.push_back("loaded"); });
+    TestSupport::KeepForTest(ApplicationManager::onUTCTimeUpdated.Add([&] { steps.push_back("utc " + std::to_string(ApplicationManager::datas().sessionCount())); }));
+    TestSupport::KeepForTest(GameDatas::onLoadComplete.Add([&] { steps.push_back("loaded"); }));
 
     Engine::Time::SetTargetFrameRate(30);
     CreateManager();
@@ -165,7 +170,7 @@ TEST_F(ApplicationManagerTest, ResumeCheckStampsTheLaunchAndCountsPlaytime) {
     StartUp();
     int milestones = 0, updates = 0;
     ApplicationHooks::trackPlaytimeMilestone = [&] { ++milestones; };
-    ApplicationManager::onUTCTimeUpdated.Add([&] { ++updates; });
+    TestSupport::KeepForTest(ApplicationManager::onUTCTimeUpdated.Add([&] { ++updates; }));
 
     world->SetPaused(true);
     world->SetPaused(false); // no "playtime" key yet: nothing counted
@@ -189,7 +194,7 @@ TEST_F(ApplicationManagerTest, ThreeCoinGainsGiveThreeNotificationsAndOneWrite) 
     SetNow("2026-03-14T12:00:00Z");
     StartUp();
     std::vector<std::pair<std::uint64_t, std::uint64_t>> changes;
-    ApplicationManager::onCoinsChange.Add([&](std::uint64_t from, std::uint64_t to) { changes.emplace_back(from, to); });
+    TestSupport::KeepForTest(ApplicationManager::onCoinsChange.Add([&](std::uint64_t from, std::uint64_t to) { changes.emplace_back(from, to); }));
     const ino_t before = SaveInode();
     int writes = 0;
     ino_t seen = before;
@@ -216,11 +221,56 @@ TEST_F(ApplicationManagerTest, ThreeCoinGainsGiveThreeNotificationsAndOneWrite) 
     EXPECT_EQ(SavedDatas::FromSaveFile(Engine::FileIO::ReadAll(GameDatas::SavePath()).value())->softCurrency, 345u);
 }
 
+// Match counters change through plain setters; a kill after a match must not cost them.
+TEST_F(ApplicationManagerTest, AnyChangeToTheSavedDataIsWrittenAboutASecondAndAHalfLater) {
+    StartUp();
+    runner->RunFor(2.0); // the start-up's own changes are on disk
+    ApplicationManager::datas().SetGameWonCount(3);
+    ApplicationManager::datas().SetLevelProgression(4);
+    runner->RunFor(1.4);
+    EXPECT_EQ(SavedDatas::FromSaveFile(Engine::FileIO::ReadAll(GameDatas::SavePath()).value())->gameWonCount, 0u);
+    runner->RunFor(0.2);
+    const auto saved = SavedDatas::FromSaveFile(Engine::FileIO::ReadAll(GameDatas::SavePath()).value());
+    EXPECT_EQ(saved->gameWonCount, 3u);
+    EXPECT_EQ(saved->levelProgression, 4);
+}
+
+// A full or read-only disk: one error line, the progress kept in memory, attempts further and
+// further apart, and the first attempt after the disk is back writes everything.
+TEST_F(ApplicationManagerTest, FailingWritesLogOnceAndAreRetriedLessAndLessOften) {
+    StartUp();
+    runner->RunFor(2.0);
+    std::filesystem::remove(GameDatas::SavePath());
+    std::filesystem::create_directories(GameDatas::SavePath()); // the file cannot be put there
+    Engine::LogCapture log;
+    std::vector<float> waits;
+    for (int change = 0; change < 40; ++change) {
+        ApplicationManager::datas().SetThrowCount(static_cast<std::uint64_t>(change));
+        runner->RunFor(2.0);
+        if (waits.empty() || ApplicationManager::timeBeforeSave() > waits.back())
+            waits.push_back(ApplicationManager::timeBeforeSave());
+    }
+    std::size_t errors = 0;
+    for (const auto& line : log.lines())
+        errors += line.level == Engine::Log::Level::Error;
+    EXPECT_EQ(errors, 1u) << "eighty seconds of failing writes";
+    ASSERT_GE(waits.size(), 3u);
+    EXPECT_GT(waits.back(), 5.0f) << "the retry delay grows";
+    EXPECT_TRUE(ApplicationManager::datas().hasUnsavedProgress());
+
+    std::filesystem::remove(GameDatas::SavePath()); // the disk is usable again
+    runner->RunFor(WriteRetryLongest());
+    EXPECT_FALSE(ApplicationManager::datas().hasUnsavedProgress());
+    EXPECT_EQ(SavedDatas::FromSaveFile(Engine::FileIO::ReadAll(GameDatas::SavePath()).value())->throwCount, 39u);
+    ApplicationManager::datas().SetThrowCount(40);
+    EXPECT_FLOAT_EQ(ApplicationManager::timeBeforeSave(), ApplicationManager::SAVE_DELAY) << "back to the usual rhythm";
+}
+
 TEST_F(ApplicationManagerTest, EachCurrencyOperationSendsItsEventAndNotification) {
     StartUp();
     std::vector<std::string> notified;
-    ApplicationManager::onCoinsChange.Add([&](std::uint64_t a, std::uint64_t b) { notified.push_back("coins " + std::to_string(a) + ">" + std::to_string(b)); });
-    ApplicationManager::onHardChange.Add([&](std::uint64_t a, std::uint64_t b) { notified.push_back("hard " + std::to_string(a) + ">" + std::to_string(b)); });
+    TestSupport::KeepForTest(ApplicationManager::onCoinsChange.Add([&](std::uint64_t a, std::uint64_t b) { notified.push_back("coins " + std::to_string(a) + ">" + std::to_string(b)); }));
+    TestSupport::KeepForTest(ApplicationManager::onHardChange.Add([&](std::uint64_t a, std::uint64_t b) { notified.push_back("hard " + std::to_string(a) + ">" + std::to_string(b)); }));
     ApplicationManager::AddSoftCurrency(500);
     ApplicationManager::RemoveSoftCurrency(100);
     ApplicationManager::AddHardCurrency(7);
@@ -280,7 +330,7 @@ TEST_F(ApplicationManagerTest, RewardedGateChecksAdsThenNetworkThenMediation) {
 TEST_F(ApplicationManagerTest, PollerReportsOnlyChanges) {
     StartUp();
     std::vector<bool> reports;
-    ApplicationManager::onRewardedVideoAvailabilityChange.Add([&](bool available) { reports.push_back(available); });
+    TestSupport::KeepForTest(ApplicationManager::onRewardedVideoAvailabilityChange.Add([&](bool available) { reports.push_back(available); }));
     Moxitune::MXMediationManager::Instance()->SetSdkInitialized(true);
     Moxitune::MXMediation::Callbacks().OnInterstitialAdLoaded.Invoke({});
     runner->RunFor(1.6);
