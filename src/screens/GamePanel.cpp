@@ -127,22 +127,16 @@ void GamePanel::BuildHint(UILayout& safe) {
 
 // ---------------------------------------------------------------------------- lifetime
 
+// Made once, when the panel is created; they end with it.
 void GamePanel::Awake() {
     AUIPanel::Awake();
-    Level::OnMatchFinished.Add(this, &GamePanel::OnMatchFinished);
-    Level::HideHUDAction.Add(this, &GamePanel::HideHUD);
-    Cornbag::OnCornBagScoreAction.Add(this, &GamePanel::UpdateScore);
-    Level::SetHUDFocusAction.Add(this, &GamePanel::UpdateFocus);
-    Level::SetBagFocusAction.Add(this, &GamePanel::UpdateBagIndexFocus);
-}
-
-void GamePanel::OnDestroy() {
-    Level::OnMatchFinished.Remove(this, &GamePanel::OnMatchFinished);
-    Level::HideHUDAction.Remove(this, &GamePanel::HideHUD);
-    Cornbag::OnCornBagScoreAction.Remove(this, &GamePanel::UpdateScore);
-    Level::SetHUDFocusAction.Remove(this, &GamePanel::UpdateFocus);
-    Level::SetBagFocusAction.Remove(this, &GamePanel::UpdateBagIndexFocus);
-    AUIPanel::OnDestroy();
+    m_subscriptions.push_back(Level::OnMatchFinished.Add([this] { OnMatchFinished(); }));
+    m_subscriptions.push_back(Level::HideHUDAction.Add([this] { HideHUD(); }));
+    m_subscriptions.push_back(Cornbag::OnCornBagScoreAction.Add(
+        [this](int player, int bag, int score, glm::vec3 pos) { UpdateScore(player, bag, score, pos); }));
+    m_subscriptions.push_back(
+        Level::SetHUDFocusAction.Add([this](int player, bool focus, float delay) { UpdateFocus(player, focus, delay); }));
+    m_subscriptions.push_back(Level::SetBagFocusAction.Add([this](int player, int index) { UpdateBagIndexFocus(player, index); }));
 }
 
 PlayerInfo* GamePanel::playerInfo(int player) const {
