@@ -4,7 +4,7 @@
 #include "match/Cornbag.h"
 #include "match/GameManager.h"
 #include "match/Level.h"
-#include "match/MatchServices.h"
+#include "core/ApplicationManager.h"
 #include "match/SearchingCanvas.h"
 #include "screens/BannerAnimator.h"
 #include "screens/HudStyle.h"
@@ -74,7 +74,7 @@ void GamePanel::BuildLayout(UILayout& layout) {
         UILayout block = safe.Child(isPlayer ? "PlayerInfo" : "OpponentInfo");
         block.Place({isPlayer ? 0.0f : 1.0f, 1.0f}, {0.0f, -150.0f}, {600.0f, 330.0f});
         auto& info = block.object().AddComponent<PlayerInfo>();
-        info.BuildLayout(block, isPlayer, std::max(4, MatchServices::config().game.throwCount()));
+        info.BuildLayout(block, isPlayer, std::max(4, ApplicationManager::config().game.throwCount()));
         m_playerInfos[static_cast<std::size_t>(player)] = &info;
         m_playerInfoRects[static_cast<std::size_t>(player)] = &block.rect();
     }
@@ -127,22 +127,16 @@ void GamePanel::BuildHint(UILayout& safe) {
 
 // ---------------------------------------------------------------------------- lifetime
 
+// Made once, when the panel is created; they end with it.
 void GamePanel::Awake() {
     AUIPanel::Awake();
-    Level::OnMatchFinished.Add(this, &GamePanel::OnMatchFinished);
-    Level::HideHUDAction.Add(this, &GamePanel::HideHUD);
-    Cornbag::OnCornBagScoreAction.Add(this, &GamePanel::UpdateScore);
-    Level::SetHUDFocusAction.Add(this, &GamePanel::UpdateFocus);
-    Level::SetBagFocusAction.Add(this, &GamePanel::UpdateBagIndexFocus);
-}
-
-void GamePanel::OnDestroy() {
-    Level::OnMatchFinished.Remove(this, &GamePanel::OnMatchFinished);
-    Level::HideHUDAction.Remove(this, &GamePanel::HideHUD);
-    Cornbag::OnCornBagScoreAction.Remove(this, &GamePanel::UpdateScore);
-    Level::SetHUDFocusAction.Remove(this, &GamePanel::UpdateFocus);
-    Level::SetBagFocusAction.Remove(this, &GamePanel::UpdateBagIndexFocus);
-    AUIPanel::OnDestroy();
+    m_subscriptions.push_back(Level::OnMatchFinished.Add([this] { OnMatchFinished(); }));
+    m_subscriptions.push_back(Level::HideHUDAction.Add([this] { HideHUD(); }));
+    m_subscriptions.push_back(Cornbag::OnCornBagScoreAction.Add(
+        [this](int player, int bag, int score, glm::vec3 pos) { UpdateScore(player, bag, score, pos); }));
+    m_subscriptions.push_back(
+        Level::SetHUDFocusAction.Add([this](int player, bool focus, float delay) { UpdateFocus(player, focus, delay); }));
+    m_subscriptions.push_back(Level::SetBagFocusAction.Add([this](int player, int index) { UpdateBagIndexFocus(player, index); }));
 }
 
 PlayerInfo* GamePanel::playerInfo(int player) const {
@@ -169,7 +163,7 @@ void GamePanel::ShowHUD() {
     }
     if (GameManager* manager = GameManager::Instance())
         manager->canInput = false;
-    GameDatas& datas = MatchServices::datas();
+    GameDatas& datas = ApplicationManager::datas();
     if (m_levelText)
         m_levelText->text = "LEVEL " + std::to_string(datas.totalLevelDoneCount() + 1);
     const auto* classic = dynamic_cast<const ClassicLevel*>(CurrentLevel());
@@ -216,7 +210,7 @@ Engine::Routine GamePanel::FocusCR(int player, bool focus, float delay) {
     if (m_banner)
         m_banner->ShowBanner(player == 0);
     if (player == 1) {
-        MatchServices::datas().SetHaveCompleteTutorial(true);
+        ApplicationManager::datas().SetHaveCompleteTutorial(true);
         co_return;
     }
     if (IsRoutineRunning(m_hintRoutine))
@@ -239,7 +233,7 @@ Engine::Routine GamePanel::HintCR() {
         m_timeWithoutInput = 0.0f;
         auto lifted = Engine::WaitUntil([] { return !IsTouchingInput(); });
         co_await lifted;
-        const float timeToTutorial = MatchServices::config().game.timeToTutorial;
+        const float timeToTutorial = ApplicationManager::config().game.timeToTutorial;
         while (m_timeWithoutInput < timeToTutorial && InputOpen() && TutorialDone()) {
             co_await Engine::NextFrame();
             m_timeWithoutInput += Engine::Time::deltaTime();
@@ -262,7 +256,7 @@ bool GamePanel::InputOpen() {
     return manager && manager->canInput;
 }
 
-bool GamePanel::TutorialDone() { return MatchServices::datas().haveCompleteTutorial(); }
+bool GamePanel::TutorialDone() { return ApplicationManager::datas().haveCompleteTutorial(); }
 
 // ---------------------------------------------------------------------------- scores
 
@@ -314,7 +308,7 @@ void GamePanel::OnMatchFinished() {
     PlayerInfo* opponent = playerInfo(1);
     if (!player || !opponent)
         return;
-    GameDatas& datas = MatchServices::datas();
+    GameDatas& datas = ApplicationManager::datas();
     const int playerTotal = player->GetTotalScore();
     datas.SetTotalScore(datas.totalScore() + static_cast<std::uint64_t>(std::max(0, playerTotal)));
     const bool won = playerTotal >= opponent->GetTotalScore(); // a tie goes to the player
@@ -334,7 +328,7 @@ void GamePanel::OnMatchFinished() {
     OpenResultPopup(won);
     if (tournament)
         datas.SetTournamentDoneCount(datas.tournamentDoneCount() + 1);
-    MatchServices::config().game.isGamePlayState = false;
+    ApplicationManager::config().game.isGamePlayState = false;
 }
 
 // The result popups get both sides' points of every bag; a scene without them goes on.

@@ -3,11 +3,13 @@
 #include "ui/AUIPanel.h"
 
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "engine/tween/Tween.h"
 
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Engine::UI {
 class RectTransform;
@@ -58,7 +60,6 @@ public:
 
     void BuildLayout(Zibbet::UI::UILayout& layout);
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     Engine::Routine FocusCR(int player, bool focus, float delay);
@@ -69,6 +70,7 @@ private:
     static bool TutorialDone();
     void BuildHint(Zibbet::UI::UILayout& layout);
 
+    std::vector<Engine::Subscription> m_subscriptions;
     bool m_matchLive = false;
     std::optional<bool> m_lastMatchWon;
     Engine::RoutineHandle m_hintRoutine;
