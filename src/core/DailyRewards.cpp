@@ -84,10 +84,13 @@ void DailyRewards::Awake() {
 }
 
 void DailyRewards::OnEnable() {
-    GameConfig& config = ApplicationManager::config();
-    config.onInitialized.Add(this, &DailyRewards::Initialize);
-    // A calendar made after the configuration is ready starts at once.
-    if (config.isInitialized && !isInitialized)
+    ApplicationManager::config().onInitialized.Add(this, &DailyRewards::Initialize);
+}
+
+// A calendar made after the configuration is ready starts on its first frame, once the screen
+// on the same object listens.
+void DailyRewards::Start() {
+    if (ApplicationManager::config().isInitialized && !isInitialized)
         Initialize();
 }
 

@@ -71,6 +71,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
 
 private:

@@ -103,7 +103,7 @@ void DailyRewardsInterface::BuildLayout(UILayout& layout, int dayCount) {
     };
     buttonClaim = place("DailyRewards_ClaimBtn", "CLAIM", ButtonStyle::Primary, 210.0f, {760.0f, 180.0f});
     buttonClaim->m_isBouncing = true;
-    buttonClaimVideo = place("DailyRewards_ClaimVideoBtn", "CLAIM NOW", ButtonStyle::Ad, 210.0f, {760.0f, 180.0f});
+    buttonClaimVideo = place("DailyRewards_ClaimVideoBtn", "CLAIM NOW", ButtonStyle::Gold, 210.0f, {760.0f, 180.0f});
     buttonClaimVideo->m_isShining = true;
     buttonClose = place("DailyRewards_CloseBtn", "CLOSE", ButtonStyle::Neutral, 230.0f, {560.0f, 140.0f});
     buttonLoseIt = place("DailyRewards_LoseItBtn", "NO THANKS", ButtonStyle::Neutral, 60.0f, {520.0f, 120.0f});

@@ -31,14 +31,13 @@ void OnDailyRewardClaimPrize::OnClaimPrize(int day) {
     case 3: item = dailyRewards->unlockableBoard.get(); break;
     case 4: item = dailyRewards->unlockableBag.get(); break;
     case 6: item = dailyRewards->unlockableVip.get(); break;
-    case 2:
-    case 5: {
+    default: {
+        // Days 2 and 5, and any later day shown with an amount, pay what their cell promises.
         const int coins = dailyRewards->GetReward(day).reward;
         if (coins > 0)
             Zibbet::ApplicationManager::AddSoftCurrency(static_cast<std::uint64_t>(coins));
         return;
     }
-    default: return;
     }
     if (!item) {
         Engine::Log::Warning("DailyRewards - no item left to give for day " + std::to_string(day));

@@ -10,7 +10,7 @@ class DailyRewards;
 namespace Zibbet::Scene::MainScene::UI {
 
 // Hands out the calendar's prizes: the day's item on days 1, 3, 4 and 6, the day's coins on
-// days 2 and 5. Other days give nothing here.
+// the other days (2 and 5, and any later day authored with an amount).
 class OnDailyRewardClaimPrize : public Engine::Component {
 public:
     Engine::Ref<Zibbet::DailyRewards> dailyRewards;
