@@ -285,7 +285,8 @@ LevelDefinition ReadLevel(const json& entry, const std::string& where) {
     else if (entry.contains("fogRange"))
         Warn(where + " has a bad fog range; using (30, 120)");
     level.crowdDensity = std::clamp(Number(entry.value("crowdDensity", json(0.0f)), 0.0f), 0.0f, 1.0f);
-    level.threeHoles = entry.value("threeHoles", json(false)).is_boolean() && entry["threeHoles"].get<bool>();
+    const json threeHoles = entry.value("threeHoles", json(false));
+    level.threeHoles = threeHoles.is_boolean() && threeHoles.get<bool>();
     ReadMoneyTargets(entry.value("moneyTargets", json()), where, level);
     return level;
 }

@@ -3,6 +3,7 @@
 #include "match/Cornbag.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace Zibbet {

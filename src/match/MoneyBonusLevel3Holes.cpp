@@ -1,6 +1,6 @@
 #include "match/MoneyBonusLevel3Holes.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 void MoneyBonusLevel3Holes::StartGame() {
     MoneyBonusLevel::StartGame();

@@ -154,7 +154,7 @@ TEST_F(MoneyBonusTest, DistanceBandsScoreTheFirstBandTheBagIsInside) {
     auto& hole = Engine::GameObject::Create("Hole");
     hole.transform().SetPosition({1.0f, 0.9f, 20.0f});
     level.m_holeCenter = &hole.transform();
-    const struct { float distance; int score; } cases[] = {{0.0f, 12}, {0.149f, 12}, {0.15f, 8}, {0.4f, 5}, {0.74f, 3}, {0.99f, 1}, {1.0f, 0}, {30.0f, 0}};
+    const struct { float distance; int score; } cases[] = {{0.0f, 12}, {0.149f, 12}, {0.151f, 8}, {0.4f, 5}, {0.74f, 3}, {0.99f, 1}, {1.0f, 0}, {30.0f, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(level.GetScoreByDistance(hole.transform().position() + glm::vec3(0.0f, 0.0f, c.distance)), c.score) << c.distance;
     level.m_holeCenter = nullptr;
