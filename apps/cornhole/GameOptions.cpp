@@ -16,7 +16,7 @@ std::optional<int> ParseGameOptions(int argc, char** argv, GameOptions& options)
     app.add_option("--seed", options.seed, "Seed of the random source");
     app.add_option("--log-level", options.logLevel, "info, warning, error or off")
         ->check(CLI::IsMember({"info", "warning", "error", "off"}));
-    app.add_option("--level", options.level, "Load campaign level N and start it")->check(CLI::NonNegativeNumber);
+    app.add_option("--level", options.level, "Make campaign level N the next one behind the menu (developers)")->check(CLI::NonNegativeNumber);
     app.add_flag("--autoplay", options.autoplay, "A bot player plays matches through the game");
     app.add_option("--matches", options.matches, "Matches to autoplay before quitting")->check(CLI::PositiveNumber);
     app.add_option("--report", options.reportPath, "Write one JSON line per finished match to FILE");
