@@ -13,6 +13,7 @@
 #include "match/MatchServices.h"
 #include "match/MatchTemplates.h"
 #include "screens/MainSceneBuilder.h"
+#include "screens/ScreensGallery.h"
 #include "ui/UIGallery.h"
 #include "publisher/MXPublisherModules.h"
 #include "publisher/attribution/MOxituneAdjustToken.h"
@@ -59,6 +60,7 @@ void GameScenes::BuildMainScene(const GameOptions& options) {
     }
     // --ui-gallery: the developers' gallery of screen building blocks stands in for the game.
     if (options.uiGallery) {
+        Zibbet::Scene::MainScene::UI::ScreensGallery::Register();
         Zibbet::UI::UIGallery::Build();
         return;
     }

@@ -143,7 +143,7 @@ void MainPanel::BuildLayout(UILayout& layout) {
     m_startBtn = &start.object().AddComponent<PushButton>();
 
     UILayout logo = safe.Child("Logo");
-    logo.Place({0.5f, 1.0f}, {0.0f, -560.0f}, {1100.0f, 560.0f});
+    logo.Place({0.5f, 1.0f}, {0.0f, -230.0f}, {1100.0f, 560.0f});
     m_logoContainerCanvasGr = &logo.object().AddComponent<Engine::UI::CanvasGroup>();
     m_logoContainerCanvasGr->blocksRaycasts = false;
     BuildLogo(logo);
@@ -151,7 +151,7 @@ void MainPanel::BuildLayout(UILayout& layout) {
 
     // The opponent's flag, shown before a tournament match.
     UILayout flagBlock = safe.Child("OpponentFlag");
-    flagBlock.Place({0.5f, 1.0f}, {0.0f, -520.0f}, {420.0f, 280.0f});
+    flagBlock.Place({0.5f, 1.0f}, {0.0f, -330.0f}, {420.0f, 280.0f});
     flagBlock.Panel("Frame", glm::vec4(1.0f), 30.0f).raycastTarget = false;
     UILayout flag = flagBlock.Child("Flag");
     flag.Fill(16.0f);
@@ -161,7 +161,7 @@ void MainPanel::BuildLayout(UILayout& layout) {
 
     // The player block: name (typed on first play), rank and flag.
     UILayout player = safe.Child("Player");
-    player.Place({0.5f, 1.0f}, {0.0f, -1000.0f}, {1000.0f, 230.0f});
+    player.Place({0.5f, 1.0f}, {0.0f, -840.0f}, {1000.0f, 230.0f});
     m_playerCanvas = &player.object();
     UILayout plate = player.Child("Plate");
     plate.AsPanel({0.02f, 0.05f, 0.16f, 0.45f}, 60.0f).raycastTarget = false;
@@ -186,7 +186,7 @@ void MainPanel::BuildLayout(UILayout& layout) {
 
     // The tap prompt, over the lower part of the start area.
     UILayout tap = safe.Child("TapToPlay");
-    tap.Place({0.5f, 0.0f}, {0.0f, 820.0f}, {1000.0f, 170.0f});
+    tap.Place({0.5f, 0.0f}, {0.0f, 620.0f}, {1000.0f, 170.0f});
     m_tapText = &tap.AsLabel("TAP TO PLAY", TextStyle::Title, style.lightText);
     m_tapText->fontSize = m_tapText->maxSize = 120;
     m_tapText->outline = true;
@@ -206,11 +206,11 @@ void MainPanel::BuildLayout(UILayout& layout) {
     m_statsBtn = &IconButton(bottom, "Main_StatsBtn", "\u2630", "STATS", ButtonStyle::Secondary, {0.5f, 0.0f},
                              {360.0f, 250.0f}, &m_statsNotificationGO);
     m_settingsBtn = &IconButton(bottom, "Main_SettingsBtn", "\u2699", "SETTINGS", ButtonStyle::Neutral, {1.0f, 1.0f},
-                                {-150.0f, -390.0f});
+                                {-40.0f, -1150.0f});
     m_giftBtn = &IconButton(bottom, "Main_GiftBtn", "\u2665", "GIFT", ButtonStyle::Danger, {1.0f, 1.0f},
-                            {-150.0f, -680.0f});
+                            {-40.0f, -1420.0f});
     dailyRewardButton = &IconButton(bottom, "Main_DailyRewardBtn", "31", "DAILY", ButtonStyle::Gold, {1.0f, 1.0f},
-                                    {-150.0f, -970.0f})
+                                    {-40.0f, -1690.0f})
                              .gameObject();
 
     UILayout social = bottom.Child("Social");
@@ -222,7 +222,7 @@ void MainPanel::BuildLayout(UILayout& layout) {
 
     // Unlock effect behind the tournament button.
     UILayout glow = bottom.Child("UnlockTournamentFX");
-    glow.Place({0.5f, 0.0f}, {0.0f, 250.0f}, {380.0f, 380.0f});
+    glow.Place({0.5f, 0.0f}, {0.0f, 155.0f}, {380.0f, 380.0f});
     auto& halo = glow.object().AddComponent<Engine::UI::Image>();
     halo.sprite = ProceduralSprites::Star(380, 0.55f);
     halo.color = {1.0f, 0.86f, 0.30f, 0.85f};

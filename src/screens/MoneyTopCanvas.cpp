@@ -94,14 +94,14 @@ void MoneyTopCanvas::BuildLayout(UILayout& layout) {
 
     // The star element (rank) slides in under the bar when asked for.
     UILayout star = bar.Child("Star");
-    star.Place({0.5f, 0.0f}, {0.0f, -400.0f}, {120.0f, 120.0f});
+    star.Place({0.5f, 0.0f}, {0.0f, 400.0f}, {120.0f, 120.0f});
     auto& starImage = star.object().AddComponent<Engine::UI::Image>();
     starImage.sprite = ProceduralSprites::Star(120);
     starImage.color = style.coin;
     starImage.raycastTarget = false;
     m_starPosLerp = &star.object().AddComponent<PosLerp>();
     m_starPosLerp->m_shownPosition = {0.0f, -90.0f};
-    m_starPosLerp->m_hiddenPosition = {0.0f, -400.0f};
+    m_starPosLerp->m_hiddenPosition = {0.0f, 400.0f};
     m_starPosLerp->Snap(false);
 }
 

@@ -33,7 +33,7 @@ Engine::GameObject& RewardBadge(const UILayout& button) {
 Zibbet::UI::PushButton& LinkButton(const UILayout& parent, const std::string& name, const std::string& glyph,
                                    float y, Engine::GameObject** badge) {
     UILayout node = parent.Child(name);
-    node.Place({0.0f, 1.0f}, {150.0f, y}, {170.0f, 170.0f});
+    node.Place({0.0f, 1.0f}, {40.0f, y}, {170.0f, 170.0f});
     auto& button = node.AsRoundButton(glyph, ButtonStyle::Secondary);
     if (badge)
         *badge = &RewardBadge(node);
@@ -52,9 +52,9 @@ SocialButton& SocialButton::Build(const UILayout& parent, bool rewarded) {
     auto& social = parent.object().AddComponent<SocialButton>();
     Engine::GameObject* instagramBadge = nullptr;
     Engine::GameObject* twitterBadge = nullptr;
-    social.m_instagramBtn = &LinkButton(parent, rewarded ? "InstagramButtonRewarded" : "InstagramButton", "IG", -390.0f,
+    social.m_instagramBtn = &LinkButton(parent, rewarded ? "InstagramButtonRewarded" : "InstagramButton", "IG", -1160.0f,
                                         rewarded ? &instagramBadge : nullptr);
-    social.m_twitterBtn = &LinkButton(parent, rewarded ? "TwitterButtonRewarded" : "TwitterButton", "TW", -620.0f,
+    social.m_twitterBtn = &LinkButton(parent, rewarded ? "TwitterButtonRewarded" : "TwitterButton", "TW", -1430.0f,
                                       rewarded ? &twitterBadge : nullptr);
     social.m_instagramReward = instagramBadge;
     social.m_twitterReward = twitterBadge;

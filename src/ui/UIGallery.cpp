@@ -12,7 +12,12 @@
 
 namespace Zibbet::UI {
 
-void UIGallery::Build(View view) {
+std::vector<UIGallery::ScreenEntry>& UIGallery::ScreenEntries() {
+    static std::vector<ScreenEntry> entries;
+    return entries;
+}
+
+void UIGallery::Build(View view, std::size_t screenIndex) {
     Engine::ConstructionScope scope;
     if (!ApplicationManager::isInitialized())
         Engine::GameObject::Create("ApplicationManager").AddComponent<ApplicationManager>();
@@ -26,11 +31,16 @@ void UIGallery::Build(View view) {
         ui.Popup<InformationPopup>();
         ui.Popup<Scene::MainScene::UI::LeaveGamePopup>();
         ui.TopCanvas<GalleryTopCanvas>();
+        for (const ScreenEntry& entry : ScreenEntries())
+            if (entry.add)
+                entry.add(ui);
     }
     auto& sceneManager = Engine::GameObject::Create("MainSceneManager").AddComponent<Scene::MainSceneManager>();
     sceneManager.m_UIManager = manager;
     sceneManager.SetMainPanel<GalleryPanel>();
-    Engine::GameObject::Create("UIGallery").AddComponent<UIGallery>().m_view = view;
+    auto& gallery = Engine::GameObject::Create("UIGallery").AddComponent<UIGallery>();
+    gallery.m_view = view;
+    gallery.m_screenIndex = screenIndex;
 }
 
 void UIGallery::Start() {
@@ -52,6 +62,10 @@ void UIGallery::Start() {
         break;
     case View::Confirmation: ui->OpenPopup<Scene::MainScene::UI::LeaveGamePopup>(); break;
     case View::Processing: ui->OpenProcessingPopup(Scene::MainSceneManager::LOADING_AD_MESSAGE); break;
+    case View::Screen:
+        if (m_screenIndex < ScreenEntries().size() && ScreenEntries()[m_screenIndex].open)
+            ScreenEntries()[m_screenIndex].open(*ui);
+        break;
     }
 }
 
