@@ -2,6 +2,7 @@
 
 #include "screens/MainPanel.h"
 
+#include "core/ApplicationManager.h"
 #include "match/GameManager.h"
 #include "match/Level.h"
 #include "ui/AUIManager.h"
@@ -61,6 +62,8 @@ void GamePanel::OnMatchFinished() {
 }
 
 Engine::Routine GamePanel::EndMatchCR(bool won) {
+    GameDatas& datas = ApplicationManager::datas();
+    won ? datas.SetGameWonCount(datas.gameWonCount() + 1) : datas.SetGameLostCount(datas.gameLostCount() + 1);
     if (GameManager* manager = GameManager::Instance())
         won ? manager->LevelWon() : manager->LevelFailed();
     m_resultText->text = won ? "YOU WIN!" : "YOU LOSE";

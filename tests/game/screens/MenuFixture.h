@@ -24,6 +24,7 @@
 #include "ui/PushButton.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/ExternalLinks.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
@@ -39,6 +40,7 @@
 class MenuFixture : public PublisherFixture {
 protected:
     using MainPanel = Zibbet::Scene::MainScene::UI::MainPanel;
+    using GamePanel = Zibbet::Scene::MainScene::UI::GamePanel;
 
     void SetUp() override {
         PublisherFixture::SetUp();
@@ -47,6 +49,7 @@ protected:
         Engine::ExternalLinks::SetOpeningEnabled(false);
         designListener = Moxitune::MXAnalytics::Callbacks().OnSendDesignEventSimple.Add(
             [this](std::string id, float) { designEvents.push_back(id); });
+        world->GetSystem<Engine::InputSystem>(); // before the UI, as the game has it: touches reach the UI the same frame
         world->GetSystem<Engine::UI::UISystem>().SetPointerSource([this] { return std::exchange(nextTouches, {}); });
         assets = Zibbet::GameAssetsLoader::LoadFromFolder(CORNHOLE_ASSETS_DIR);
         Zibbet::MatchServices::InstallApplicationHooks();
