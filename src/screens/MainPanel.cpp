@@ -206,11 +206,11 @@ void MainPanel::BuildLayout(UILayout& layout) {
     m_statsBtn = &IconButton(bottom, "Main_StatsBtn", "\u2630", "STATS", ButtonStyle::Secondary, {0.5f, 0.0f},
                              {360.0f, 250.0f}, &m_statsNotificationGO);
     m_settingsBtn = &IconButton(bottom, "Main_SettingsBtn", "\u2699", "SETTINGS", ButtonStyle::Neutral, {1.0f, 1.0f},
-                                {-40.0f, -1150.0f});
+                                {-95.0f, -1150.0f});
     m_giftBtn = &IconButton(bottom, "Main_GiftBtn", "\u2665", "GIFT", ButtonStyle::Danger, {1.0f, 1.0f},
-                            {-40.0f, -1420.0f});
+                            {-95.0f, -1420.0f});
     dailyRewardButton = &IconButton(bottom, "Main_DailyRewardBtn", "31", "DAILY", ButtonStyle::Gold, {1.0f, 1.0f},
-                                    {-40.0f, -1690.0f})
+                                    {-95.0f, -1690.0f})
                              .gameObject();
 
     UILayout social = bottom.Child("Social");

@@ -55,7 +55,7 @@ PlayerSumupDisplay& PlayerSumupDisplay::Build(const UILayout& node) {
     caption.Fill({260.0f, 0.0f, 20.0f, 150.0f});
     caption.AsLabel("RANK", TextStyle::Body, style.coin, Engine::UI::TextAnchor::MiddleLeft);
     UILayout rank = row.Child("Rank");
-    rank.Fill({420.0f, 0.0f, 20.0f, 150.0f});
+    rank.Fill({445.0f, 0.0f, 20.0f, 150.0f});
     display.m_rankingLvl = &rank.AsLabel("0", TextStyle::Heading, style.coin, Engine::UI::TextAnchor::MiddleLeft);
     return display;
 }

@@ -36,7 +36,7 @@ void SelectFlagPopup::BuildLayout(UILayout& layout) {
     const int rows = (count + COLUMNS - 1) / COLUMNS;
     const float gridHeight = static_cast<float>(rows) * (CELL.y + GAP);
 
-    UILayout card = layout.Dialog({1120.0f, 720.0f + gridHeight});
+    UILayout card = layout.Dialog({1120.0f, 800.0f + gridHeight});
     m_closeButton = &card.CloseButton("SelectFlag_CloseBtn");
     UILayout title = card.Child("Title");
     title.Place({0.5f, 1.0f}, {0.0f, -60.0f}, {1000.0f, 120.0f});
@@ -64,8 +64,11 @@ void SelectFlagPopup::BuildLayout(UILayout& layout) {
 
     // The chosen flag, large, with its name and the confirm button.
     UILayout chosen = card.Child("Chosen");
-    chosen.Place({0.5f, 0.0f}, {0.0f, 250.0f}, {1000.0f, 220.0f});
+    chosen.Place({0.5f, 0.0f}, {0.0f, 340.0f}, {1000.0f, 220.0f});
     m_federationInfoCanvasGr = &chosen.object().AddComponent<Engine::UI::CanvasGroup>();
+    UILayout frame = chosen.Child("Frame");
+    frame.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {330.0f, 230.0f});
+    frame.AsPanel(style.cardInset, 24.0f).raycastTarget = false;
     UILayout big = chosen.Child("Flag");
     big.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 200.0f});
     m_federationImg = &big.object().AddComponent<Engine::UI::Image>();

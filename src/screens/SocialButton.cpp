@@ -33,7 +33,7 @@ Engine::GameObject& RewardBadge(const UILayout& button) {
 Zibbet::UI::PushButton& LinkButton(const UILayout& parent, const std::string& name, const std::string& glyph,
                                    float y, Engine::GameObject** badge) {
     UILayout node = parent.Child(name);
-    node.Place({0.0f, 1.0f}, {40.0f, y}, {170.0f, 170.0f});
+    node.Place({0.0f, 1.0f}, {70.0f, y}, {170.0f, 170.0f});
     auto& button = node.AsRoundButton(glyph, ButtonStyle::Secondary);
     if (badge)
         *badge = &RewardBadge(node);
