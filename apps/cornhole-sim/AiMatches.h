@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 // Whole classic matches with both sides thrown by the computer at the same difficulty: the player's
-// bags take the throw qualities the opponent would draw. The player throws first and wins ties.
+// bags take the throw qualities the opponent would draw, swiped on the screen. The player throws first and wins ties.
 struct AiMatches {
     static constexpr int DIFFICULTIES = 8;
     static constexpr std::array<const char*, DIFFICULTIES> DIFFICULTY_NAMES{
@@ -28,6 +30,9 @@ struct AiMatches {
     std::string boardName;
     std::array<Tally, DIFFICULTIES> tallies;
 
-    static AiMatches Run(const std::filesystem::path& assetsFolder, int boardSize, int matchesPerDifficulty,
-                         std::uint64_t seed);
+    // One part, as JSON: `matches` matches at one difficulty on a fresh stage, the player's bags
+    // thrown by hand (a swipe on the screen) under the control scheme.
+    static nlohmann::json RunPart(const std::filesystem::path& assetsFolder, int boardSize, int controlType,
+                                  int difficulty, int matches, std::uint64_t seed);
+    void Add(int difficulty, const nlohmann::json& part);
 };

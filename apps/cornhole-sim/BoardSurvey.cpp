@@ -31,26 +31,60 @@ BoardSurvey::Outline DeckOutline(const Zibbet::ClassicLevel& level) {
 
 } // namespace
 
-BoardSurvey BoardSurvey::Run(const std::filesystem::path& assetsFolder, int boardSize, int throwsPerQuality,
-                             std::uint64_t seed) {
+nlohmann::json BoardSurvey::RunPart(const std::filesystem::path& assetsFolder, int boardSize, int controlType,
+                                    int quality, int throws, std::uint64_t seed) {
+    Zibbet::MatchRig rig(assetsFolder, seed);
+    rig.config.game.cohortBoardSize = boardSize;
+    rig.config.game.cohortControlType = controlType;
+    Zibbet::ClassicLevel* level = rig.Load(0);
+    if (!level)
+        throw std::runtime_error("the first campaign level did not load");
+    level->InstantiatePlayerBoard();
+    rig.runner.StepFrames(1); // the board's colliders join the world
+    const Outline deck = DeckOutline(*level);
+    nlohmann::json part;
+    part["deck"] = {deck.min.x, deck.min.y, deck.max.x, deck.max.y};
+    if (const Engine::GameObject* board = level->currentBoard()) {
+        const Engine::Transform& frame = board->transform();
+        const glm::vec3 centre = level->spawnCornbagTFM->InverseTransformPoint(frame.position());
+        part["hole"] = {centre.x, centre.z};
+        part["scale"] = glm::length(frame.TransformPoint({1.0f, 0.0f, 0.0f}) - frame.position());
+    }
+    Zibbet::ThrowLab lab(rig.world, *level);
+    Zibbet::ThrowLab::Tally tally;
+    auto& rest = part["rest"] = nlohmann::json::array();
+    for (int i = 0; i < throws; ++i) {
+        const auto result = lab.ThrowByHand(static_cast<Zibbet::ThrowType>(quality));
+        tally.Add(result);
+        if (result.score >= 0)
+            rest.push_back({result.restPosition.x, result.restPosition.z});
+    }
+    part["counts"] = tally.counts;
+    part["unfinished"] = tally.unfinished;
+    part["throws"] = tally.throws;
+    return part;
+}
+
+void BoardSurvey::Add(int quality, const nlohmann::json& part) {
+    auto& tally = tallies[static_cast<std::size_t>(quality)];
+    const auto counts = part.at("counts").get<std::array<int, 4>>();
+    for (std::size_t score = 0; score < counts.size(); ++score)
+        tally.counts[score] += counts[score];
+    tally.unfinished += part.at("unfinished").get<int>();
+    tally.throws += part.at("throws").get<int>();
+    for (const auto& point : part.at("rest"))
+        restPositions[static_cast<std::size_t>(quality)].emplace_back(point[0].get<float>(), point[1].get<float>());
+    const auto outline = part.at("deck");
+    deck = {{outline[0].get<float>(), outline[1].get<float>()}, {outline[2].get<float>(), outline[3].get<float>()}};
+    if (part.contains("hole")) {
+        hole = {part["hole"][0].get<float>(), part["hole"][1].get<float>()};
+        boardScale = part["scale"].get<float>();
+    }
+}
+
+BoardSurvey BoardSurvey::Empty(int boardSize) {
     BoardSurvey survey;
     survey.boardName = BoardName(boardSize);
     survey.boardSize = boardSize;
-    Zibbet::MatchRig rig(assetsFolder, seed);
-    rig.config.game.cohortBoardSize = boardSize;
-    Zibbet::ClassicLevel* level = rig.Load(0);
-    if (!level)
-        return survey;
-    level->InstantiatePlayerBoard();
-    rig.runner.StepFrames(1); // the board's colliders join the world
-    survey.deck = DeckOutline(*level);
-    Zibbet::ThrowLab lab(rig.world, *level);
-    for (std::size_t quality = 0; quality < QUALITY_NAMES.size(); ++quality)
-        for (int i = 0; i < throwsPerQuality; ++i) {
-            const auto result = lab.Throw(static_cast<Zibbet::ThrowType>(quality));
-            survey.tallies[quality].Add(result);
-            if (result.score >= 0)
-                survey.restPositions[quality].emplace_back(result.restPosition.x, result.restPosition.z);
-        }
     return survey;
 }

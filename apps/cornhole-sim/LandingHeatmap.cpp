@@ -41,8 +41,12 @@ bool OnDeck(const BoardSurvey::Outline& deck, glm::vec2 p) {
     return p.x >= deck.min.x && p.x <= deck.max.x && p.y >= deck.min.y && p.y <= deck.max.y;
 }
 
-int ZoneAt(const BoardSurvey::Outline& deck, glm::vec2 p) {
-    return OnDeck(deck, p) ? Zibbet::ScoringZones::PlateScore(p.x, p.y) : Zibbet::ScoringZones::OFF_BOARD;
+// The zones sit in the board's own frame: around its hole and at its scale.
+int ZoneAt(const BoardSurvey& survey, glm::vec2 p) {
+    if (!OnDeck(survey.deck, p))
+        return Zibbet::ScoringZones::OFF_BOARD;
+    const glm::vec2 onBoard = (p - survey.hole) / survey.boardScale;
+    return Zibbet::ScoringZones::PlateScore(onBoard.x, onBoard.y);
 }
 
 // Cool to hot: deep blue, magenta, orange, pale yellow.
@@ -103,21 +107,22 @@ void DrawLabel(Engine::Image& image, const std::string& text, int x, int baselin
     }
 }
 
-void DrawPanel(Engine::Image& image, int left, const BoardSurvey::Outline& deck, const std::vector<glm::vec2>& points) {
+void DrawPanel(Engine::Image& image, int left, const BoardSurvey& survey, const std::vector<glm::vec2>& points) {
+    const BoardSurvey::Outline& deck = survey.deck;
     const int w = PanelWidth(), h = PanelHeight();
     const std::vector<float> density = Density(points);
     const float peak = std::max(1e-6f, *std::max_element(density.begin(), density.end()));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const glm::vec2 p = GroundAt(x, y);
-            const int zone = ZoneAt(deck, p);
+            const int zone = ZoneAt(survey, p);
             glm::u8vec4 colour = ZONE_FILL[zone];
             // Edges: the deck's outline bright, the lines between scoring zones dimmer.
             const bool deckEdge = OnDeck(deck, p) && (!OnDeck(deck, GroundAt(x + 1, y)) || !OnDeck(deck, GroundAt(x - 1, y)) ||
                                                       !OnDeck(deck, GroundAt(x, y + 1)) || !OnDeck(deck, GroundAt(x, y - 1)));
             if (deckEdge)
                 colour = OUTLINE;
-            else if (zone != ZoneAt(deck, GroundAt(x + 1, y)) || zone != ZoneAt(deck, GroundAt(x, y + 1)))
+            else if (zone != ZoneAt(survey, GroundAt(x + 1, y)) || zone != ZoneAt(survey, GroundAt(x, y + 1)))
                 colour = ZONE_LINE;
             const float d = density[static_cast<std::size_t>(y * w + x)];
             if (d > 0.0f) {
@@ -147,7 +152,7 @@ bool LandingHeatmap::Write(const BoardSurvey& survey, const std::filesystem::pat
     for (int q = 0; q < panels; ++q) {
         const auto quality = static_cast<std::size_t>(q);
         const int left = q * (PanelWidth() + PANEL_GAP);
-        DrawPanel(image, left, survey.deck, survey.restPositions[quality]);
+        DrawPanel(image, left, survey, survey.restPositions[quality]);
         const std::string label = std::string(BoardSurvey::QUALITY_NAMES[quality]) + ", " + survey.boardName + " board";
         DrawLabel(image, label, left + 8, HEADER_HEIGHT - 9, OUTLINE);
     }

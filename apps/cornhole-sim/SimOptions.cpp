@@ -11,6 +11,10 @@ std::optional<int> ParseSimOptions(int argc, char** argv, SimOptions& options) {
         ->check(CLI::Range(1, 1000000));
     app.add_option("--matches", options.matches, "AI-against-AI matches per difficulty and board")
         ->check(CLI::Range(0, 100000));
+    app.add_option("--control", options.controlType, "Control scheme of the player's swipes (0: pixels, 1: screen)")
+        ->check(CLI::Range(0, 1));
+    app.add_option("--jobs", options.jobs, "Parts run at once (default: every core); same figures whatever the number")
+        ->check(CLI::Range(1, 4096));
     app.add_flag("--json", options.json, "Print one JSON object instead of tables");
     app.add_option("--heatmap", options.heatmapPath,
                    "Write resting-position heatmaps as PNG, one per board (PATH with the board's name added)");

@@ -16,10 +16,11 @@ double Percent(int count, int total) { return total ? 100.0 * count / total : 0.
 } // namespace
 
 void SimReport::PrintTables(std::ostream& out, const std::vector<BoardSurvey>& boards,
-                            const std::vector<AiMatches>& matches) {
+                            const std::vector<AiMatches>& matches, int controlType) {
     for (const BoardSurvey& board : boards) {
-        out << Format("Board %s: where single throws came to rest (share of throws, mean of rested bags)\n",
-                      board.boardName.c_str());
+        out << Format("Board %s, control scheme %d: where the reference throws, swiped by hand, came to rest "
+                      "(share of throws, mean of rested bags)\n",
+                      board.boardName.c_str(), controlType);
         out << "  quality   throws    0 pt    1 pt    2 pt    3 pt   mean  not rested\n";
         for (std::size_t q = 0; q < board.tallies.size(); ++q) {
             const auto& t = board.tallies[q];
@@ -30,8 +31,8 @@ void SimReport::PrintTables(std::ostream& out, const std::vector<BoardSurvey>& b
         out << "\n";
     }
     for (const AiMatches& survey : matches) {
-        out << Format("Board %s: AI against AI, both sides at the difficulty (mean points per match)\n",
-                      survey.boardName.c_str());
+        out << Format("Board %s, control scheme %d: AI against AI, both sides at the difficulty (mean points per match)\n",
+                      survey.boardName.c_str(), controlType);
         out << "  difficulty  matches  player  opponent  player wins  timed out\n";
         for (std::size_t d = 0; d < survey.tallies.size(); ++d) {
             const auto& t = survey.tallies[d];
@@ -43,9 +44,10 @@ void SimReport::PrintTables(std::ostream& out, const std::vector<BoardSurvey>& b
 }
 
 nlohmann::ordered_json SimReport::ToJson(const std::vector<BoardSurvey>& boards, const std::vector<AiMatches>& matches,
-                                         std::uint64_t seed) {
+                                         std::uint64_t seed, int controlType) {
     nlohmann::ordered_json root;
     root["seed"] = seed;
+    root["controlType"] = controlType;
     for (const BoardSurvey& board : boards) {
         auto& qualities = root["throws"][board.boardName];
         for (std::size_t q = 0; q < board.tallies.size(); ++q) {

@@ -12,7 +12,7 @@
 class SimReport {
 public:
     static void PrintTables(std::ostream& out, const std::vector<BoardSurvey>& boards,
-                            const std::vector<AiMatches>& matches);
+                            const std::vector<AiMatches>& matches, int controlType);
     static nlohmann::ordered_json ToJson(const std::vector<BoardSurvey>& boards, const std::vector<AiMatches>& matches,
-                                         std::uint64_t seed);
+                                         std::uint64_t seed, int controlType);
 };

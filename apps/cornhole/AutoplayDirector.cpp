@@ -49,16 +49,21 @@ void AutoplayDirector::OnMatchFinished() {
 
 void AutoplayDirector::Update() {
     Zibbet::UI::AUIManager* ui = SceneUI();
-    auto* menu = ui ? dynamic_cast<MainPanel*>(ui->currentPanel()) : nullptr;
+    if (!ui)
+        return;
+    // A popup (a result, a greeting, an announcement) is closed as a player would, after a look.
+    if (ui->activePopup()) {
+        if (++m_framesWithPopup > FRAMES_BETWEEN_TAPS) {
+            m_framesWithPopup = 0;
+            ui->CloseActivePopup(true);
+        }
+        return;
+    }
+    auto* menu = dynamic_cast<MainPanel*>(ui->currentPanel());
     if (!menu)
         return;
     if (m_quitWhenBack) {
         Zibbet::ApplicationManager::Quit();
-        return;
-    }
-    // A popup over the menu (a greeting, an announcement) is closed as a player would.
-    if (ui->activePopup()) {
-        ui->CloseActivePopup(true);
         return;
     }
     if (++m_framesSinceTap > FRAMES_BETWEEN_TAPS && menu->enemyFound() && menu->m_startBtn->isInteractable())
@@ -79,7 +84,9 @@ void AutoplayDirector::TapStart() {
 }
 
 void AutoplayDirector::Record(int levelIndex) {
-    const std::string line = m_scoreboard.ReportLine(levelIndex, GameManager::Instance()->CurrentLevel());
+    // A tie goes to the player, as the match screen decides it.
+    const bool won = m_scoreboard.total(0) >= m_scoreboard.total(1);
+    const std::string line = m_scoreboard.ReportLine(levelIndex, GameManager::Instance()->CurrentLevel(), won);
     std::printf("match %d: %s\n", m_played + 1, line.c_str());
     if (reportPath.empty())
         return;

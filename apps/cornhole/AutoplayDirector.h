@@ -27,5 +27,6 @@ private:
     Zibbet::MatchScoreboard m_scoreboard;
     int m_played = 0;
     int m_framesSinceTap = 0;
+    int m_framesWithPopup = 0;
     bool m_quitWhenBack = false;
 };

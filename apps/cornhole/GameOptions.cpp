@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
+#include "engine/platform/PhoneScreen.h"
 
 #include <CLI/CLI.hpp>
 
@@ -25,6 +26,9 @@ std::optional<int> ParseGameOptions(int argc, char** argv, GameOptions& options)
     app.add_option("--screenshot-at", options.screenshotAt, "When to take the screenshot (seconds)")
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--ui-gallery", options.uiGallery, "Show the UI building blocks (developers)");
+    std::string phone, window;
+    app.add_option("--phone", phone, "The phone screen to stand for, WxH in its pixels (default 1242x2688)");
+    app.add_option("--window", window, "The window's size, WxH (default: fits the display)");
 
     try {
         app.parse(argc, argv);
@@ -40,6 +44,19 @@ std::optional<int> ParseGameOptions(int argc, char** argv, GameOptions& options)
                   << "' is not an ISO 8601 instant (like 2026-03-14T09:00:00Z)\n";
         return 2;
     }
+    const auto size = [](const std::string& option, const std::string& text, auto& into) {
+        if (text.empty())
+            return true;
+        if (const auto parsed = Engine::PhoneScreen::ParseSize(text)) {
+            into = *parsed;
+            return true;
+        }
+        std::cerr << "cornhole: " << option << ": '" << text << "' is not a size WxH like 1080x2340 (each side 1 to "
+                  << Engine::PhoneScreen::MAX_SIDE << ")\n";
+        return false;
+    };
+    if (!size("--phone", phone, options.phone) || !size("--window", window, options.window))
+        return 2;
     if (!options.reportPath.empty() && !options.autoplay) {
         std::cerr << "cornhole: --report needs --autoplay\n";
         return 2;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +22,8 @@ struct GameOptions {
     std::string screenshotPath;
     double screenshotAt = 2.0;
     bool uiGallery = false;
+    glm::ivec2 phone{1242, 2688};      // the phone screen the game sees, in its pixels
+    std::optional<glm::ivec2> window;  // the window's size in window units; nothing: fit the display
 };
 
 // Parses argv. Returns the exit code to stop with (0 after --help, 2 after a bad option or value,

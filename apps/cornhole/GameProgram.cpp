@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/PhoneScreen.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowRunner.h"
 #include "engine/render/RenderSystem.h"
@@ -52,6 +53,8 @@ void GameProgram::ApplyOptions(Engine::World& world) const {
     if (!m_options.now.empty())
         world.wallClock().SetNow(*Engine::ParseIso8601(m_options.now), world.time().unscaledTime);
     Moxitune::MXMainSettings::settings().PublisherUrl = m_options.publisherUrl;
+    // The game sees the phone's screen in every mode; a window only shows it, scaled to fit.
+    Engine::PhoneScreen{m_options.phone}.Apply();
 
     // Input exists before the first frame pumps events, and the UI reads its touches.
     world.GetSystem<Engine::InputSystem>();
@@ -77,6 +80,9 @@ int GameProgram::RunInWindow(Engine::World& world, bool offscreen) {
     Engine::WindowOptions windowOptions;
     windowOptions.offscreen = offscreen;
     windowOptions.vsync = !offscreen;
+    windowOptions.aspect = Engine::PhoneScreen{m_options.phone}.aspect();
+    windowOptions.width = m_options.window ? m_options.window->x : 0;
+    windowOptions.height = m_options.window ? m_options.window->y : 0;
     auto window = Engine::Window::Create(windowOptions);
     if (!window) {
         Engine::Log::Warning("No window could be opened; running headless instead");
@@ -89,19 +95,19 @@ int GameProgram::RunInWindow(Engine::World& world, bool offscreen) {
     Moxitune::MXSimulatedMaxSdk::Current().SetPresenter(std::make_shared<Moxitune::WindowAdPresenter>());
 
     Engine::WindowRunner runner(world, *window);
+    Engine::HeadlessRunner virtualClock(world); // an offscreen run is on the virtual clock
     bool screenshotTaken = m_options.screenshotPath.empty();
-    const float frameTime = 1.0f / static_cast<float>(world.time().targetFrameRate);
     while (!ShouldStop(world)) {
         if (!screenshotTaken && world.time().unscaledTime >= m_options.screenshotAt) {
             renderer.RequestScreenshot(m_options.screenshotPath);
             screenshotTaken = true;
             if (offscreen && !m_options.exitAfter) {
-                world.Step(frameTime);
+                virtualClock.Step();
                 break; // an offscreen run exists for its picture
             }
         }
         if (offscreen) {
-            world.Step(frameTime);
+            virtualClock.Step();
             window->SwapBuffers();
         } else {
             runner.StepFrame();

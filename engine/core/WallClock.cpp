@@ -2,8 +2,8 @@
 
 #include "engine/core/World.h"
 
-#include <ctime>
 #include <algorithm>
+#include <ctime>
 #include <regex>
 #include <string>
 
@@ -38,6 +38,13 @@ std::chrono::seconds WallClock::utcOffset() const {
 WallClock::TimePoint WallClock::Utc() { return World::Current().wallClock().UtcNow(); }
 WallClock::TimePoint WallClock::Local() { return World::Current().wallClock().LocalNow(); }
 
+WallClock::TimePoint SaturatedInstant(std::chrono::sys_seconds instant) {
+    using namespace std::chrono;
+    constexpr sys_seconds earliest = sys_days(year(1900) / January / 1);
+    constexpr sys_seconds latest = sys_days(year(2200) / January / 1);
+    return time_point_cast<system_clock::duration>(std::clamp(instant, earliest, latest));
+}
+
 std::optional<WallClock::TimePoint> ParseIso8601(const std::string& text) {
     static const std::regex pattern(
         R"((\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2}):(\d{2})(?::(\d{2})(?:\.\d+)?)?)?(Z|[+-]\d{2}:?\d{2})?)");
@@ -61,7 +68,7 @@ std::optional<WallClock::TimePoint> ParseIso8601(const std::string& text) {
         const int offsetMinutes = std::stoi(zone.substr(1, 2)) * 60 + std::stoi(zone.substr(3, 2));
         instant -= std::chrono::minutes(sign * offsetMinutes);
     }
-    return std::chrono::time_point_cast<std::chrono::system_clock::duration>(instant);
+    return SaturatedInstant(instant);
 }
 
 } // namespace Engine

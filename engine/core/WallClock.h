@@ -35,6 +35,9 @@ private:
 };
 
 // Parses "2026-12-23T08:30:00Z" (also with an offset like "+01:00", or a date alone).
+// A calendar instant as a time point, held within a few centuries of now: a far date read from
+// outside (year 9999) would otherwise overflow the clock's nanosecond count.
+WallClock::TimePoint SaturatedInstant(std::chrono::sys_seconds instant);
 std::optional<WallClock::TimePoint> ParseIso8601(const std::string& text);
 
 } // namespace Engine

@@ -18,19 +18,21 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// Window coordinates (origin top left, window points) to screen pixels from the bottom left.
-glm::vec2 MousePixels(Uint32 windowId, int x, int y) {
-    glm::vec2 scale{1.0f};
-    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
-        int width = 0, height = 0;
-        SDL_GetWindowSize(window, &width, &height);
-        if (width > 0 && height > 0)
-            scale = {static_cast<float>(Screen::width()) / width, static_cast<float>(Screen::height()) / height};
-    }
-    return {x * scale.x, Screen::height() - y * scale.y};
+// Window coordinates (origin top left, window units) to screen pixels from the bottom left, so game
+// code reads the same pixels whatever size the window shows the screen at.
+glm::vec2 MousePixels(int x, int y) { return Screen::FromWindow({static_cast<float>(x), static_cast<float>(y)}); }
+
+// SDL gives fingers as fractions of the window.
+glm::vec2 FingerInWindow(float x, float y) {
+    const auto box = Screen::letterbox();
+    return glm::vec2(x, y) * (box ? box->windowUnits() : Input::screenSize());
 }
 
-glm::vec2 FingerPixels(float x, float y) { return {x * Screen::width(), (1.0f - y) * Screen::height()}; }
+// A press on a letterbox bar is off the screen: there is no glass there to touch.
+bool OnScreen(glm::vec2 windowPoint) {
+    const auto box = Screen::letterbox();
+    return !box || box->Contains(windowPoint);
+}
 
 } // namespace
 
@@ -46,23 +48,28 @@ void InputSystem::HandleSdlEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         // Touches arrive as finger events too; their mouse copies would count twice.
-        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID &&
+            (event.type == SDL_MOUSEBUTTONUP ||
+             OnScreen({static_cast<float>(event.button.x), static_cast<float>(event.button.y)})))
             m_pending.push_back({event.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up, kMouseFingerId,
-                                 MousePixels(event.button.windowID, event.button.x, event.button.y), {}});
+                                 MousePixels(event.button.x, event.button.y), {}});
         break;
     case SDL_MOUSEMOTION:
         if ((event.motion.state & SDL_BUTTON_LMASK) && event.motion.which != SDL_TOUCH_MOUSEID)
             m_pending.push_back(
-                {Kind::Move, kMouseFingerId, MousePixels(event.motion.windowID, event.motion.x, event.motion.y), {}});
+                {Kind::Move, kMouseFingerId, MousePixels(event.motion.x, event.motion.y), {}});
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
+        const glm::vec2 inWindow = FingerInWindow(event.tfinger.x, event.tfinger.y);
+        if (event.type == SDL_FINGERDOWN && !OnScreen(inWindow))
+            break;
         const int finger = FingerFor(event.tfinger.touchId, event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
         if (finger < 0)
             break; // motion or lift of a finger that went down before we listened
         const Kind kind = event.type == SDL_FINGERDOWN ? Kind::Down : event.type == SDL_FINGERUP ? Kind::Up : Kind::Move;
-        m_pending.push_back({kind, finger, FingerPixels(event.tfinger.x, event.tfinger.y), {}});
+        m_pending.push_back({kind, finger, Screen::FromWindow(inWindow), {}});
         if (event.type == SDL_FINGERUP)
             m_sdlFingers.erase({event.tfinger.touchId, event.tfinger.fingerId});
         break;

@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <exception>
 #include <vector>
@@ -31,6 +32,8 @@ struct HttpClient::Transfer {
     HttpRequest request;
     std::string received;
     bool tooLarge = false;
+    double sentVirtual = 0.0;
+    std::chrono::steady_clock::time_point sentWall;
     Success onSuccess;
     Failure onFailure;
 
@@ -78,6 +81,8 @@ HttpClient::RequestId HttpClient::Send(HttpRequest request, Success onSuccess, F
     transfer->request = std::move(request);
     transfer->onSuccess = std::move(onSuccess);
     transfer->onFailure = std::move(onFailure);
+    transfer->sentVirtual = World::HasCurrent() ? World::Current().time().unscaledTime : 0.0;
+    transfer->sentWall = std::chrono::steady_clock::now();
     transfer->easy = curl_easy_init();
     const HttpRequest& r = transfer->request;
 
@@ -157,6 +162,30 @@ void HttpClient::Poll() {
         m_transfers.erase(it);
         curl_multi_remove_handle(multi, transfer->easy);
         Finish(*transfer, code);
+    }
+}
+
+bool HttpClient::Wait(double seconds) {
+    auto* multi = static_cast<CURLM*>(m_multi);
+    int running = 0;
+    curl_multi_perform(multi, &running);
+    if (static_cast<std::size_t>(running) < m_transfers.size())
+        return true;
+    curl_multi_poll(multi, nullptr, 0, std::max(1, static_cast<int>(seconds * 1000.0)), nullptr);
+    curl_multi_perform(multi, &running);
+    return static_cast<std::size_t>(running) < m_transfers.size();
+}
+
+void HttpClient::KeepPace(double virtualNow, double frameSeconds) {
+    while (!m_transfers.empty()) {
+        const auto now = std::chrono::steady_clock::now();
+        double ahead = 0.0;
+        for (const auto& [id, transfer] : m_transfers) {
+            const double wall = std::chrono::duration<double>(now - transfer->sentWall).count();
+            ahead = std::max(ahead, virtualNow + frameSeconds - transfer->sentVirtual - wall);
+        }
+        if (ahead <= 0.0 || Wait(std::min(ahead, 0.05)))
+            return;
     }
 }
 

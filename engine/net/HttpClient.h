@@ -37,10 +37,16 @@ public:
     void OnFrameBegin() override;
     // Advances transfers now (for callers outside the frame loop, e.g. a shutdown flush).
     void Poll();
+    // For a world on the virtual clock, before each frame: no request may be in flight longer on
+    // the virtual clock than on the wall clock, so virtual time-outs never fire before the network
+    // had its time. Blocks until that holds or a request finishes (it is delivered by the frame).
+    void KeepPace(double virtualNow, double frameSeconds);
 
 private:
     struct Transfer;
     void Finish(Transfer& transfer, int curlCode);
+    // Waits up to `seconds` for the transfers to progress; true when one of them has finished.
+    bool Wait(double seconds);
 
     void* m_multi = nullptr;
     std::map<std::string, std::string> m_defaultHeaders;

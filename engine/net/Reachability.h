@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace Engine {
 
@@ -12,6 +13,10 @@ public:
 
     static Status Current();
     static bool IsReachable() { return Current() != Status::NotReachable; }
+    // Whether the server of this URL can be reached: one on a loopback address (a development
+    // backend on this machine) always can, whatever the other interfaces.
+    static bool IsReachable(const std::string& url);
+    static bool IsLoopbackUrl(const std::string& url);
     static void SetOverride(std::optional<bool> reachable);
 };
 

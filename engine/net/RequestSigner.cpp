@@ -3,8 +3,12 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <openssl/rand.h>
 
 #include <fmt/format.h>
+
+#include <charconv>
+#include <chrono>
 
 namespace Engine {
 
@@ -56,6 +60,24 @@ std::string RequestSigner::PathOf(const std::string& url) {
     if (const auto fragment = path.find('#'); fragment != std::string::npos)
         path.erase(fragment);
     return path;
+}
+
+std::string RequestSigner::NewStamp() {
+    unsigned char nonce[8];
+    if (RAND_bytes(nonce, sizeof(nonce)) != 1)
+        return {};
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return std::to_string(seconds) + "." + Hex(nonce, sizeof(nonce));
+}
+
+std::optional<long long> RequestSigner::StampSeconds(const std::string& stamp) {
+    const std::string seconds = stamp.substr(0, stamp.find('.'));
+    long long value = 0;
+    const auto [end, error] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
+    if (error != std::errc() || end != seconds.data() + seconds.size() || seconds.empty())
+        return std::nullopt;
+    return value;
 }
 
 std::string RequestSigner::Masked(const std::string& signature) { return signature.empty() ? "" : "****"; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -18,6 +19,11 @@ public:
     static bool Matches(const std::string& expected, const std::string& given);
     // The path and query of a URL ("http://host:1/v1/x?a=1" → "/v1/x?a=1").
     static std::string PathOf(const std::string& url);
+    // The second code of a signed request: "<unix seconds of the system clock>.<random nonce>".
+    // Two requests alike in every byte still sign differently, so a server can refuse replays.
+    static std::string NewStamp();
+    // The seconds of a stamp (a bare number of seconds is a stamp too); nothing when unreadable.
+    static std::optional<long long> StampSeconds(const std::string& stamp);
     // "HMAC 3fa9…" → "HMAC ****": for log lines that show the header.
     static std::string Masked(const std::string& signature);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -20,6 +21,45 @@ std::optional<std::string> FileIO::ReadAll(const std::filesystem::path& path) {
     if (in.bad())
         return std::nullopt;
     return content.str();
+}
+
+std::optional<std::string> FileIO::ReadTail(const std::filesystem::path& path, std::size_t maxBytes,
+                                            bool& truncated) {
+    truncated = false;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in)
+        return std::nullopt;
+    const auto size = static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0));
+    const std::size_t skip = size > maxBytes ? size - maxBytes : 0;
+    truncated = skip > 0;
+    in.seekg(static_cast<std::streamoff>(skip));
+    std::string content(size - skip, '\0');
+    in.read(content.data(), static_cast<std::streamsize>(content.size()));
+    if (in.bad())
+        return std::nullopt;
+    content.resize(static_cast<std::size_t>(in.gcount()));
+    return content;
+}
+
+bool FileIO::Append(const std::filesystem::path& path, const std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Error("Cannot append to " + path.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            Log::Error("Cannot append to " + path.string() + ": " + std::strerror(errno));
+            ::close(fd);
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return ::close(fd) == 0;
 }
 
 bool FileIO::WriteAtomic(const std::filesystem::path& path, const std::string& bytes) {

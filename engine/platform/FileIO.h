@@ -13,6 +13,12 @@ public:
     // Writes a sibling temporary file, flushes it to disk and renames it over the target, so a
     // crash at any moment leaves either the old or the new content, never a torn file.
     static bool WriteAtomic(const std::filesystem::path& path, const std::string& bytes);
+    // At most the last maxBytes of a file; `truncated` tells whether anything before them was left.
+    static std::optional<std::string> ReadTail(const std::filesystem::path& path, std::size_t maxBytes,
+                                               bool& truncated);
+    // Appends in one write, without flushing to disk: what was written survives the process being
+    // killed (the system holds it), and a torn last line is for the reader to recognise.
+    static bool Append(const std::filesystem::path& path, const std::string& bytes);
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/platform/PlayerPrefs.h"
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FileIO.h"
@@ -25,7 +26,7 @@ Store& Loaded() {
     g_store.emplace();
     const auto path = DataFolder::Path() / PlayerPrefs::FILENAME;
     if (auto text = FileIO::ReadAll(path)) {
-        auto parsed = nlohmann::json::parse(*text, nullptr, false);
+        auto parsed = JsonText::Parse(*text);
         if (parsed.is_object())
             g_store->values = std::move(parsed);
         else

@@ -6,6 +6,10 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 namespace Engine {
 
 namespace {
@@ -26,6 +30,25 @@ void RequestContext(bool gles, int samples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
 }
 
+glm::ivec2 SizeOfHeight(int height, float aspect) {
+    const float safeAspect = std::isfinite(aspect) && aspect > 0.0f ? aspect : 1.0f;
+    return {std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * safeAspect))), std::max(1, height)};
+}
+
+// The size asked for, or one that fits the display the window opens on.
+glm::ivec2 WindowSize(const WindowOptions& options) {
+    if (options.width > 0 && options.height > 0)
+        return {options.width, options.height};
+    SDL_Rect usable{};
+    if (options.offscreen || SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) {
+        return SizeOfHeight(Screen::DEFAULT_HEIGHT, options.aspect); // no display to fit
+    }
+    const glm::ivec2 size = Window::FitSize(usable.h, options.aspect);
+    Log::Info("Window " + std::to_string(size.x) + " x " + std::to_string(size.y) + " on a display of " +
+              std::to_string(usable.w) + " x " + std::to_string(usable.h) + " usable");
+    return size;
+}
+
 struct Surface {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
@@ -37,8 +60,9 @@ Surface OpenSurface(const WindowOptions& options, int samples) {
     if (options.resizable)
         flags |= SDL_WINDOW_RESIZABLE;
     Surface surface;
-    surface.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      std::max(options.width, 1), std::max(options.height, 1), flags);
+    const glm::ivec2 size = WindowSize(options);
+    surface.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                      size.y, flags);
     if (surface.window)
         surface.context = SDL_GL_CreateContext(surface.window);
     if (surface.window && !surface.context) {
@@ -49,6 +73,10 @@ Surface OpenSurface(const WindowOptions& options, int samples) {
 }
 
 } // namespace
+
+glm::ivec2 Window::FitSize(int usableHeight, float aspect) {
+    return SizeOfHeight(static_cast<int>(std::lround(static_cast<float>(usableHeight) * DISPLAY_HEIGHT_SHARE)), aspect);
+}
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     if (options.offscreen)
@@ -84,6 +112,7 @@ Window::Window(SDL_Window* window, void* context, bool offscreen)
     : m_window(window), m_context(context), m_offscreen(offscreen) {}
 
 Window::~Window() {
+    Screen::SetWindow({0, 0}, {0, 0});
     GraphicsDevice::OnContextLost();
     SDL_GL_DeleteContext(m_context);
     SDL_DestroyWindow(m_window);
@@ -96,7 +125,7 @@ void Window::RefreshSize() {
     int pixelsWide = 0, pixelsHigh = 0, unitsWide = 0, unitsHigh = 0;
     SDL_GL_GetDrawableSize(m_window, &pixelsWide, &pixelsHigh);
     SDL_GetWindowSize(m_window, &unitsWide, &unitsHigh);
-    Screen::SetSize(pixelsWide, pixelsHigh);
+    Screen::SetWindow({pixelsWide, pixelsHigh}, {unitsWide, unitsHigh});
     // 160 dpi is one point per pixel on phones; a HiDPI desktop doubles it like a phone's @2x.
     const float scale = unitsWide > 0 ? static_cast<float>(pixelsWide) / static_cast<float>(unitsWide) : 1.0f;
     Screen::SetDpi(160.0f * scale);

@@ -11,8 +11,11 @@ namespace Engine {
 
 struct WindowOptions {
     std::string title = "Cornhole";
-    int width = Screen::DEFAULT_WIDTH;   // in window units; HiDPI screens give more pixels
+    // In window units; HiDPI screens give more pixels. With either at 0 the window fits the display:
+    // a comfortable part of its usable height, never taller, and as wide as `aspect` makes it.
+    int width = Screen::DEFAULT_WIDTH;
     int height = Screen::DEFAULT_HEIGHT;
+    float aspect = static_cast<float>(Screen::DEFAULT_WIDTH) / static_cast<float>(Screen::DEFAULT_HEIGHT);
     bool vsync = true;
     bool resizable = true;
     // Draws without a display on SDL's offscreen video driver (EGL), for tests and tools.
@@ -29,6 +32,9 @@ class Window {
 public:
     // Null (with the reason in the log) when no window or context can be made.
     static std::unique_ptr<Window> Create(const WindowOptions& options = {});
+    // The size a window that fits a display of this usable height gets (window units).
+    static glm::ivec2 FitSize(int usableHeight, float aspect);
+    static constexpr float DISPLAY_HEIGHT_SHARE = 0.85f;
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -117,13 +117,16 @@ void RenderSystem::RequestCapture(CaptureHandler onCaptured) {
     m_captures.push_back(std::move(onCaptured));
 }
 
-Image RenderSystem::ReadFramebuffer(int width, int height) {
+Image RenderSystem::ReadFramebuffer(int width, int height) { return ReadFramebuffer({0, 0, width, height}); }
+
+Image RenderSystem::ReadFramebuffer(const glm::ivec4& area) {
+    const int width = area.z, height = area.w;
     Image frame(width, height);
     if (!GraphicsDevice::available() || frame.empty())
         return frame;
     std::vector<std::uint8_t> bottomUp(frame.rgba.size());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glReadPixels(area.x, area.y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     const std::size_t stride = static_cast<std::size_t>(width) * 4;
     for (int row = 0; row < height; ++row)
         std::copy_n(bottomUp.data() + static_cast<std::size_t>(height - 1 - row) * stride, stride,
@@ -194,6 +197,8 @@ void RenderSystem::OnRender() {
     const auto started = std::chrono::steady_clock::now();
     m_stats = {};
     const int width = Screen::width(), height = Screen::height();
+    const auto letterbox = Screen::letterbox();
+    const glm::ivec4 viewport = letterbox ? letterbox->viewport() : glm::ivec4(0, 0, width, height);
     if (EnsurePrograms()) {
         FrameView view;
         const Camera* camera = Camera::main();
@@ -214,16 +219,23 @@ void RenderSystem::OnRender() {
         }
         // Whatever the last frame's overlays left behind must not clip or mask this one.
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, width, height);
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_STENCIL_TEST);
         glDepthMask(GL_TRUE);
         glStencilMask(0xFF);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearStencil(0);
+        if (letterbox) { // the bars around a screen that does not fill the window
+            glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
         const glm::vec4 background = camera ? camera->backgroundColor : glm::vec4(0, 0, 0, 1);
         glClearColor(background.r, background.g, background.b, 1.0f);
-        glClearStencil(0);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
         if (camera) {
             if (m_settings.skybox)
                 DrawSky(view, light);
@@ -231,8 +243,8 @@ void RenderSystem::OnRender() {
             DrawParticles(view);
         }
     }
-    DrawOverlays(width, height);
-    DeliverCaptures(width, height);
+    DrawOverlays(viewport);
+    DeliverCaptures(viewport);
     m_stats.cpuMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
@@ -450,11 +462,12 @@ void RenderSystem::DrawParticles(const FrameView& view) {
     glDepthMask(GL_TRUE);
 }
 
-void RenderSystem::DrawOverlays(int width, int height) {
+void RenderSystem::DrawOverlays(const glm::ivec4& viewport) {
     if (m_overlays.empty())
         return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
+    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    const int width = viewport.z, height = viewport.w;
     const auto overlays = m_overlays; // a pass may add or remove passes
     for (const Overlay& overlay : overlays) {
         glDisable(GL_DEPTH_TEST);
@@ -471,10 +484,10 @@ void RenderSystem::DrawOverlays(int width, int height) {
     glDepthMask(GL_TRUE);
 }
 
-void RenderSystem::DeliverCaptures(int width, int height) {
+void RenderSystem::DeliverCaptures(const glm::ivec4& viewport) {
     if (m_captures.empty())
         return;
-    const Image frame = ReadFramebuffer(width, height);
+    const Image frame = ReadFramebuffer(viewport);
     auto captures = std::move(m_captures);
     m_captures.clear();
     for (auto& capture : captures)

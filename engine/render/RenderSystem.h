@@ -42,17 +42,20 @@ public:
     RenderSettings& settings() { return m_settings; }
 
     // Runs after the 3D pass, lowest order first, with the GL context current, the viewport over
-    // the whole drawable, depth test and culling off, straight alpha blending on and the stencil
+    // the screen's part of the drawable (all of it unless the screen is letterboxed; the pass gets
+    // its size in pixels), depth test and culling off, straight alpha blending on and the stencil
     // buffer (8 bits, for masks) cleared to 0. A pass may change any state; the next frame resets it.
     int AddOverlayPass(OverlayPass pass, int order = 0);
     void RemoveOverlayPass(int id);
 
-    // At the end of this frame's drawing (overlays included). Saving logs a warning when it fails;
+    // At the end of this frame's drawing (overlays included), of the screen's part of the window. Saving logs a warning when it fails;
     // headless there is no picture, which is logged once.
     void RequestScreenshot(const std::filesystem::path& path);
     void RequestCapture(CaptureHandler onCaptured);
-    // The picture drawn so far this frame, rows from the top.
+    // The picture drawn so far this frame, rows from the top: from the bottom-left corner, or of an
+    // area (x, y from the bottom left, width, height).
     static Image ReadFramebuffer(int width, int height);
+    static Image ReadFramebuffer(const glm::ivec4& area);
 
     const RenderStats& lastFrameStats() const { return m_stats; }
 
@@ -72,8 +75,8 @@ private:
     void DrawSky(const FrameView& view, const DirectionalLight* light);
     void DrawMeshes(const FrameView& view, const DirectionalLight* light);
     void DrawParticles(const FrameView& view);
-    void DrawOverlays(int width, int height);
-    void DeliverCaptures(int width, int height);
+    void DrawOverlays(const glm::ivec4& viewport);
+    void DeliverCaptures(const glm::ivec4& viewport);
     void SetFrameUniforms(const GlShader& shader, const FrameView& view, const DirectionalLight* light);
     void DrawRenderer(const GlShader& shader, const MeshRenderer& renderer, const glm::mat4& model, float shadowStrength);
 

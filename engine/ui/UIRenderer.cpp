@@ -139,12 +139,13 @@ void UIRenderer::DropUnusedTextures() {
     }
 }
 
-void UIRenderer::Draw(const UIFrame& frame, const glm::vec2& screenSize, int widthPx, int heightPx) {
+void UIRenderer::Draw(const UIFrame& frame, const glm::vec2& screenSize, const glm::ivec4& viewport) {
+    const int widthPx = viewport.z, heightPx = viewport.w;
     if (frame.batches.empty() || widthPx <= 0 || heightPx <= 0 || !Initialise())
         return;
     DropUnusedTextures();
     SavedState saved;
-    glViewport(0, 0, widthPx, heightPx);
+    glViewport(viewport.x, viewport.y, widthPx, heightPx);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -165,8 +166,9 @@ void UIRenderer::Draw(const UIFrame& frame, const glm::vec2& screenSize, int wid
     const glm::vec2 toPixels = glm::vec2(static_cast<float>(widthPx), static_cast<float>(heightPx)) / screenSize;
     for (const UIFrame::Batch& batch : frame.batches) {
         if (batch.clipped) {
-            const glm::ivec2 low(glm::floor(batch.clip.min * toPixels));
-            const glm::ivec2 high(glm::ceil(batch.clip.max() * toPixels));
+            const glm::ivec2 origin(viewport.x, viewport.y);
+            const glm::ivec2 low = glm::ivec2(glm::floor(batch.clip.min * toPixels)) + origin;
+            const glm::ivec2 high = glm::ivec2(glm::ceil(batch.clip.max() * toPixels)) + origin;
             glEnable(GL_SCISSOR_TEST);
             glScissor(low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
         } else {

@@ -21,8 +21,9 @@ public:
     UIRenderer(const UIRenderer&) = delete;
     UIRenderer& operator=(const UIRenderer&) = delete;
 
-    // screenSize: the space the frame's pixels are in; widthPx × heightPx: the framebuffer.
-    void Draw(const UIFrame& frame, const glm::vec2& screenSize, int widthPx, int heightPx);
+    // screenSize: the space the frame's pixels are in; viewport: where it goes in the framebuffer
+    // (x, y from the bottom left, width, height in pixels).
+    void Draw(const UIFrame& frame, const glm::vec2& screenSize, const glm::ivec4& viewport);
     void Release();
 
 private:

@@ -262,8 +262,11 @@ void UISystem::Render(int widthPx, int heightPx) {
     const UIFrame frame = BuildFrame();
     if (!m_renderer)
         m_renderer = std::make_unique<UIRenderer>();
+    // In a window that letterboxes the screen, the pixels start where the screen is drawn.
+    const auto letterbox = Screen::letterbox();
+    const glm::ivec2 origin = letterbox ? glm::ivec2(letterbox->viewport()) : glm::ivec2(0);
     m_renderer->Draw(frame, glm::vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())),
-                     widthPx, heightPx);
+                     {origin.x, origin.y, widthPx, heightPx});
 }
 
 void UISystem::ReleaseGraphics() {

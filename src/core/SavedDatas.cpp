@@ -2,6 +2,7 @@
 
 #include "core/JsonField.h"
 #include "core/MsNrbfString.h"
+#include "engine/core/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,7 +30,7 @@ std::string SavedDatas::ToJson() const {
 }
 
 bool SavedDatas::ApplyJson(std::string_view text, std::string* error) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = Engine::JsonText::Parse(text);
     if (!json.is_object()) {
         if (error)
             *error = json.is_discarded() ? "invalid JSON" : "JSON is not an object";

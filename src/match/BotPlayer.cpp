@@ -1,6 +1,8 @@
 #include "match/BotPlayer.h"
 
 #include "match/GameManager.h"
+#include "match/MatchServices.h"
+#include "match/SwipeRules.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -20,8 +22,6 @@ namespace {
 constexpr float IDEAL_FORWARD = 620.0f;
 constexpr float WILDEST_FORWARD_SPREAD = 220.0f;
 constexpr float WILDEST_SIDEWAYS_SPREAD = 160.0f;
-// Screen pixels slid per reference pixel of swipe strength (the swipe reads 0.8 of the slide).
-constexpr float SLIDE_PER_STRENGTH = 1.0f / 0.8f;
 
 float Gaussian() {
     // Box-Muller on the engine's generator.
@@ -58,7 +58,8 @@ void BotPlayer::Throw() {
     const float width = static_cast<float>(Engine::Screen::width());
     const float height = static_cast<float>(Engine::Screen::height());
     const glm::vec2 from{width * 0.5f + Engine::Random::Range(-0.05f, 0.05f) * width, height * 0.15f};
-    glm::vec2 to = from + glm::vec2(aim.sideways, aim.forward) * SLIDE_PER_STRENGTH;
+    glm::vec2 to = from + SwipeRules::SlideFor({aim.sideways, aim.forward}, MatchServices::config().game.cohortControlType,
+                                               {width, height});
     to.y = std::min(to.y, height - 1.0f);
     const float slideSeconds = Engine::Random::Range(0.15f, 0.35f);
     const int frames = std::max(2, static_cast<int>(std::lround(slideSeconds * Engine::Time::targetFrameRate())));

@@ -7,27 +7,37 @@
 
 #include <string>
 
+namespace Engine {
+class Animator;
+}
+
 namespace Zibbet {
 
-// A character on stage: the model built from its catalogue entry, the bag it holds and the animation
-// it plays. The animation names are the triggers a renderer's animator reads.
+// A character on stage: the bag it holds and the animation it plays, through its animator's
+// triggers "Win", "TrophyVictory" and "Lose". A figure that is not drawn has no animator; the
+// trigger it was given is still known (lastTrigger).
 class Character : public Engine::Component {
 public:
+    Engine::Ref<Engine::Animator> m_animator;
     Engine::Transform* m_cornBagParent = nullptr; // authored: where the bag in hand sits
+    Engine::Ref<Engine::GameObject> m_trophy;     // shown instead of the bag after a tournament win
     bool isInTournament = false;
 
     void Init(bool isPlayer);
-    void LaunchWinAnimation() { m_animation = "Win"; }
-    void LaunchLooseAnimation() { m_animation = "Loose"; }
-    void ResetAnim() { m_animation = "Idle"; }
+    void LaunchWinAnimation();
+    void LaunchLooseAnimation();
+    void ResetAnim();
 
-    const std::string& animation() const { return m_animation; }
+    const std::string& lastTrigger() const { return m_lastTrigger; }
     bool isPlayer() const { return m_isPlayer; }
     Engine::GameObject* bagInHand() const { return m_cornBag.get(); }
 
 private:
+    void Trigger(const std::string& trigger);
+    void HoldTrophy(bool trophy);
+
     bool m_isPlayer = false;
-    std::string m_animation = "Idle";
+    std::string m_lastTrigger;
     Engine::Ref<Engine::GameObject> m_cornBag;
 };
 

@@ -11,6 +11,8 @@
 
 #include "core/NicknameGenerator.h"
 
+#include "publisher/analytics/MXAnalytics.h"
+
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -136,10 +138,14 @@ void ClassicLevel::NextTurn(Cornbag* cornBag, bool playerThrowed, float delay) {
     m_actualCornbag.Reset();
 
     const bool opponentNext = playerThrowed;
+    DropDestroyedBags(m_enemyCornbagQueue);
+    DropDestroyedBags(m_playerCornbagQueue);
     const bool nextQueueEmpty = opponentNext ? m_enemyCornbagQueue.empty() : m_playerCornbagQueue.empty();
     if (nextQueueEmpty) {
-        if (m_enemyCornbagQueue.size() != m_playerCornbagQueue.size())
-            Engine::Log::Warning("EarlyEnd"); // reported to analytics as a warning-level error event
+        if (m_enemyCornbagQueue.size() != m_playerCornbagQueue.size()) {
+            Engine::Log::Warning("ClassicLevel - one side ran out of bags before the other");
+            Moxitune::MXAnalytics::NewErrorEvent(Moxitune::Analytics::ErrorSeverity::Warning, "EarlyEnd");
+        }
         StartEndSequence(1.0f);
         return;
     }
@@ -151,8 +157,6 @@ void ClassicLevel::NextTurn(Cornbag* cornBag, bool playerThrowed, float delay) {
         next = m_playerCornbagQueue.front().get();
         m_playerCornbagQueue.pop_front();
     }
-    if (!next)
-        return;
     m_actualCornbag = next;
     StartRoutine(ActivateCornBagCR(next, opponentNext, delay));
 }
@@ -160,8 +164,15 @@ void ClassicLevel::NextTurn(Cornbag* cornBag, bool playerThrowed, float delay) {
 Engine::Routine ClassicLevel::ActivateCornBagCR(Cornbag* bag, bool opponentThrows, float delay) {
     Engine::Ref<Cornbag> handle(bag);
     co_await Engine::WaitForSeconds(delay);
-    if (!handle)
+    // A turn opens once the view has reached the bag: whoever is told to throw sees the board and
+    // the bag in hand, not the fade camera or a blend on its way.
+    co_await Engine::WaitUntil([this] { return CameraHandOverDone(); });
+    if (!handle) {
+        // Destroyed while it waited: the same side goes on with its next bag, or the match ends.
+        Engine::Log::Warning("ClassicLevel - the bag about to play was destroyed; the next bag plays");
+        NextTurn(nullptr, opponentThrows, 0.0f);
         co_return;
+    }
     const int s = opponentThrows ? 1 : 0;
     if (!opponentThrows)
         if (GameManager* manager = GameManager::Instance())

@@ -5,15 +5,18 @@
 #include "match/GameManager.h"
 #include "engine/platform/Haptics.h"
 #include "match/Level.h"
-#include "match/MatchFx.h"
+#include "match/FXManager.h"
 #include "match/ScoringZones.h"
 #include "match/ThrowFormula.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/Tween.h"
+
+#include <cstdio>
 
 namespace Zibbet {
 
@@ -49,7 +52,8 @@ void Cornbag::OnCollisionEnter(const Engine::Collision& collision) {
     if (!m_hasHitGround) {
         if (BagCamera* camera = CurrentBagCamera())
             camera->Stop(this);
-        MatchFx::PlayBagFx(landingFx.get(), transform().position());
+        if (FXManager* fx = FXManager::Instance())
+            fx->PlayBagFx(landingFx.get(), transform().position());
         if (IsPlayerBag())
             Engine::Haptics::Play(Engine::HapticPattern::HeavyImpact);
         m_hasHitGround = true;
@@ -72,16 +76,17 @@ void Cornbag::EvaluateRest() {
     }
     m_scored = true;
 
-    const glm::vec3 local = transform().localPosition();
+    const glm::vec3 position = transform().position();
     bool onPlate = false;
     auto& physics = Engine::World::Current().GetSystem<Engine::PhysicsWorld>();
-    for (Engine::Collider* collider : physics.OverlapSphere(transform().position(), PLATE_SEARCH_RADIUS)) {
+    for (Engine::Collider* collider : physics.OverlapSphere(position, PLATE_SEARCH_RADIUS)) {
         if (!collider->CompareTag(PLATE_TAG))
             continue;
         onPlate = true;
         if (onlyOnce)
             continue;
-        const int score = ScoringZones::PlateScore(local.x, local.z);
+        const glm::vec2 onBoard = ScoringZones::OnBoard(collider->transform(), position);
+        const int score = ScoringZones::PlateScore(onBoard.x, onBoard.y);
         if (score == ScoringZones::HOLE) {
             Engine::Haptics::Play(Engine::HapticPattern::Success);
             auto& datas = MatchServices::datas();
@@ -96,6 +101,10 @@ void Cornbag::EvaluateRest() {
 }
 
 void Cornbag::ReportScore(int score) {
+    char line[96];
+    std::snprintf(line, sizeof line, "%s bag %d scored %d, at rest %.2f m down the lane",
+                  IsPlayerBag() ? "Player" : "Opponent", idCornbag, score, transform().position().z);
+    Engine::Log::Info(line);
     OnCornBagScoreAction.Invoke(IsPlayerBag() ? 0 : 1, idCornbag, score, transform().position());
 }
 

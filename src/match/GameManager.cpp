@@ -4,7 +4,7 @@
 #include "match/ClassicLevel.h"
 #include "engine/platform/Haptics.h"
 #include "match/Level.h"
-#include "match/MatchFx.h"
+#include "match/FXManager.h"
 #include "match/MatchServices.h"
 
 #include "publisher/analytics/MXAnalytics.h"
@@ -132,7 +132,8 @@ void GameManager::LevelWon() {
     }
     level->OnLevelWon();
     Engine::Haptics::Play(Engine::HapticPattern::Success);
-    MatchFx::PlayWinParticles();
+    if (FXManager* fx = FXManager::Instance())
+        fx->PlayWinParticles();
 }
 
 void GameManager::SendWinMilestones(int k) {

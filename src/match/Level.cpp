@@ -4,7 +4,7 @@
 #include "match/GameManager.h"
 #include "match/MatchServices.h"
 #include "match/PlayerCornbagScript.h"
-#include "match/ScreenFader.h"
+#include "match/FXManager.h"
 
 #include "publisher/analytics/MXAnalytics.h"
 
@@ -33,7 +33,7 @@ void Level::Awake() {
 
 void Level::OnDestroy() {
     Cornbag::OnCornbagLanded.Remove(this, &Level::NextTurn);
-    ScreenFader::onFadeInFinishedAction.RemoveTarget(this);
+    FXManager::onFadeInFinishedAction.RemoveTarget(this);
 }
 
 void Level::StartGame() {
@@ -82,20 +82,25 @@ void Level::NextTurn(Cornbag* cornBag, bool playerThrowed, float delay) {
     if (Cornbag* current = m_actualCornbag.get())
         current->gameObject().SetActive(true);
     m_actualCornbag.Reset();
+    DropDestroyedBags(m_playerCornbagQueue);
     if (m_playerCornbagQueue.empty()) {
         StartEndSequence(1.0f);
         return;
     }
     PlayerCornbagScript* bag = m_playerCornbagQueue.front().get();
     m_playerCornbagQueue.pop_front();
-    if (!bag)
-        return;
     m_actualCornbag = bag;
     bag->gameObject().SetActive(true);
     if (bagCamera)
         bagCamera->SetTarget(bag);
     if (GameManager* manager = GameManager::Instance())
         manager->canInput = true;
+}
+
+bool Level::CameraHandOverDone() const {
+    if (m_vCamFade && m_vCamFade->priority >= FADE_CAMERA_PRIORITY)
+        return false;
+    return !m_camBrain || (!m_camBrain->isBlending() && m_camBrain->activeCamera() != m_vCamFade);
 }
 
 void Level::StartEndSequence(float timeToWait) {
@@ -159,23 +164,22 @@ void Level::InstantiatePlayerBoard() {
         m_currentBoard = Engine::World::Current().Instantiate(board->contentToLoad, m_boardMeshParent);
 }
 
-void Level::RegisterFadeInFinished(void (Level::*handler)()) { ScreenFader::onFadeInFinishedAction.Add(this, handler); }
+void Level::RegisterFadeInFinished(void (Level::*handler)()) { FXManager::onFadeInFinishedAction.Add(this, handler); }
 
 void Level::FadeIn() {
-    if (ScreenFader* fader = ScreenFader::Instance()) {
-        fader->duration = MatchServices::config().game.fadeTransitionDuration;
-        fader->FadeIn();
+    if (FXManager* fx = FXManager::Instance()) {
+        fx->FadeIn();
         return;
     }
     // No fade on stage: the screen counts as covered at once.
-    Engine::Event<> finished = std::move(ScreenFader::onFadeInFinishedAction);
-    ScreenFader::onFadeInFinishedAction = Engine::Event<>();
+    Engine::Event<> finished = std::move(FXManager::onFadeInFinishedAction);
+    FXManager::onFadeInFinishedAction = Engine::Event<>();
     finished.Invoke();
 }
 
 void Level::FadeOut() {
-    if (ScreenFader* fader = ScreenFader::Instance())
-        fader->FadeOut();
+    if (FXManager* fx = FXManager::Instance())
+        fx->FadeOut();
 }
 
 void Level::SetBlendTime(float seconds) {

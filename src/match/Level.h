@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -78,6 +79,14 @@ protected:
     void SetBlendTime(float seconds);
     static void SetPriority(Engine::VirtualCamera* camera, int priority);
     void StartEndSequence(float timeToWait);
+    // The view has left the fade camera and finished blending to the level's cameras.
+    bool CameraHandOverDone() const;
+    // Drops the bags of a queue that were destroyed while they waited: their turns pass to the next
+    // bag, and a queue of destroyed bags counts as empty, so the match never stalls on one.
+    template <class Bag> static void DropDestroyedBags(std::deque<Engine::Ref<Bag>>& queue) {
+        if (std::erase_if(queue, [](const Engine::Ref<Bag>& bag) { return !bag; }) > 0)
+            Engine::Log::Warning("Level - a bag waiting for its turn was destroyed; the next bag plays");
+    }
 
     Engine::CameraBrain* m_camBrain = nullptr;
     std::vector<Engine::Ref<PlayerCornbagScript>> m_playerCornbagArray;

@@ -6,14 +6,16 @@
 #include "match/GameManager.h"
 #include "match/MatchServices.h"
 #include "match/MatchTemplates.h"
-#include "match/ScreenFader.h"
+#include "match/FXManager.h"
 #include "match/SearchingCanvas.h"
+#include "match/SwipeRules.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 
@@ -30,13 +32,17 @@ MatchRig::MatchRig(const std::filesystem::path& assetsFolder, std::uint64_t seed
     auto& cameraObject = Engine::GameObject::Create("Main Camera");
     cameraObject.AddComponent<Engine::Camera>();
     brain = &cameraObject.AddComponent<Engine::CameraBrain>();
-    fader = &Engine::GameObject::Create("Fade").AddComponent<ScreenFader>();
+    fader = &FXManager::Build();
     manager = &Engine::GameObject::Create("GameManager").AddComponent<GameManager>();
     if (GameManager::Instance() != manager)
         Engine::Log::Error("MatchRig - another game manager is live: use one rig at a time");
 }
 
 MatchRig::~MatchRig() { MatchServices::Reset(); }
+
+glm::vec2 MatchRig::SlideFor(glm::vec2 referencePixels) const {
+    return SwipeRules::SlideFor(referencePixels, config.game.cohortControlType, Engine::Input::screenSize());
+}
 
 ClassicLevel* MatchRig::level() const { return dynamic_cast<ClassicLevel*>(manager->CurrentLevel()); }
 
@@ -55,11 +61,7 @@ std::optional<MatchRig::MatchResult> MatchRig::PlayLoadedLevel(float forwardPixe
     const auto score = Cornbag::OnCornBagScoreAction.Add([&](int player, int, int points, glm::vec3) {
         (player == 0 ? result.playerTotal : result.opponentTotal) += points;
     });
-    const auto end = Level::OnMatchFinished.Add([&] {
-        finished = true;
-        result.won = result.playerTotal >= result.opponentTotal;
-        result.won ? manager->LevelWon() : manager->LevelFailed();
-    });
+    const auto end = Level::OnMatchFinished.Add([&] { finished = true; });
     const double start = world.time().time;
     if (stage->searchingCanvas)
         runner.RunUntil([&] { return !stage->searchingCanvas->searching(); }, maxSeconds);
@@ -68,9 +70,9 @@ std::optional<MatchRig::MatchResult> MatchRig::PlayLoadedLevel(float forwardPixe
     std::uint64_t swipeUntil = 0;
     runner.RunUntil([&] {
         if (manager->canInput && world.time().frameCount > swipeUntil) {
-            // The screen slide is 1.25 times the swipe's forward strength.
             Engine::InputScript swipe;
-            swipe.Swipe(0, {600.0f, 300.0f}, {600.0f, 300.0f + forwardPixels / 0.8f}, 8);
+            const glm::vec2 from{600.0f, 300.0f};
+            swipe.Swipe(0, from, from + SlideFor({0.0f, forwardPixels}), 8);
             input.Play(swipe);
             swipeUntil = world.time().frameCount + 12;
         }

@@ -20,7 +20,7 @@ namespace Zibbet {
 
 class ClassicLevel;
 class GameManager;
-class ScreenFader;
+class FXManager;
 
 // A headless stage for whole matches, for tests, benchmarks and tuning tools: the authored
 // configuration and catalogue, a player's data, the match templates, a main camera with its brain,
@@ -31,7 +31,6 @@ public:
     struct MatchResult {
         int playerTotal = 0;
         int opponentTotal = 0;
-        bool won = false;
         double gameSeconds = 0.0;
     };
 
@@ -43,9 +42,11 @@ public:
     ClassicLevel* level() const;
     // Loads a campaign level and waits for it to exist.
     ClassicLevel* Load(int index);
-    // Plays the loaded level to its end as a player whose every swipe has the given forward strength,
-    // and decides it as the match HUD does (a tie goes to the player). Empty on a timeout.
+    // Plays the loaded level to its end as a player whose every swipe has the given forward strength.
+    // Nothing decides the match here (no HUD on this stage): the counters stay. Empty on a timeout.
     std::optional<MatchResult> PlayLoadedLevel(float forwardPixels, double maxSeconds = 120.0);
+    // The screen slide that throws with this strength (reference pixels) under the rig's control scheme.
+    glm::vec2 SlideFor(glm::vec2 referencePixels) const;
 
     GameConfig config;
     std::unique_ptr<GameDatas> datas;
@@ -53,7 +54,7 @@ public:
     Engine::World world;
     Engine::HeadlessRunner runner{world};
     Engine::CameraBrain* brain = nullptr;
-    ScreenFader* fader = nullptr;
+    FXManager* fader = nullptr;
     GameManager* manager = nullptr;
 };
 

@@ -61,11 +61,11 @@ int MatchScoreboard::total(int player) const {
 
 void MatchScoreboard::Reset() {
     m_bags = {};
-    m_focused = 0;
+    m_focused = NO_TURN;
     m_finished = false;
 }
 
-std::string MatchScoreboard::ReportLine(int levelIndex, const Level* level) const {
+std::string MatchScoreboard::ReportLine(int levelIndex, const Level* level, bool won) const {
     nlohmann::ordered_json line;
     line["level"] = levelIndex;
     line["levelType"] = LevelTypeName(level ? level->levelType() : LevelType::BaseLevel);
@@ -75,7 +75,7 @@ std::string MatchScoreboard::ReportLine(int levelIndex, const Level* level) cons
     line["opponentBags"] = bagScores(1);
     line["playerTotal"] = total(0);
     line["opponentTotal"] = total(1);
-    line["result"] = playerWon() ? "won" : "lost";
+    line["result"] = won ? "won" : "lost";
     return line.dump();
 }
 

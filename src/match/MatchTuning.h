@@ -20,10 +20,11 @@ struct MatchTuning {
 
     // Stage, in the level's coordinates. The spawn point is where bags wait and fly from.
     static constexpr glm::vec3 SPAWN_POSITION{0.0f, 1.5f, 0.0f};
-    // The board's stand and holder put the hole 21 units in front of the spawn point, for the
-    // standard holder and for the large one (moved to 9.5 and scaled 1.25 by the level).
-    static constexpr float BOARD_STAND_Z = 11.8f;
-    static constexpr float BOARD_HOLDER_Z = 9.2f;
+    // The board's stand and holder put the standard hole 21 units in front of the spawn point,
+    // where a 620 px swipe lands. The level moves the large board's stand to 9.5 and scales it by
+    // 1.25, which puts that hole 22.7 units out, where the large board's 670 px reference lands.
+    static constexpr float BOARD_STAND_Z = 10.46f;
+    static constexpr float BOARD_HOLDER_Z = 10.54f;
 
     // Board, in the board model's coordinates: the origin lies on the ground under the hole's centre.
     static constexpr float BOARD_HALF_WIDTH = 1.6f;

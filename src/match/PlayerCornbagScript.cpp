@@ -4,10 +4,15 @@
 #include "match/GameManager.h"
 #include "engine/platform/Haptics.h"
 #include "match/SwipeRules.h"
+#include "match/ThrowFormula.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
+
+#include <cmath>
+#include <cstdio>
 
 namespace Zibbet {
 
@@ -45,12 +50,25 @@ void PlayerCornbagScript::SetupLastTouch(glm::vec2 inputPos) {
     m_endTouchPos = inputPos;
     m_touchTimeFinish = static_cast<float>(Engine::Time::time());
     m_timeInterval = m_touchTimeFinish - m_touchTimeStart;
-    const auto swipe = SwipeRules::Evaluate(m_startTouchPos, m_endTouchPos, m_timeInterval,
-                                            MatchServices::config().game.cohortControlType,
-                                            Engine::Input::screenSize());
-    if (!swipe)
+    const auto outcome = SwipeRules::Judge(m_startTouchPos, m_endTouchPos, m_timeInterval,
+                                           MatchServices::config().game.cohortControlType,
+                                           Engine::Input::screenSize());
+    if (!outcome.swipe) {
+        const bool tooSlow = outcome.rejection == SwipeRules::Rejection::TooSlow;
+        const glm::vec2 slide = m_endTouchPos - m_startTouchPos;
+        char line[96];
+        std::snprintf(line, sizeof line, "Swipe too %s: %.0f px in %.2f s threw nothing", tooSlow ? "slow" : "short",
+                      std::fabs(slide.y), m_timeInterval);
+        Engine::Log::Info(line);
+        OnSwipeRejected.Invoke(outcome.rejection);
         return;
-    m_swipeDirection = *swipe;
+    }
+    m_swipeDirection = *outcome.swipe;
+    char line[96];
+    std::snprintf(line, sizeof line, "Player throw: %.0f px sideways, %.0f px forward (reference pixels) in %.2f s",
+                  m_swipeDirection.x * ThrowFormula::REFERENCE_WIDTH, m_swipeDirection.y * ThrowFormula::REFERENCE_HEIGHT,
+                  m_timeInterval);
+    Engine::Log::Info(line);
     ThrowWithInput(m_swipeDirection, m_timeInterval, false);
     auto& datas = MatchServices::datas();
     datas.SetThrowCount(datas.throwCount() + 1);

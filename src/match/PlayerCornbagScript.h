@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match/Cornbag.h"
+#include "match/SwipeRules.h"
 
 #include <glm/glm.hpp>
 
@@ -13,6 +14,9 @@ namespace Zibbet {
 // The player's bag: reads the first touch, turns press and release into a clamped swipe and throws.
 class PlayerCornbagScript : public Cornbag {
 public:
+    // A release that threw nothing, and why: the HUD brings the swipe hint back on it.
+    static inline Engine::Event<SwipeRules::Rejection> OnSwipeRejected;
+
     Engine::Transform* m_meshParent = nullptr;       // authored: where the equipped bag model goes
     Engine::CapsuleCollider* capsuleCollider = nullptr; // authored
 

@@ -2,17 +2,26 @@
 
 #include "match/ClassicLevel.h"
 #include "match/EnemyCornbagScript.h"
+#include "match/EnemySwipeTable.h"
+#include "match/GameManager.h"
+#include "match/MatchServices.h"
 #include "match/MatchTemplates.h"
+#include "match/SwipeRules.h"
 #include "match/ThrowFormula.h"
 
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Screen.h"
 
 namespace Zibbet {
 
 namespace {
 
 constexpr int LAB_BAG_ID = 1000;
+constexpr int SLIDE_FRAMES = 12; // a quick flick of a fifth of a second
 
 } // namespace
 
@@ -35,16 +44,17 @@ double ThrowLab::Tally::Mean() const {
 }
 
 template <class ThrowCall>
-ThrowLab::Result ThrowLab::Run(ThrowCall&& throwCall, double maxSeconds) {
+ThrowLab::Result ThrowLab::Run(const char* bagTemplate, ThrowCall&& throwCall, double maxSeconds) {
     Result result;
-    Engine::GameObject* object = m_world.Instantiate(MatchTemplates::ENEMY_BAG, m_level.spawnCornbagTFM);
-    auto* bag = object ? object->GetComponent<EnemyCornbagScript>() : nullptr;
+    Engine::GameObject* object = m_world.Instantiate(bagTemplate, m_level.spawnCornbagTFM);
+    auto* bag = object ? object->GetComponent<Cornbag>() : nullptr;
     if (!bag)
         return result;
     bag->idCornbag = LAB_BAG_ID;
+    const int side = bag->IsPlayerBag() ? 0 : 1;
     bool reported = false;
     const auto listener = Cornbag::OnCornBagScoreAction.Add([&](int player, int bagIndex, int score, glm::vec3) {
-        if (player != 1 || bagIndex != LAB_BAG_ID || reported)
+        if (player != side || bagIndex != LAB_BAG_ID || reported)
             return;
         reported = true;
         result.score = score;
@@ -53,7 +63,7 @@ ThrowLab::Result ThrowLab::Run(ThrowCall&& throwCall, double maxSeconds) {
     Engine::HeadlessRunner runner(m_world);
     runner.StepFrames(1); // the bag settles on the ledge as a waiting bag does
     const double start = m_world.time().time;
-    throwCall(*bag);
+    throwCall(*bag, runner);
     runner.RunUntil([&] { return reported; }, maxSeconds);
     result.flightSeconds = m_world.time().time - start;
     if (!reported)
@@ -64,12 +74,32 @@ ThrowLab::Result ThrowLab::Run(ThrowCall&& throwCall, double maxSeconds) {
 }
 
 ThrowLab::Result ThrowLab::Throw(ThrowType throwType, double maxSeconds) {
-    return Run([throwType](EnemyCornbagScript& bag) { bag.ThrowCornbag(throwType); }, maxSeconds);
+    return Run(MatchTemplates::ENEMY_BAG, [throwType](Cornbag& bag, Engine::HeadlessRunner&) {
+        static_cast<EnemyCornbagScript&>(bag).ThrowCornbag(throwType);
+    }, maxSeconds);
 }
 
 ThrowLab::Result ThrowLab::ThrowSwipe(glm::vec2 pixels, double maxSeconds) {
-    return Run([pixels](EnemyCornbagScript& bag) {
+    return Run(MatchTemplates::ENEMY_BAG, [pixels](Cornbag& bag, Engine::HeadlessRunner&) {
         bag.ThrowWithInput({pixels.x / ThrowFormula::REFERENCE_WIDTH, pixels.y / ThrowFormula::REFERENCE_HEIGHT}, 0.0f, false);
+    }, maxSeconds);
+}
+
+ThrowLab::Result ThrowLab::ThrowByHand(ThrowType throwType, double maxSeconds) {
+    const GameConfig& config = MatchServices::config();
+    const glm::vec2 pixels = EnemySwipeTable::Draw(throwType, config.game.cohortBoardSize);
+    return Run(MatchTemplates::PLAYER_BAG, [&](Cornbag& bag, Engine::HeadlessRunner& runner) {
+        GameManager* manager = GameManager::Instance();
+        if (manager)
+            manager->canInput = true;
+        const glm::vec2 from{Engine::Screen::width() * 0.5f, Engine::Screen::height() * 0.15f};
+        const glm::vec2 slide = SwipeRules::SlideFor(pixels, config.game.cohortControlType, Engine::Input::screenSize());
+        Engine::InputScript swipe;
+        swipe.Swipe(0, from, from + slide, SLIDE_FRAMES);
+        m_world.GetSystem<Engine::InputSystem>().Play(swipe);
+        runner.RunUntil([&] { return bag.throwed(); }, 1.0);
+        if (manager)
+            manager->canInput = false;
     }, maxSeconds);
 }
 

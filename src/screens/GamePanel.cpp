@@ -1,75 +1,351 @@
 #include "screens/GamePanel.h"
 
-#include "screens/MainPanel.h"
-
-#include "core/ApplicationManager.h"
+#include "match/ClassicLevel.h"
+#include "match/Cornbag.h"
 #include "match/GameManager.h"
 #include "match/Level.h"
+#include "match/MatchServices.h"
+#include "match/SearchingCanvas.h"
+#include "screens/BannerAnimator.h"
+#include "screens/HudStyle.h"
+#include "screens/PerfectBanner.h"
+#include "screens/PlayerInfo.h"
+#include "screens/ScoreFeedback.h"
 #include "ui/AUIManager.h"
 #include "ui/UILayout.h"
+#include "ui/UITweens.h"
+#include "ui/UIType.h"
+#include "util/AutoMoveGameObject.h"
 
-#include "ui/PushButton.h"
-
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
-#include "engine/core/GameObject.h"
+#include "engine/ui/ProceduralSprites.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace Zibbet::Scene::MainScene::UI {
 
+using Engine::Ease;
 using Zibbet::UI::TextStyle;
+using Zibbet::UI::UILayout;
+using Zibbet::UI::UITweens;
 
-void GamePanel::BuildLayout(Zibbet::UI::UILayout& layout) {
-    const auto& style = layout.style();
-    auto safe = layout.SafeArea();
-    auto score = safe.Child("Score");
-    score.Place({0.5f, 1.0f}, {0.0f, -60.0f}, {900.0f, 200.0f});
-    score.AsPanel(style.bar, 60.0f).raycastTarget = false;
-    m_scoreText = &score.Label("Totals", "YOU 0 - 0 CPU", TextStyle::Title, style.lightText);
-    auto result = safe.Child("Result");
-    result.Place({0.5f, 0.5f}, {0.0f, 200.0f}, {1100.0f, 300.0f});
-    m_resultText = &result.AsLabel("", TextStyle::Title, style.coin);
-    m_resultText->fontSize = m_resultText->maxSize = 160;
-    m_resultText->outline = true;
-    m_resultText->outlineColor = style.backgroundBottom;
-    m_resultText->outlineWidth = 8.0f;
+namespace {
+
+std::string UpperCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
 }
+
+Level* CurrentLevel() {
+    const GameManager* manager = GameManager::Instance();
+    return manager ? manager->CurrentLevel() : nullptr;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------- layout
+
+void GamePanel::BuildLayout(UILayout& layout) {
+    UILayout safe = layout.SafeArea();
+    // The pop-ups float over the scene, under the blocks and banners.
+    UILayout feedback = layout.Child("ScoreFeedbacks");
+    m_feedbackLayer = &feedback.rect();
+    m_scoreFeedbackTemplate = ScoreFeedback::TEMPLATE;
+    auto& world = Engine::World::Current();
+    if (!world.HasTemplate(ScoreFeedback::TEMPLATE))
+        world.RegisterTemplate(ScoreFeedback::TEMPLATE, [style = &layout.style()](Engine::GameObject& root) {
+            UILayout popUp(root, *style);
+            ScoreFeedback::BuildLayout(popUp);
+        });
+
+    BuildHint(safe);
+
+    for (int player = 0; player < 2; ++player) {
+        const bool isPlayer = player == 0;
+        UILayout block = safe.Child(isPlayer ? "PlayerInfo" : "OpponentInfo");
+        block.Place({isPlayer ? 0.0f : 1.0f, 1.0f}, {0.0f, -150.0f}, {600.0f, 330.0f});
+        auto& info = block.object().AddComponent<PlayerInfo>();
+        info.BuildLayout(block, isPlayer, std::max(4, MatchServices::config().game.throwCount()));
+        m_playerInfos[static_cast<std::size_t>(player)] = &info;
+        m_playerInfoRects[static_cast<std::size_t>(player)] = &block.rect();
+    }
+
+    UILayout level = safe.Child("Level");
+    level.Place({0.5f, 1.0f}, {0.0f, LEVEL_TEXT_HIDDEN_Y}, {340.0f, 96.0f});
+    level.AsPanel({0.03f, 0.06f, 0.18f, 0.72f}, 48.0f).raycastTarget = false;
+    m_levelText = &level.Label("Text", "LEVEL 1", TextStyle::Heading, HudStyle::WHITE);
+    HudStyle::SetFontSize(*m_levelText, 54.0f);
+
+    UILayout banner = layout.Child("TurnBanner");
+    m_banner = &banner.object().AddComponent<BannerAnimator>();
+    m_banner->BuildLayout(banner);
+    UILayout ringer = layout.Child("PerfectBanner");
+    m_perfectBanner = &ringer.object().AddComponent<PerfectBanner>();
+    m_perfectBanner->BuildLayout(ringer);
+}
+
+// A fingertip that swipes up along a fading track, over "SWIPE UP TO THROW".
+void GamePanel::BuildHint(UILayout& safe) {
+    UILayout hint = safe.Child("SwipeHint");
+    hint.Place({0.5f, 0.0f}, {0.0f, 330.0f}, {700.0f, 760.0f});
+    UILayout track = hint.Child("Track");
+    track.Place({0.5f, 0.0f}, {0.0f, 200.0f}, {90.0f, 520.0f});
+    track.AsPanel({1.0f, 1.0f, 1.0f, 0.35f}, 45.0f).raycastTarget = false;
+    UILayout finger = hint.Child("Finger");
+    finger.Place({0.5f, 0.0f}, {0.0f, 200.0f}, {150.0f, 150.0f});
+    finger.rect().pivot = glm::vec2(0.5f);
+    finger.Panel("Ring", {1.0f, 1.0f, 1.0f, 0.45f}, 75.0f).raycastTarget = false;
+    UILayout tip = finger.Child("Tip");
+    tip.Fill(30.0f);
+    tip.AsPanel(HudStyle::WHITE, 45.0f).raycastTarget = false;
+    auto& mover = finger.object().AddComponent<AutoMoveGameObject>();
+    mover.m_target = &finger.object().transform();
+    mover.m_localPoses = {{0.0f, 240.0f, 0.0f}, {0.0f, 680.0f, 0.0f}};
+    mover.m_duration = 0.8f;
+    mover.m_delay = 0.35f;
+    mover.m_ease = Ease::InOutQuad;
+    UILayout label = hint.Child("Label");
+    label.Place({0.5f, 0.0f}, {0.0f, 40.0f}, {700.0f, 120.0f});
+    Engine::UI::Text& text = label.AsLabel("SWIPE UP TO THROW", TextStyle::Title, HudStyle::WHITE);
+    HudStyle::SetFontSize(text, 72.0f);
+    text.outline = true;
+    text.outlineColor = HudStyle::INK;
+    text.outlineWidth = 5.0f;
+    m_tutoGO = &hint.object();
+    hint.object().SetActive(false);
+}
+
+// ---------------------------------------------------------------------------- lifetime
+
+void GamePanel::Awake() {
+    AUIPanel::Awake();
+    Level::OnMatchFinished.Add(this, &GamePanel::OnMatchFinished);
+    Level::HideHUDAction.Add(this, &GamePanel::HideHUD);
+    Cornbag::OnCornBagScoreAction.Add(this, &GamePanel::UpdateScore);
+    Level::SetHUDFocusAction.Add(this, &GamePanel::UpdateFocus);
+    Level::SetBagFocusAction.Add(this, &GamePanel::UpdateBagIndexFocus);
+}
+
+void GamePanel::OnDestroy() {
+    Level::OnMatchFinished.Remove(this, &GamePanel::OnMatchFinished);
+    Level::HideHUDAction.Remove(this, &GamePanel::HideHUD);
+    Cornbag::OnCornBagScoreAction.Remove(this, &GamePanel::UpdateScore);
+    Level::SetHUDFocusAction.Remove(this, &GamePanel::UpdateFocus);
+    Level::SetBagFocusAction.Remove(this, &GamePanel::UpdateBagIndexFocus);
+    AUIPanel::OnDestroy();
+}
+
+PlayerInfo* GamePanel::playerInfo(int player) const {
+    return player == 0 || player == 1 ? m_playerInfos[static_cast<std::size_t>(player)].get() : nullptr;
+}
+
+// ---------------------------------------------------------------------------- showing and hiding
 
 void GamePanel::ShowHUD() {
-    m_scoreboard = std::make_unique<Zibbet::MatchScoreboard>();
-    m_deciding = false;
-    m_resultText->text.clear();
+    for (int player = 0; player < 2; ++player) {
+        auto& rect = m_playerInfoRects[static_cast<std::size_t>(player)];
+        auto& tween = m_blockTweens[static_cast<std::size_t>(player)];
+        if (!rect)
+            continue;
+        tween.Kill();
+        rect->anchoredPosition.x = m_playerInfoHiddenXPoses[static_cast<std::size_t>(player)];
+        tween = UITweens::AnchoredX(*rect, 0.0f, 0.6f).SetDelay(0.1f).SetEase(Ease::OutQuad);
+    }
+    if (m_levelText) {
+        Engine::UI::RectTransform& label = *m_levelText->rectTransform().parentRect();
+        m_levelTextTween.Kill();
+        label.anchoredPosition.y = LEVEL_TEXT_HIDDEN_Y;
+        m_levelTextTween = UITweens::AnchoredY(label, LEVEL_TEXT_SHOWN_Y, 0.5f).SetDelay(0.1f).SetEase(Ease::OutQuad);
+    }
+    if (GameManager* manager = GameManager::Instance())
+        manager->canInput = false;
+    GameDatas& datas = MatchServices::datas();
+    if (m_levelText)
+        m_levelText->text = "LEVEL " + std::to_string(datas.totalLevelDoneCount() + 1);
+    const auto* classic = dynamic_cast<const ClassicLevel*>(CurrentLevel());
+    if (PlayerInfo* player = playerInfo(0))
+        player->Init(datas.playerName());
+    if (PlayerInfo* opponent = playerInfo(1))
+        opponent->Init(UpperCase(classic ? classic->opponentName : ""));
+    SetHintVisible(false);
+    m_matchLive = true;
+    StartRoutine(FocusCR(0, true, 1.2f));
 }
 
-void GamePanel::OnEnable() { Level::OnMatchFinished.Add(this, &GamePanel::OnMatchFinished); }
-
-void GamePanel::OnDisable() {
-    Level::OnMatchFinished.Remove(this, &GamePanel::OnMatchFinished);
-    m_scoreboard.reset();
+void GamePanel::HideHUD() {
+    if (auto* classic = dynamic_cast<ClassicLevel*>(CurrentLevel()))
+        if (classic->searchingCanvas)
+            classic->searchingCanvas->gameObject().SetActive(false);
+    for (int player = 0; player < 2; ++player) {
+        auto& rect = m_playerInfoRects[static_cast<std::size_t>(player)];
+        auto& tween = m_blockTweens[static_cast<std::size_t>(player)];
+        if (!rect)
+            continue;
+        tween.Kill();
+        tween = UITweens::AnchoredX(*rect, m_playerInfoHiddenXPoses[static_cast<std::size_t>(player)], 0.5f);
+    }
+    if (m_levelText) {
+        m_levelTextTween.Kill();
+        m_levelTextTween = UITweens::AnchoredY(*m_levelText->rectTransform().parentRect(), LEVEL_TEXT_HIDDEN_Y, 0.5f);
+    }
+    SetHintVisible(false);
 }
 
-void GamePanel::Update() {
-    if (m_scoreboard)
-        m_scoreText->text =
-            "YOU " + std::to_string(m_scoreboard->total(0)) + " - " + std::to_string(m_scoreboard->total(1)) + " CPU";
+// ---------------------------------------------------------------------------- turns and hint
+
+void GamePanel::UpdateFocus(int player, bool focus, float delay) { StartRoutine(FocusCR(player, focus, delay)); }
+
+Engine::Routine GamePanel::FocusCR(int player, bool focus, float delay) {
+    co_await Engine::WaitForSeconds(delay);
+    PlayerInfo* info = playerInfo(player);
+    if (!info)
+        co_return;
+    info->SetFocus(focus);
+    if (!focus)
+        co_return;
+    if (m_banner)
+        m_banner->ShowBanner(player == 0);
+    if (player == 1) {
+        MatchServices::datas().SetHaveCompleteTutorial(true);
+        co_return;
+    }
+    if (IsRoutineRunning(m_hintRoutine))
+        StopRoutine(m_hintRoutine);
+    m_hintRoutine = StartRoutine(HintCR());
 }
+
+// Until the tutorial is done the hint comes back as soon as the finger lifts; afterwards after
+// timeToTutorial seconds without a throw. A throw closes the gate, which ends the routine.
+Engine::Routine GamePanel::HintCR() {
+    co_await Engine::WaitForSeconds(HINT_DELAY);
+    bool show = !TutorialDone();
+    while (true) {
+        if (show) {
+            SetHintVisible(true);
+            auto touchedOrClosed = Engine::WaitUntil([] { return IsTouchingInput() || !InputOpen(); });
+            co_await touchedOrClosed;
+        }
+        SetHintVisible(false);
+        m_timeWithoutInput = 0.0f;
+        auto lifted = Engine::WaitUntil([] { return !IsTouchingInput(); });
+        co_await lifted;
+        const float timeToTutorial = MatchServices::config().game.timeToTutorial;
+        while (m_timeWithoutInput < timeToTutorial && InputOpen() && TutorialDone()) {
+            co_await Engine::NextFrame();
+            m_timeWithoutInput += Engine::Time::deltaTime();
+        }
+        if (!InputOpen())
+            co_return;
+        show = true;
+    }
+}
+
+void GamePanel::SetHintVisible(bool visible) {
+    if (m_tutoGO && m_tutoGO->activeSelf() != visible)
+        m_tutoGO->SetActive(visible);
+}
+
+bool GamePanel::IsTouchingInput() { return Engine::Input::touchCount() > 0; }
+
+bool GamePanel::InputOpen() {
+    const GameManager* manager = GameManager::Instance();
+    return manager && manager->canInput;
+}
+
+bool GamePanel::TutorialDone() { return MatchServices::datas().haveCompleteTutorial(); }
+
+// ---------------------------------------------------------------------------- scores
+
+void GamePanel::UpdateBagIndexFocus(int player, int index) {
+    if (PlayerInfo* info = playerInfo(player))
+        info->SetCurrentBag(index);
+}
+
+void GamePanel::UpdateScore(int playerIndex, int bagIndex, int score, glm::vec3 pos) {
+    PlayerInfo* info = playerInfo(playerIndex);
+    if (!info)
+        return;
+    const SmallScore* cell = info->GetBag(bagIndex);
+    if (!cell)
+        return;
+    if (cell->isScored && cell->score == score)
+        return; // the same report again
+    info->SetScore(bagIndex, score);
+    const Level* level = CurrentLevel();
+    const LevelType type = level ? level->levelType() : LevelType::ClassicLevel;
+    if (type == LevelType::MoneyBonusLevel)
+        return;
+    const int bannerAbove = type == LevelType::DistanceScoreLevel ? 9 : 2;
+    if (score > bannerAbove) {
+        if (m_perfectBanner)
+            m_perfectBanner->Show(score);
+        return;
+    }
+    if (type == LevelType::DistanceScoreLevel || !m_feedbackLayer)
+        return;
+    Engine::GameObject* object = Engine::World::Current().Instantiate(m_scoreFeedbackTemplate, &m_feedbackLayer->transform());
+    auto* feedback = object ? object->GetComponent<ScoreFeedback>() : nullptr;
+    if (!feedback) {
+        Engine::Log::Error("GamePanel - the score pop-up template '" + m_scoreFeedbackTemplate + "' has no ScoreFeedback");
+        return;
+    }
+    feedback->FollowWorldPosition(pos);
+    feedback->ShowScoreFeedback(score, playerIndex);
+}
+
+// ---------------------------------------------------------------------------- the decision
 
 void GamePanel::OnMatchFinished() {
-    if (!m_scoreboard || m_deciding)
+    // One decision per match: the HUD decides the match it was shown for.
+    if (!m_matchLive)
         return;
-    m_deciding = true;
-    StartRoutine(EndMatchCR(m_scoreboard->playerWon()));
+    m_matchLive = false;
+    PlayerInfo* player = playerInfo(0);
+    PlayerInfo* opponent = playerInfo(1);
+    if (!player || !opponent)
+        return;
+    GameDatas& datas = MatchServices::datas();
+    const int playerTotal = player->GetTotalScore();
+    datas.SetTotalScore(datas.totalScore() + static_cast<std::uint64_t>(std::max(0, playerTotal)));
+    const bool won = playerTotal >= opponent->GetTotalScore(); // a tie goes to the player
+    const Level* level = CurrentLevel();
+    const bool tournament = level && level->levelType() == LevelType::TournamentLevel;
+    GameManager* manager = GameManager::Instance();
+    if (won) {
+        datas.SetGameWonCount(datas.gameWonCount() + 1);
+        if (manager)
+            manager->LevelWon();
+    } else {
+        datas.SetGameLostCount(datas.gameLostCount() + 1);
+        if (manager)
+            manager->LevelFailed();
+    }
+    m_lastMatchWon = won;
+    OpenResultPopup(won);
+    if (tournament)
+        datas.SetTournamentDoneCount(datas.tournamentDoneCount() + 1);
+    MatchServices::config().game.isGamePlayState = false;
 }
 
-Engine::Routine GamePanel::EndMatchCR(bool won) {
-    GameDatas& datas = ApplicationManager::datas();
-    won ? datas.SetGameWonCount(datas.gameWonCount() + 1) : datas.SetGameLostCount(datas.gameLostCount() + 1);
-    if (GameManager* manager = GameManager::Instance())
-        won ? manager->LevelWon() : manager->LevelFailed();
-    m_resultText->text = won ? "YOU WIN!" : "YOU LOSE";
-    co_await Engine::WaitForSeconds(RESULT_SECONDS);
-    if (UIManager())
-        MainPanel::ReturnToMenu(*UIManager());
+// The end-of-match popups are found by their class names; a scene without them goes on.
+void GamePanel::OpenResultPopup(bool won) {
+    Zibbet::UI::AUIManager* ui = UIManager();
+    if (!ui)
+        return;
+    const std::string wanted = won ? "WinPopup" : "LosePopup";
+    for (const auto& [type, popup] : ui->popups())
+        if (popup && Zibbet::UI::UITypeName(type) == wanted) {
+            ui->OpenPopup(type);
+            return;
+        }
+    Engine::Log::Error(std::string("MainSceneUIManager - no ") + wanted + " registered");
 }
 
 } // namespace Zibbet::Scene::MainScene::UI

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "match/MatchScoreboard.h"
 #include "ui/AUIPanel.h"
 
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
+#include "engine/tween/Tween.h"
 
-#include <memory>
+#include <array>
+#include <optional>
+#include <string>
 
 namespace Engine::UI {
+class RectTransform;
 class Text;
 }
 namespace Zibbet::UI {
@@ -17,29 +19,61 @@ class UILayout;
 
 namespace Zibbet::Scene::MainScene::UI {
 
-// The match screen: both totals while the bags fly, and at the end the decision (a tie goes to
-// the player), the level's bookkeeping and the way back to the main menu.
+class BannerAnimator;
+class PerfectBanner;
+class PlayerInfo;
+
+// The match HUD: both score blocks, the level label, the turn banner, the three-point banner, the
+// score pop-ups and the swipe hint. It is also the one place that decides a match: when the level
+// reports the end it compares the totals (a tie goes to the player), updates the counters and
+// opens the result popup.
 class GamePanel : public Zibbet::UI::AUIPanel {
 public:
-    static constexpr float RESULT_SECONDS = 2.0f;
+    static constexpr float LEVEL_TEXT_SHOWN_Y = -40.0f;
+    static constexpr float LEVEL_TEXT_HIDDEN_Y = 80.0f;
+    static constexpr float HINT_DELAY = 1.1f;
 
-    Engine::Ref<Engine::UI::Text> m_scoreText;
-    Engine::Ref<Engine::UI::Text> m_resultText;
+    Engine::Ref<Engine::UI::Text> m_levelText;
+    std::array<Engine::Ref<PlayerInfo>, 2> m_playerInfos;
+    std::array<Engine::Ref<Engine::UI::RectTransform>, 2> m_playerInfoRects;
+    std::array<float, 2> m_playerInfoHiddenXPoses{-700.0f, 700.0f};
+    Engine::Ref<BannerAnimator> m_banner;
+    Engine::Ref<PerfectBanner> m_perfectBanner;
+    Engine::Ref<Engine::GameObject> m_tutoGO;
+    std::string m_scoreFeedbackTemplate;
+    Engine::Ref<Engine::UI::RectTransform> m_feedbackLayer; // where the pop-ups are created
+    float m_timeWithoutInput = 0.0f;
+
+    void ShowHUD();
+    void HideHUD();
+    void UpdateFocus(int player, bool focus, float delay);
+    void UpdateBagIndexFocus(int player, int index);
+    void UpdateScore(int playerIndex, int bagIndex, int score, glm::vec3 pos);
+    void OnMatchFinished();
+    static bool IsTouchingInput();
+
+    // The result of the last match this HUD decided: true for a win.
+    std::optional<bool> lastMatchWon() const { return m_lastMatchWon; }
+    PlayerInfo* playerInfo(int player) const;
 
     void BuildLayout(Zibbet::UI::UILayout& layout);
-    void ShowHUD();
-    bool OnBackAction() override { return false; } // no leaving a match half-played
-
-    void Update() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
-    void OnMatchFinished();
-    Engine::Routine EndMatchCR(bool won);
+    Engine::Routine FocusCR(int player, bool focus, float delay);
+    Engine::Routine HintCR();
+    void SetHintVisible(bool visible);
+    void OpenResultPopup(bool won);
+    static bool InputOpen();
+    static bool TutorialDone();
+    void BuildHint(Zibbet::UI::UILayout& layout);
 
-    std::unique_ptr<Zibbet::MatchScoreboard> m_scoreboard;
-    bool m_deciding = false;
+    bool m_matchLive = false;
+    std::optional<bool> m_lastMatchWon;
+    Engine::RoutineHandle m_hintRoutine;
+    std::array<Engine::Tween, 2> m_blockTweens;
+    Engine::Tween m_levelTextTween;
 };
 
 } // namespace Zibbet::Scene::MainScene::UI

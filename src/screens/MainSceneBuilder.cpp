@@ -3,6 +3,7 @@
 #include "screens/ChristmasPopup.h"
 #include "screens/DailyItemUnlockPopup.h"
 #include "screens/GamePanel.h"
+#include "screens/LosePopup.h"
 #include "screens/MainPanel.h"
 #include "screens/MoneyBonusPanel.h"
 #include "screens/MoneyTopCanvas.h"
@@ -14,11 +15,12 @@
 #include "screens/StatsPanel.h"
 #include "screens/TournamentPanel.h"
 #include "screens/UnlockTournamentPopup.h"
+#include "screens/WinPopup.h"
 
 #include "core/AppReview.h"
 #include "core/RatePrompt.h"
 #include "match/GameManager.h"
-#include "match/ScreenFader.h"
+#include "match/FXManager.h"
 #include "ui/LeaveGamePopup.h"
 #include "ui/MainSceneManager.h"
 #include "ui/UIBuilder.h"
@@ -34,7 +36,7 @@ MainSceneBuilder::Built MainSceneBuilder::Build() {
     auto& cameraObject = Engine::GameObject::Create("Main Camera");
     cameraObject.AddComponent<Engine::Camera>();
     cameraObject.AddComponent<Engine::CameraBrain>();
-    Engine::GameObject::Create("Fade").AddComponent<ScreenFader>();
+    FXManager::Build();
     auto& managerObject = Engine::GameObject::Create("GameManager");
     auto& gameManager = managerObject.AddComponent<GameManager>();
     Engine::Ref<AppReview> review(&managerObject.AddComponent<AppReview>());
@@ -59,6 +61,8 @@ MainSceneBuilder::Built MainSceneBuilder::Build() {
         ui.Popup<ChristmasPopup>();
         ui.Popup<UnlockTournamentPopup>();
         ui.Popup<DailyItemUnlockPopup>();
+        ui.Popup<WinPopup>();
+        ui.Popup<LosePopup>();
         ui.Popup<LeaveGamePopup>();
         ui.TopCanvas<MoneyTopCanvas>();
         ui.TopCanvas<OptionsTopCanvas>();

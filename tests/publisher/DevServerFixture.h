@@ -45,6 +45,7 @@ protected:
         options.configurationsFile = configurationsFile;
         options.apiKey = Moxitune::MXMainSettings::settings().ApiKey;
         options.eventStore = eventStore;
+        options.requestDeadlineSeconds = requestDeadlineSeconds;
         server = std::make_unique<DevServer::PublisherDevServer>(options);
         ASSERT_TRUE(server->Start());
         port = server->port();
@@ -67,7 +68,7 @@ protected:
     nlohmann::json StoredEvents(const std::string& kind) {
         httplib::Client client("127.0.0.1", port);
         const std::string target = "/v1/debug/events?kind=" + kind;
-        const std::string timestamp = "1";
+        const std::string timestamp = Engine::RequestSigner::NewStamp();
         const std::string signature = Engine::RequestSigner::Sign(Moxitune::MXMainSettings::settings().ApiKey, "GET",
                                                                   target, timestamp, "");
         auto answer = client.Get(target.c_str(), {{"Authorization", "HMAC " + signature + " " + timestamp}});
@@ -90,6 +91,7 @@ protected:
 
     std::filesystem::path configurationsFile;
     std::filesystem::path eventStore = ":memory:";
+    double requestDeadlineSeconds = 10.0;
     std::unique_ptr<DevServer::PublisherDevServer> server;
     int port = 0;
 };

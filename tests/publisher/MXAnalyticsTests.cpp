@@ -1,5 +1,6 @@
 #include "DevServerFixture.h"
 #include "ModuleHelpers.h"
+#include "QueueHelpers.h"
 
 #include "publisher/analytics/MXAPIManager.h"
 #include "publisher/analytics/MXAnalytics.h"
@@ -85,6 +86,12 @@ TEST_F(MXAnalyticsTest, StatusesAndAdKindsMapToTheServicesNames) {
     EXPECT_EQ(progression[0]["status"], "Fail");
     EXPECT_EQ(progression[0]["score"], 120);
     EXPECT_EQ(progression[1]["status"], "Start");
+
+    MXAnalytics::NewErrorEvent(Analytics::ErrorSeverity::Warning, "EarlyEnd");
+    const auto errors = Queued("error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0]["severity"], "Warning");
+    EXPECT_EQ(errors[0]["message"], "EarlyEnd");
 }
 
 TEST_F(MXAnalyticsTest, EventsRaisedOfflineReachTheServerAfterARestartNoneLostNoneTwice) {
@@ -117,7 +124,7 @@ TEST_F(MXAnalyticsTest, EventsRaisedOfflineReachTheServerAfterARestartNoneLostNo
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(names["Offline_event_" + std::to_string(i)], 1) << i;
     EXPECT_EQ(names["Online_event"], 1);
-    // The publisher's own tracking got them too, one request each.
+    // The publisher's own tracking got them too, in batches.
     ASSERT_TRUE(RunUntil([&] { return MXAPIManager::Instance()->queue()->size() == 0; }, 60.0));
     int tracked = 0;
     for (const auto& row : StoredEvents("events"))
@@ -125,17 +132,33 @@ TEST_F(MXAnalyticsTest, EventsRaisedOfflineReachTheServerAfterARestartNoneLostNo
     EXPECT_EQ(tracked, 5);
 }
 
-TEST_F(MXAnalyticsTest, TheQueueDropsItsOldestEventsPastItsBound) {
-    MXEventQueue queue({"boundedQueue.json", "/v1/analytics/events", 3, 10, true, 2.0, "[Test] "});
-    for (int i = 0; i < 5; ++i)
-        queue.Push({{"n", i}});
-    ASSERT_EQ(queue.size(), 3u);
-    EXPECT_EQ(queue.events().front()["n"], 2);
-    EXPECT_EQ(log.Count("[Test] Event queue full: dropped the 1 oldest event(s)"), 2u);
-    queue.Flush();
-    MXEventQueue reloaded({"boundedQueue.json", "/v1/analytics/events", 3, 10, true, 2.0, "[Test] "});
+TEST_F(MXAnalyticsTest, AdEventsReachThePublishersTrackingEndpoint) {
+    StartServer();
+    StartAnalytics();
+    StepFrames(2);
+    MXAnalytics::NewAdEvent(AdAction::Show, AdType::RewardedVideo, "Net", "shop");
+    ASSERT_TRUE(RunUntil([&] { return MXAPIManager::Instance()->queue()->size() == 0; }, 30.0));
+    int shown = 0;
+    for (const auto& row : StoredEvents("events"))
+        shown += row["event"].value("event", "") == "Ad:Show:RewardedVideo:Net:shop";
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(MXAnalyticsTest, TheQueueDropsItsOldestEventsPastItsBoundWithOneWarningAndOneSummary) {
+    {
+        MXEventQueue queue({"boundedQueue.json", "/v1/analytics/events", 3, 10, 2.0, "[Test] "});
+        for (int i = 0; i < 500; ++i)
+            queue.Push({{"n", i}});
+        ASSERT_EQ(queue.size(), 3u);
+        EXPECT_EQ(queue.events().front()["n"], 497);
+        EXPECT_EQ(CountContaining(log, "[Test] Event queue full"), 1u);
+        queue.Flush();
+    }
+    EXPECT_EQ(CountContaining(log, "[Test] Event queue full"), 2u);
+    EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, "[Test] Event queue full: dropped the 497 oldest event(s)"));
+    MXEventQueue reloaded({"boundedQueue.json", "/v1/analytics/events", 3, 10, 2.0, "[Test] "});
     EXPECT_EQ(reloaded.size(), 3u);
-    EXPECT_EQ(reloaded.events().back()["n"], 4);
+    EXPECT_EQ(reloaded.events().back()["n"], 499);
 }
 
 TEST_F(MXAnalyticsTest, TheCollectorRefusesUnsignedAndMalformedPostsAndKeepsAnEventOnce) {
@@ -146,19 +169,22 @@ TEST_F(MXAnalyticsTest, TheCollectorRefusesUnsignedAndMalformedPostsAndKeepsAnEv
     EXPECT_EQ(unsigned_->status, 401);
 
     auto post = [&](const std::string& body) {
+        const std::string stamp = Engine::RequestSigner::NewStamp();
         const std::string signature = Engine::RequestSigner::Sign(MXMainSettings::settings().ApiKey, "POST",
-                                                                  "/v1/analytics/events", "7", body);
-        return client.Post("/v1/analytics/events", {{"Authorization", "hmac " + signature + " 7"}}, body,
+                                                                  "/v1/analytics/events", stamp, body);
+        return client.Post("/v1/analytics/events", {{"Authorization", "hmac " + signature + " " + stamp}}, body,
                            "application/json");
     };
     auto tampered = client.Post("/v1/analytics/events",
                                 {{"Authorization", "hmac " + std::string(64, '0') + " 7"}}, "{}", "application/json");
     EXPECT_EQ(tampered->status, 401);
     EXPECT_EQ(post("[1,2]")->status, 400);
-    EXPECT_EQ(post(R"({"events":[{"name":"no id"}]})")->status, 400);
+    EXPECT_EQ(post(R"({"events":[{"name":"no id"}]})")->body,
+              R"({"accepted":0,"duplicates":0,"received":[],"rejected":[],"unnamed":1})");
     const std::string event = R"({"events":[{"event_id":"a'); DROP TABLE events;--","name":"x"}]})";
     EXPECT_EQ(post(event)->status, 200);
-    EXPECT_EQ(post(event)->body, R"({"accepted":0,"duplicates":1})");
+    EXPECT_EQ(post(event)->body,
+              R"({"accepted":0,"duplicates":1,"received":["a'); DROP TABLE events;--"],"rejected":[],"unnamed":0})");
     const auto stored = StoredEvents("analytics");
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0]["event_id"], "a'); DROP TABLE events;--");

@@ -1,5 +1,6 @@
 #include "DevServerFixture.h"
 #include "ModuleHelpers.h"
+#include "QueueHelpers.h"
 #include "RawHttpServer.h"
 
 #include "engine/core/WallClock.h"
@@ -181,10 +182,7 @@ TEST_F(MXQDRemoteConfigTest, ABrokenAnswerChangesNoValueAndTheCacheStays) {
         {"truncated", answer("[{\"type\":\"CONFIG\",\"name\":\"GameplayConfig\",\"par", 400)},
         {"oversized", answer(oversized)},
         {"scalar root", answer("\"text\"")},
-        {"entry not an object", answer("[1, 2]")},
-        {"params not an object", answer(R"([{"type":"CONFIG","name":"GameplayConfig","params":"ThreeBags"}])")},
-        {"parameter not a scalar", answer(R"([{"type":"CONFIG","name":"GameplayConfig","params":{"ThreeBags":[0]}}])")},
-        {"config without a name", answer(R"([{"type":"CONFIG","params":{"ThreeBags":0}}])")},
+        {"nested too deep", answer(std::string(80000, '[') + std::string(80000, ']'))},
         {"server error", "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 2\r\n\r\n[]"},
     };
     const Json cached = {{"GameplayConfig", ConfigEntry({{"ThreeBags", 1}})}};
@@ -226,4 +224,132 @@ TEST_F(MXQDRemoteConfigTest, AWrongKeyIsRefusedAndTheSignatureNeverReachesTheLog
         requestLogged = requestLogged || line.message.find("Authorization : HMAC **** x-device-id : ") != std::string::npos;
     }
     EXPECT_TRUE(requestLogged);
+}
+
+TEST_F(MXQDRemoteConfigTest, AnUnusableEntryIsLeftOutAndTheRestOfTheAnswerApplies) {
+    ServeResponse(Json::array({
+        Json{{"name", "NoType"}, {"params", {{"ThreeBags", 0}}}},
+        7,
+        Json{{"type", "CONFIG"}, {"params", {{"ThreeBags", 0}}}},
+        Json{{"type", "CONFIG"}, {"name", "BadParams"}, {"params", "ThreeBags"}},
+        Json{{"type", "ABTEST"}, {"name", "BadStatus"}, {"status", 3}, {"param_name", "GameplayType"}, {"param_value", 2}},
+        ConfigEntry({{"ThreeBags", 1}, {"BoardSize", {{"nested", 1}}}}),
+        AbTestEntry(),
+    }));
+    StartServer();
+    const Run run = StartRun(kFirstRun);
+    EXPECT_EQ(run.reported, std::optional<bool>(true));
+    EXPECT_EQ(MXRemoteConfig::GetIntValue("ThreeBags"), 1);
+    EXPECT_EQ(MXRemoteConfig::GetIntValue("OpponentSpeed"), 1); // the new player joined the test
+    EXPECT_EQ(Count(run.designEvents, "RemoteConfigCohort:42:SpeedTest"), 1);
+    EXPECT_EQ(MXRemoteConfig::GetIntValue("GameplayType"), 0);
+    // A non-scalar parameter becomes text, which is no integer: the default applies.
+    EXPECT_EQ(MXRemoteConfig::GetStringValue("BoardSize"), R"({"nested":1})");
+    EXPECT_EQ(MXRemoteConfig::GetIntValue("BoardSize"), 0);
+    EXPECT_EQ(CountContaining(log, "An entry of the answer is left out"), 5u);
+}
+
+TEST_F(MXQDRemoteConfigTest, AValueThatIsNoIntegerFallsBackToItsRegisteredDefault) {
+    ServeResponse(Json::array({ConfigEntry({{"BoardSize", "large"},
+                                            {"SocialButtons", 1e20},
+                                            {"OpponentSpeed", "2"},
+                                            {"AppReview", true}})}));
+    StartServer();
+    StartRun(kFirstRun);
+    EXPECT_EQ(MXRemoteConfig::GetIntValue("BoardSize"), 0);
+    EXPECT_EQ(MXRemoteConfig::GetIntValue("SocialButtons"), 1);
+    EXPECT_EQ(MXRemoteConfig::GetIntValue("OpponentSpeed"), 2);
+    EXPECT_EQ(MXRemoteConfig::GetIntValue("AppReview"), 1); // "true" is no integer: its default 1
+    EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning,
+                             "[MX Remote Config] Value 'large' of key 'BoardSize' is not an integer; its default 0 applies"));
+    EXPECT_EQ(MXRemoteConfig::GetIntValue("NeverRegistered"), -1);
+}
+
+TEST_F(MXQDRemoteConfigTest, ExtremeMaturationsAndStartDatesSaturate) {
+    struct Case {
+        const char* name;
+        Json maturation;
+        std::string startTs;
+        bool stillInTest;
+    };
+    const Case cases[] = {
+        {"maturation 1e300 days", 1e300, "", true},
+        {"maturation -1e300 days", -1e300, "", false},
+        {"maturation as huge text", "1e308", "", true},
+        {"start in the year 9999", 3, "01/01/9999 00:00:00", true},
+        {"start in the year 0001", 3, "01/01/0001 00:00:00", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(Cache::Path());
+        Json test = AbTestEntry();
+        test["maturationTime"] = c.maturation;
+        ServeResponse(Json::array({test}));
+        StartServer();
+        StartRun(kFirstRun);
+        if (!c.startTs.empty()) {
+            Json cache = CacheRoot();
+            cache["SpeedTest"]["startTs"] = c.startTs;
+            ASSERT_TRUE(Cache::SaveCache(cache));
+        }
+        StartRun(kFirstRun + std::chrono::days(30));
+        EXPECT_EQ(CacheRoot().contains("SpeedTest"), c.stillInTest);
+        EXPECT_EQ(MXRemoteConfig::GetIntValue("OpponentSpeed"), c.stillInTest ? 1 : 0);
+        StopServer();
+    }
+}
+
+TEST_F(MXQDRemoteConfigTest, AModuleSwitchedOffByTheLastRunsAnswerIsDisabledThisRun) {
+    ServeResponse(Json::array({ConfigEntry({{"MXQuenderlyRemoteConfig", 0}, {"ThreeBags", 1}})}));
+    StartServer();
+    StartRun(kFirstRun); // the answer comes after the modules started: it is for the next run
+    EXPECT_FALSE(log.Contains("[MX QD RemoteConfig] Module disabled by Config !"));
+    log.Clear();
+    NewWorld();
+    CreateModules<MXMain, MXRemoteConfigManager, MXQDRemoteConfig>();
+    RunFor(1.0);
+    EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, "[MX QD RemoteConfig] Module disabled by Config !"));
+    EXPECT_EQ(MXRemoteConfig::GetIntValue("ThreeBags"), 1); // the cached values apply all the same
+}
+
+TEST_F(MXQDRemoteConfigTest, AnAnswerSlowerThanTheTimeOutLeavesTheCachedValuesAndCohortInForce) {
+    ServeResponse(Json::array({ConfigEntry({{"ThreeBags", 1}}), AbTestEntry()}));
+    StartServer();
+    StartRun(kFirstRun);
+    StopServer();
+
+    const std::string body = Json::array({ConfigEntry({{"ThreeBags", 0}})}).dump();
+    RawHttpServer slow("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                           std::to_string(body.size()) + "\r\n\r\n" + body,
+                       std::chrono::milliseconds(1500));
+    PointGameAt(slow.url());
+    NewWorld();
+    world->wallClock().SetNow(kFirstRun + std::chrono::days(1), 0.0);
+    CreateModules<MXMain, MXRemoteConfigManager, MXQDRemoteConfig>();
+    std::optional<bool> reported;
+    MXRemoteConfig::Callbacks().OnInitialized.Add([&](bool success) { reported = success; });
+    // Frames on the virtual clock without waiting for the answer: the child's 3 s time-out passes first.
+    for (int i = 0; i < 240 && !reported; ++i)
+        world->Step(runner->frameTime());
+    ASSERT_EQ(reported, std::optional<bool>(false));
+    EXPECT_EQ(MXRemoteConfig::GetIntValue("ThreeBags"), 1);
+    EXPECT_EQ(MXRemoteConfig::GetIntValue("OpponentSpeed"), 1);
+    ASSERT_TRUE(MXRemoteConfig::CurrentABTest().has_value());
+    EXPECT_EQ(MXRemoteConfig::CurrentABTest()->Cohort, "B");
+}
+
+TEST_F(MXQDRemoteConfigTest, HeadlessTimeWaitsForASlowBackendInsteadOfTimingItOut) {
+    const std::string body = Json::array({ConfigEntry({{"ThreeBags", 1}})}).dump();
+    RawHttpServer slow("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                           std::to_string(body.size()) + "\r\n\r\n" + body,
+                       std::chrono::milliseconds(400));
+    PointGameAt(slow.url());
+    world->wallClock().SetNow(kFirstRun, 0.0);
+    CreateModules<MXMain, MXRemoteConfigManager, MXQDRemoteConfig>();
+    std::optional<bool> reported;
+    MXRemoteConfig::Callbacks().OnInitialized.Add([&](bool success) { reported = success; });
+    // The engine's own headless stepping, as the game and the simulator run.
+    ASSERT_TRUE(runner->RunUntil([&] { return reported.has_value(); }, 10.0));
+    EXPECT_EQ(reported, std::optional<bool>(true));
+    EXPECT_EQ(MXRemoteConfig::GetIntValue("ThreeBags"), 1);
 }

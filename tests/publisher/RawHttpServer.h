@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -15,7 +16,9 @@
 // answers no well-behaved server sends (truncated bodies, broken framing).
 class RawHttpServer {
 public:
-    explicit RawHttpServer(std::string answer) : m_answer(std::move(answer)) {
+    // The answer goes out `delay` after the request was read (a slow backend).
+    explicit RawHttpServer(std::string answer, std::chrono::milliseconds delay = {})
+        : m_answer(std::move(answer)), m_delay(delay) {
         m_socket = ListenOnLoopback(8, m_port);
         m_thread = std::thread([this] { Serve(); });
     }
@@ -41,6 +44,9 @@ private:
                     break;
                 request.append(buffer, static_cast<std::size_t>(got));
             }
+            const auto due = std::chrono::steady_clock::now() + m_delay;
+            while (!m_stop && std::chrono::steady_clock::now() < due)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
             ::send(client, m_answer.data(), m_answer.size(), MSG_NOSIGNAL);
             ::shutdown(client, SHUT_RDWR);
             ::close(client);
@@ -48,6 +54,7 @@ private:
     }
 
     std::string m_answer;
+    std::chrono::milliseconds m_delay;
     int m_socket = -1;
     int m_port = 0;
     std::atomic<bool> m_stop{false};

@@ -1,5 +1,7 @@
 #include "EventStore.h"
 
+#include "engine/core/JsonText.h"
+
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -45,7 +47,9 @@ EventStore::EventStore(const std::filesystem::path& file) {
         sqlite3_free(error);
         sqlite3_close(m_db);
         m_db = nullptr;
+        return;
     }
+    sqlite3_busy_timeout(m_db, 100); // a short wait for another writer, then the request fails
 }
 
 EventStore::~EventStore() {
@@ -53,19 +57,19 @@ EventStore::~EventStore() {
         sqlite3_close(m_db);
 }
 
-bool EventStore::Add(const std::string& kind, const std::string& eventId, const std::string& body) {
+EventStore::Added EventStore::Add(const std::string& kind, const std::string& eventId, const std::string& body) {
     std::lock_guard<std::mutex> guard(m_lock);
     if (!m_db)
-        return false;
+        return Added::Failed;
     Statement insert(m_db, "INSERT OR IGNORE INTO events (kind, event_id, body) VALUES (?1, ?2, ?3)");
     insert.Bind(1, kind);
     insert.Bind(2, eventId);
     insert.Bind(3, body);
     if (sqlite3_step(insert.handle) != SQLITE_DONE) {
         std::fprintf(stderr, "devserver: storing an event failed: %s\n", sqlite3_errmsg(m_db));
-        return false;
+        return Added::Failed;
     }
-    return sqlite3_changes(m_db) > 0;
+    return sqlite3_changes(m_db) > 0 ? Added::Stored : Added::Duplicate;
 }
 
 nlohmann::json EventStore::List(const std::string& kind) const {
@@ -79,7 +83,7 @@ nlohmann::json EventStore::List(const std::string& kind) const {
     while (sqlite3_step(select.handle) == SQLITE_ROW)
         list.push_back({{"kind", select.Text(0)},
                         {"event_id", select.Text(1)},
-                        {"event", nlohmann::json::parse(select.Text(2), nullptr, false)},
+                        {"event", Engine::JsonText::Parse(select.Text(2))},
                         {"received_at", select.Text(3)}});
     return list;
 }

@@ -19,8 +19,9 @@ public:
     EventStore& operator=(const EventStore&) = delete;
 
     bool ok() const { return m_db != nullptr; }
-    // True when stored, false when it was already there (or the store failed, logged).
-    bool Add(const std::string& kind, const std::string& eventId, const std::string& body);
+    enum class Added { Stored, Duplicate, Failed };
+    // Failed (logged) when the database could not take it, e.g. while another process locks it.
+    Added Add(const std::string& kind, const std::string& eventId, const std::string& body);
     // [{ "kind", "event_id", "event", "received_at" }] in arrival order; every kind when kind is empty.
     nlohmann::json List(const std::string& kind) const;
 

@@ -1,11 +1,13 @@
 #include "PublisherDevServer.h"
 
+#include "engine/core/JsonText.h"
 #include "engine/net/RequestSigner.h"
 #include "engine/platform/FileIO.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -34,7 +36,11 @@ bool ParseAuthorization(const std::string& header, std::string& signature, std::
 } // namespace
 
 PublisherDevServer::PublisherDevServer(DevServerOptions options)
-    : m_options(std::move(options)), m_events(m_options.eventStore), m_server(std::make_unique<httplib::Server>()) {
+    : m_options(std::move(options)), m_events(m_options.eventStore),
+      m_signatures(std::chrono::seconds(m_options.signatureWindowSeconds)),
+      m_server(std::make_unique<httplib::Server>()) {
+    const std::size_t workers = std::max<std::size_t>(m_options.workers, 2);
+    m_server->new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
     Routes();
 }
 
@@ -71,6 +77,8 @@ bool PublisherDevServer::Start() {
         std::fprintf(stderr, "devserver: cannot listen on %s:%d\n", m_options.bindAddress.c_str(), m_options.port);
         return false;
     }
+    m_reaper = std::make_unique<ConnectionReaper>(
+        m_port, std::chrono::milliseconds(static_cast<long long>(m_options.requestDeadlineSeconds * 1000.0)));
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
     return true;
 }
@@ -80,6 +88,7 @@ void PublisherDevServer::Stop() {
         m_server->stop();
     if (m_thread.joinable())
         m_thread.join();
+    m_reaper.reset();
 }
 
 void PublisherDevServer::Routes() {
@@ -103,22 +112,27 @@ void PublisherDevServer::Routes() {
     });
 }
 
-bool PublisherDevServer::Authorized(const httplib::Request& request, httplib::Response& response) const {
+bool PublisherDevServer::Authorized(const httplib::Request& request, httplib::Response& response) {
     std::string signature, timestamp;
-    if (ParseAuthorization(request.get_header_value("Authorization"), signature, timestamp)) {
-        const std::string expected =
-            Engine::RequestSigner::Sign(m_options.apiKey, request.method, request.target, timestamp, request.body);
-        if (Engine::RequestSigner::Matches(expected, signature))
-            return true;
+    if (!ParseAuthorization(request.get_header_value("Authorization"), signature, timestamp) ||
+        !Engine::RequestSigner::Matches(
+            Engine::RequestSigner::Sign(m_options.apiKey, request.method, request.target, timestamp, request.body),
+            signature)) {
+        Reply(response, 401, {{"error", "bad signature"}});
+        return false;
     }
-    Reply(response, 401, {{"error", "bad signature"}});
-    return false;
+    const auto seconds = Engine::RequestSigner::StampSeconds(timestamp);
+    if (!seconds || !m_signatures.Admit(signature, *seconds)) {
+        Reply(response, 401, {{"error", "stale or replayed signature"}});
+        return false;
+    }
+    return true;
 }
 
 void PublisherDevServer::ServeAbTests(const httplib::Request& request, httplib::Response& response) const {
     const std::string appId = request.matches[1];
     const auto text = Engine::FileIO::ReadAll(m_options.configurationsFile);
-    const auto all = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    const auto all = text ? Engine::JsonText::Parse(*text) : nlohmann::json();
     if (!all.is_object()) {
         Reply(response, 500, {{"error", "configurations file is missing or unreadable"}});
         return;
@@ -131,10 +145,13 @@ void PublisherDevServer::ServeAbTests(const httplib::Request& request, httplib::
     Reply(response, 200, *entries);
 }
 
-// A body is one event or { "events": [ ... ] }; every event names itself with "event_id".
+// A body is one event or { "events": [ ... ] }; every event names itself with "event_id". Valid
+// events are stored even when others are not; the answer names what was taken ("received", now or
+// before) and what never will be ("rejected"; "unnamed" counts those without a usable id). A store
+// that fails answers 503, so that the sender keeps the events and tries again.
 void PublisherDevServer::CollectEvents(const std::string& kind, const httplib::Request& request,
                                        httplib::Response& response) {
-    const auto body = nlohmann::json::parse(request.body, nullptr, false);
+    const auto body = Engine::JsonText::Parse(request.body);
     if (!body.is_object()) {
         Reply(response, 400, {{"error", "the body is not a JSON object"}});
         return;
@@ -145,18 +162,42 @@ void PublisherDevServer::CollectEvents(const std::string& kind, const httplib::R
         Reply(response, 400, {{"error", "events is not an array"}});
         return;
     }
+    auto received = nlohmann::json::array();
+    auto rejected = nlohmann::json::array();
+    int accepted = 0, duplicates = 0, unnamed = 0;
     for (const auto& event : events) {
         const auto id = event.is_object() ? event.find("event_id") : event.end();
-        if (!event.is_object() || id == event.end() || !id->is_string() || id->get<std::string>().empty() ||
-            id->get<std::string>().size() > kMaxEventIdLength) {
-            Reply(response, 400, {{"error", "every event needs an event_id text"}});
+        const bool named = event.is_object() && id != event.end() && id->is_string() &&
+                           !id->get_ref<const std::string&>().empty() &&
+                           id->get_ref<const std::string&>().size() <= kMaxEventIdLength;
+        if (!named) {
+            ++unnamed;
+            continue;
+        }
+        const std::string text = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        if (text.size() > m_options.maxEventBytes) {
+            rejected.push_back(*id);
+            continue;
+        }
+        switch (m_events.Add(kind, id->get<std::string>(), text)) {
+        case EventStore::Added::Stored:
+            ++accepted;
+            break;
+        case EventStore::Added::Duplicate:
+            ++duplicates;
+            break;
+        case EventStore::Added::Failed:
+            Reply(response, 503, {{"error", "the event store failed; send again later"}});
             return;
         }
+        received.push_back(*id);
     }
-    int accepted = 0, duplicates = 0;
-    for (const auto& event : events)
-        (m_events.Add(kind, event["event_id"].get<std::string>(), event.dump()) ? accepted : duplicates) += 1;
-    Reply(response, 200, {{"accepted", accepted}, {"duplicates", duplicates}});
+    Reply(response, 200,
+          {{"accepted", accepted},
+           {"duplicates", duplicates},
+           {"received", received},
+           {"rejected", rejected},
+           {"unnamed", unnamed}});
 }
 
 } // namespace DevServer

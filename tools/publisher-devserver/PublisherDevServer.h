@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ConnectionReaper.h"
 #include "EventStore.h"
+#include "SignatureLedger.h"
 
 #include <filesystem>
 #include <memory>
@@ -22,10 +24,15 @@ struct DevServerOptions {
     std::string apiKey;                         // the key requests are signed with
     std::filesystem::path eventStore = ":memory:";
     std::size_t maxBodyBytes = 1024 * 1024;
+    std::size_t maxEventBytes = 16 * 1024;
+    double requestDeadlineSeconds = 10.0; // a connection still open past it is closed
+    std::size_t workers = 64;             // so a few slow clients cannot take every worker
+    int signatureWindowSeconds = 300;     // stamps further from the server's clock are refused
 };
 
 // The publisher backend for development and tests: A/B tests and configurations per application,
-// and the three event collectors. Every request must carry a valid HMAC signature.
+// and the three event collectors. Every request must carry a valid HMAC signature, stamped within
+// a few minutes of the server's clock and never seen before.
 class PublisherDevServer {
 public:
     explicit PublisherDevServer(DevServerOptions options);
@@ -42,13 +49,15 @@ public:
 
 private:
     void Routes();
-    bool Authorized(const httplib::Request& request, httplib::Response& response) const;
+    bool Authorized(const httplib::Request& request, httplib::Response& response);
     void ServeAbTests(const httplib::Request& request, httplib::Response& response) const;
     void CollectEvents(const std::string& kind, const httplib::Request& request, httplib::Response& response);
 
     DevServerOptions m_options;
     EventStore m_events;
+    SignatureLedger m_signatures;
     std::unique_ptr<httplib::Server> m_server;
+    std::unique_ptr<ConnectionReaper> m_reaper;
     std::thread m_thread;
     int m_port = 0;
 };

@@ -1,8 +1,10 @@
 #include "match/visuals/CharacterVisual.h"
 
-#include "match/visuals/CharacterPose.h"
+#include "match/Character.h"
+#include "match/visuals/CharacterAnimations.h"
 #include "match/visuals/VisualParts.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/CharacterModel.h"
 #include "engine/render/MeshFactory.h"
@@ -97,6 +99,23 @@ Engine::CharacterLook LookOf(const ContentModel& model) {
     return look;
 }
 
+// A golden cup on a dark plinth, in the holding hand; hidden until a tournament is won.
+Engine::GameObject& Trophy(Engine::Transform& arm) {
+    auto& trophy = Engine::GameObject::Create("Trophy", &arm);
+    trophy.transform().SetLocalPosition({0.0f, -0.72f, 0.0f});
+    trophy.transform().SetLocalEulerAngles({180.0f, 0.0f, 0.0f}); // the arm points down at rest
+    const auto gold = VisualParts::Matte({1.0f, 0.78f, 0.2f, 1.0f}, 0.9f);
+    const auto plinth = VisualParts::Matte({0.12f, 0.1f, 0.14f, 1.0f}, 0.3f);
+    VisualParts::Place("Plinth", trophy.transform(), MeshFactory::Box({0.16f, 0.07f, 0.16f}), plinth, {0.0f, 0.0f, 0.0f});
+    VisualParts::Place("Stem", trophy.transform(), MeshFactory::Cylinder(0.025f, 0.12f, 12), gold, {0.0f, 0.09f, 0.0f});
+    VisualParts::Place("Cup", trophy.transform(), VisualParts::Cone(0.11f, 0.18f, 20), gold, {0.0f, 0.24f, 0.0f},
+                       {180.0f, 0.0f, 0.0f});
+    VisualParts::Place("HandleLeft", trophy.transform(), MeshFactory::Sphere(0.035f, 12, 8), gold, {-0.11f, 0.24f, 0.0f});
+    VisualParts::Place("HandleRight", trophy.transform(), MeshFactory::Sphere(0.035f, 12, 8), gold, {0.11f, 0.24f, 0.0f});
+    trophy.SetActive(false);
+    return trophy;
+}
+
 } // namespace
 
 void CharacterVisual::Build(Engine::GameObject& root, const ContentModel& model, Character* character,
@@ -113,16 +132,6 @@ void CharacterVisual::Build(Engine::GameObject& root, const ContentModel& model,
         Headwear(model.style, *hat, model);
     // The bag hangs in the outer hand, away from the bag waiting to be thrown.
     Engine::Transform* arm = body->Find("ShoulderLeft");
-    Engine::Transform* freeArm = body->Find("ShoulderRight");
-    Engine::Transform* head = body->Find("Head");
-    if (character) {
-        auto& pose = figure.AddComponent<CharacterPose>();
-        pose.character = character;
-        pose.body = body;
-        pose.holdingArm = arm;
-        pose.freeArm = freeArm;
-        pose.head = head;
-    }
     if (!arm || !bagInHand)
         return;
     // The arm hangs a little forward and the bag sits in its hand at its own size.
@@ -132,6 +141,10 @@ void CharacterVisual::Build(Engine::GameObject& root, const ContentModel& model,
     bagInHand->SetLocalEulerAngles({20.0f, 0.0f, 90.0f}); // edge on, held by its seam
     const float scale = STAGE_SCALE * body->localScale().y;
     bagInHand->SetLocalScale(glm::vec3(1.0f / (scale * build), 1.0f / scale, 1.0f / (scale * build)));
+    if (!character)
+        return;
+    character->m_trophy = &Trophy(*arm);
+    character->m_animator = &CharacterAnimations::Build(figure);
 }
 
 } // namespace Zibbet

@@ -34,9 +34,9 @@ Cornbag* ShotDirector::Throw(float forwardPixels, float sidePixels) {
     if (!level || !level->actualCornbag())
         return nullptr;
     Cornbag* bag = level->actualCornbag();
-    // The screen slide is 1.25 times the swipe's strength.
     Engine::InputScript swipe;
-    swipe.Swipe(0, {600.0f, 300.0f}, {600.0f + sidePixels / 0.8f, 300.0f + forwardPixels / 0.8f}, 8);
+    const glm::vec2 from{600.0f, 300.0f};
+    swipe.Swipe(0, from, from + m_rig.SlideFor({sidePixels, forwardPixels}), 8);
     m_rig.world.GetSystem<Engine::InputSystem>().Play(swipe);
     return m_rig.runner.RunUntil([&] { return bag->throwed(); }, 2.0) ? bag : nullptr;
 }

@@ -23,6 +23,12 @@ void MXAPIManager::InitializeCallbacks() {
     callbacks.OnSendProgressionEvent.Add([this](Analytics::LevelStatus status, std::string level, std::string, int) {
         Track(std::string("Progression:") + Analytics::ToString(status) + ":" + level, 0.0f);
     });
+    callbacks.OnSendAdEvent.Add([this](Analytics::AdAction action, Analytics::AdType type, std::string network,
+                                       std::string placement) {
+        Track(std::string("Ad:") + Analytics::ToString(action) + ":" + Analytics::ToString(type) + ":" + network + ":" +
+                  placement,
+              0.0f);
+    });
     BaseCallbacks().OnInitialized.Add(this, &MXAPIManager::OpenPool);
 }
 
@@ -38,7 +44,7 @@ void MXAPIManager::InitializeModule() {
         return;
     }
     m_queue = std::make_unique<MXEventQueue>(MXEventQueue::Options{
-        QUEUE_FILE, Settings().trackingPath, Settings().maxQueuedEvents, 1, false, 2.0, "[MX APIManager] "});
+        QUEUE_FILE, Settings().trackingPath, Settings().maxQueuedEvents, Settings().batchSize, 2.0, "[MX APIManager] "});
     m_sessionId = MXDevice::NewIdentifier();
     InitializationComplete(true);
 }

@@ -10,7 +10,7 @@
 
 namespace Moxitune {
 
-// The publisher's own tracking: each event is posted on its own, signed with the publisher API key.
+// The publisher's own tracking: events are posted in batches, signed with the publisher API key.
 class MXAPIManager : public MXModuleChild<MXAPIManager, MXModuleCallbacks, MXAnalyticsManager, MXAPIManagerSettings> {
 public:
     static constexpr const char* QUEUE_FILE = "trackingQueue.json";

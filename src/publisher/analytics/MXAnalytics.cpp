@@ -29,4 +29,8 @@ void MXAnalytics::NewAdEvent(Analytics::AdAction adAction, Analytics::AdType adT
     Callbacks().OnSendAdEvent.Invoke(adAction, adType, adSdkName, adPlacement);
 }
 
+void MXAnalytics::NewErrorEvent(Analytics::ErrorSeverity severity, const std::string& message) {
+    Callbacks().OnSendErrorEvent.Invoke(severity, message);
+}
+
 } // namespace Moxitune

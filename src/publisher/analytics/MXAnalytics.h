@@ -20,6 +20,8 @@ public:
                                     const std::string& subLevel, int score);
     static void NewAdEvent(Analytics::AdAction adAction, Analytics::AdType adType, const std::string& adSdkName,
                            const std::string& adPlacement);
+    // Something went wrong that the team should hear of; message is a short fixed code.
+    static void NewErrorEvent(Analytics::ErrorSeverity severity, const std::string& message);
     static MXAnalyticsCallbacks& Callbacks();
 };
 

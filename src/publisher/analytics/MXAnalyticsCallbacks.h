@@ -16,6 +16,7 @@ public:
     Engine::Event<std::string, float> OnSendDesignEventSimple;
     Engine::Event<std::string, nlohmann::json, float> OnSendDesignEventDictio;
     Engine::Event<Analytics::AdAction, Analytics::AdType, std::string, std::string> OnSendAdEvent;
+    Engine::Event<Analytics::ErrorSeverity, std::string> OnSendErrorEvent;
     Engine::Event<std::string, bool> OnEventReceived;
 
     void Clear() override {
@@ -24,6 +25,7 @@ public:
         OnSendDesignEventSimple.RemoveAll();
         OnSendDesignEventDictio.RemoveAll();
         OnSendAdEvent.RemoveAll();
+        OnSendErrorEvent.RemoveAll();
         OnEventReceived.RemoveAll();
     }
 };

@@ -11,6 +11,17 @@ const char* ToString(LevelStatus status) {
     return "Start";
 }
 
+const char* ToString(ErrorSeverity severity) {
+    switch (severity) {
+    case ErrorSeverity::Debug: return "Debug";
+    case ErrorSeverity::Info: return "Info";
+    case ErrorSeverity::Warning: return "Warning";
+    case ErrorSeverity::Error: return "Error";
+    case ErrorSeverity::Critical: return "Critical";
+    }
+    return "Error";
+}
+
 const char* ToString(AdAction action) {
     switch (action) {
     case AdAction::Clicked: return "Clicked";

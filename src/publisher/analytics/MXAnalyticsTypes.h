@@ -27,7 +27,11 @@ enum class AdType {
     AppOpen = 8,
 };
 
+// How bad a reported error is, mildest first.
+enum class ErrorSeverity { Debug = 1, Info = 2, Warning = 3, Error = 4, Critical = 5 };
+
 const char* ToString(LevelStatus status);
+const char* ToString(ErrorSeverity severity);
 const char* ToString(AdAction action);
 const char* ToString(AdType type);
 

@@ -4,16 +4,18 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace Moxitune {
 
 // Events waiting for the collector, kept in a file of the data folder so that nothing is lost
-// while offline or across a restart. Past its bound the oldest events are dropped (and that is
-// logged). Pump() posts the oldest events in batches when a backend is configured and the network
-// is reachable; each event carries an "event_id", so the collector keeps one copy of a re-sent event.
+// while offline or across a restart. Past its bound the oldest events are dropped (one warning
+// when that starts, one summary when it ends). Pump() posts the oldest events in batches when a
+// backend is configured and the network is reachable; each event carries an "event_id", so the
+// collector keeps one copy of an event sent again (after a crash while its batch was in flight).
 class MXEventQueue {
 public:
     struct Options {
@@ -21,9 +23,9 @@ public:
         std::string path;          // the collector's path, e.g. "/v1/analytics/events"
         std::size_t maxEvents = 1000;
         std::size_t batchSize = 50;
-        bool batchBody = true;     // { "events": [...] }; otherwise one event is the whole body
         double retrySeconds = 2.0; // first wait after a failed post; doubles up to a minute
         std::string logPrefix;
+        std::size_t maxFileBytes = 0; // a file past it is read from its newest end; 0: 4 KB an event
     };
 
     explicit MXEventQueue(Options options);
@@ -43,19 +45,28 @@ public:
     const std::deque<nlohmann::json>& events() const { return m_events; }
 
 private:
+    std::filesystem::path FilePath() const;
+    std::size_t MaxFileBytes() const;
     void Load();
-    void Save() const;
+    void Rewrite();
+    void Remove(const std::vector<std::string>& ids);
     void Send();
-    void Sent(const std::vector<std::string>& ids);
+    void Answered(const std::string& body, const std::vector<std::string>& ids);
     void Failed(long status, const std::string& message, const std::vector<std::string>& ids);
+    void NoteDrops(std::size_t dropped);
+    void EndDrops();
     double Now() const;
 
     Options m_options;
     std::deque<nlohmann::json> m_events;
+    std::string m_unsaved;       // lines not yet appended to the file
+    std::size_t m_fileRecords = 0;
+    bool m_rewriteDue = false;
     bool m_inFlight = false;
-    bool m_dirty = false;
+    std::size_t m_batchLimit;    // shrinks while the collector refuses batches as a whole
     double m_nextAttempt = 0.0;
     int m_failures = 0;
+    std::size_t m_droppedWhileFull = 0;
     std::shared_ptr<MXEventQueue*> m_alive; // cleared when the queue goes, so late answers find nothing
 };
 

@@ -77,6 +77,11 @@ void MXGameAnalytics::InitializeCallbacks() {
                   {"ad_placement", ValidName(placement)}});
         });
     });
+    callbacks.OnSendErrorEvent.Add([this](Analytics::ErrorSeverity severity, std::string message) {
+        m_pool.Run([=, this] {
+            Send({{"category", "error"}, {"severity", Analytics::ToString(severity)}, {"message", message}});
+        });
+    });
     BaseCallbacks().OnInitialized.Add(this, &MXGameAnalytics::OpenPool);
 }
 
@@ -84,7 +89,7 @@ void MXGameAnalytics::InitializeModule() {
     if (!m_queue) {
         const auto& settings = Settings();
         m_queue = std::make_unique<MXEventQueue>(MXEventQueue::Options{
-            QUEUE_FILE, settings.collectorPath, settings.maxQueuedEvents, settings.batchSize, true, 2.0,
+            QUEUE_FILE, settings.collectorPath, settings.maxQueuedEvents, settings.batchSize, 2.0,
             "[MX GameAnalytics] "});
     }
     m_sessionId = MXDevice::NewIdentifier();

@@ -26,7 +26,7 @@ void MXAdjust::OnAwake() {
     MXModuleChildBase::OnAwake();
     // The queue exists from creation on, so milestones tracked during start-up are kept.
     m_queue = std::make_unique<MXEventQueue>(MXEventQueue::Options{
-        QUEUE_FILE, Settings().collectorPath, Settings().maxQueuedEvents, Settings().batchSize, true, 2.0,
+        QUEUE_FILE, Settings().collectorPath, Settings().maxQueuedEvents, Settings().batchSize, 2.0,
         "[MX Adjust] "});
 }
 

@@ -29,7 +29,7 @@ std::optional<MXInvariantDate::TimePoint> MXInvariantDate::Parse(const std::stri
         return std::nullopt;
     const auto instant = std::chrono::sys_days(date) + std::chrono::hours(number(4)) +
                          std::chrono::minutes(number(5)) + std::chrono::seconds(number(6));
-    return std::chrono::time_point_cast<std::chrono::system_clock::duration>(instant);
+    return Engine::SaturatedInstant(instant);
 }
 
 int MXInvariantDate::WholeDaysBetween(TimePoint from, TimePoint to) {

@@ -26,6 +26,8 @@ void MXMain::OnStart() {
     // Managers created after the root registered since its Awake; the progress counts them all.
     m_moduleCount = static_cast<int>(ChildModules().size());
     TotalModules = static_cast<float>(m_moduleCount);
+    // The switches the modules read as they start come from the last run's answer.
+    MXRemoteConfig::ApplyCachedValues();
     Initialize();
 }
 
@@ -33,6 +35,7 @@ void MXMain::InitializeModule() {
     UpdateConnectionDates();
     for (const auto& value : MXRemoteConfigSettings::settings().CustomDefaultValues)
         MXRemoteConfig::AddDefaultValue(value.name, value.value);
+    MXRemoteConfig::ApplyCachedValues(); // over the game's keys just registered
     MXModuleParentBase::InitializeModule();
 }
 

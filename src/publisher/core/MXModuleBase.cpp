@@ -72,6 +72,8 @@ Engine::Routine MXModuleBase::CheckInitialization() {
         co_await Engine::WaitForSeconds(WATCH_INTERVAL);
         if (m_isInitialized || counter > m_maxInitTime) {
             m_watcher = {};
+            if (!m_isInitialized)
+                OnInitializationTimedOut();
             InitializationComplete(IsInitialized());
             co_return;
         }

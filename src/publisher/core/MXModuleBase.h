@@ -53,6 +53,8 @@ protected:
     virtual void OnStart() = 0;
     virtual void InitializeModule() = 0;
     virtual void ClearInitialization() = 0;
+    // The watcher gave up on the module (it is then completed as failed).
+    virtual void OnInitializationTimedOut() {}
 
 private:
     Engine::Routine CheckInitialization();

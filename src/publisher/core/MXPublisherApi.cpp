@@ -1,7 +1,5 @@
 #include "publisher/core/MXPublisherApi.h"
 
-#include "engine/core/WallClock.h"
-#include "engine/core/World.h"
 #include "engine/net/RequestSigner.h"
 #include "publisher/core/MXMainSettings.h"
 
@@ -20,8 +18,8 @@ bool MXPublisherApi::HasBackend() { return !MXMainSettings::settings().Publisher
 
 std::string MXPublisherApi::Authorization(const std::string& scheme, const std::string& method, const std::string& url,
                                           const std::string& body) {
-    const std::int64_t seconds = Engine::World::HasCurrent() ? Engine::World::Current().wallClock().UtcNowSeconds() : 0;
-    const std::string timestamp = std::to_string(seconds);
+    // The stamp is of the system clock, not the game's (which --now may move): the server checks it.
+    const std::string timestamp = Engine::RequestSigner::NewStamp();
     const std::string signature = Engine::RequestSigner::Sign(MXMainSettings::settings().ApiKey, method,
                                                               Engine::RequestSigner::PathOf(url), timestamp, body);
     return scheme + " " + signature + " " + timestamp;

@@ -1,5 +1,6 @@
 #include "publisher/notifications/MXEngineNotifs.h"
 
+#include "engine/core/JsonText.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FileIO.h"
@@ -22,7 +23,7 @@ void MXEngineNotifs::Load() {
     const auto text = Engine::FileIO::ReadAll(Engine::DataFolder::Path() / FILENAME);
     if (!text)
         return;
-    const auto stored = nlohmann::json::parse(*text, nullptr, false);
+    const auto stored = Engine::JsonText::Parse(*text);
     if (!stored.is_array()) {
         LogError("The scheduled notifications are unreadable; none are kept");
         return;

@@ -1,5 +1,6 @@
 #include "publisher/remoteconfig/Cache.h"
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FileIO.h"
@@ -26,9 +27,11 @@ bool Cache::IsVariableCached(const std::string& key) { return GetRoot().contains
 
 Cache::Json Cache::GetRoot() {
     const auto text = Engine::FileIO::ReadAll(Path());
-    if (!text)
-        return EmptyRoot();
-    auto root = Json::parse(*text, nullptr, false);
+    return text ? Parse(*text) : EmptyRoot();
+}
+
+Cache::Json Cache::Parse(std::string_view text) {
+    auto root = Engine::JsonText::Parse<Json>(text);
     if (!root.is_object()) {
         Engine::Log::Error("[MX Remote Config] The cache file is unreadable; starting from an empty cache");
         return EmptyRoot();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace Moxitune {
 
@@ -20,6 +21,9 @@ public:
     static bool IsVariableCached(const std::string& key);
     // The root object; an unreadable file reads as the empty cache (logged), to be rewritten.
     static Json GetRoot();
+    // The root of a cache file's text; unreadable text (not JSON, not an object, nested too
+    // deep) reads as the empty cache, with an error line.
+    static Json Parse(std::string_view text);
     static bool SaveCache(const Json& root);
     static void AddNode(const Json& node, const std::string& key);
     static void RemoveNode(const std::string& key);

@@ -14,20 +14,8 @@
 namespace Moxitune {
 
 namespace {
-// The text of a member: texts as they are, numbers and booleans written out, nothing when absent.
-std::string Text(const Cache::Json& node, const char* key) {
-    auto it = node.find(key);
-    if (it == node.end() || it->is_null())
-        return {};
-    return it->is_string() ? it->get<std::string>() : it->dump();
-}
-
-bool IsScalar(const Cache::Json& value) { return value.is_number() || value.is_string() || value.is_boolean(); }
-
-std::string TypeOf(const Cache::Json& entry) {
-    auto it = entry.find(MXQDRemoteConfig::KEY_TYPE);
-    return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+std::string Text(const Cache::Json& node, const char* key) { return MXRemoteConfigAnswer::Text(node, key); }
+std::string TypeOf(const Cache::Json& entry) { return MXRemoteConfigAnswer::TypeOf(entry); }
 } // namespace
 
 std::string MXQDRemoteConfig::LogColor() const { return MXDebugSettings::settings().remoteConfigColor; }
@@ -110,8 +98,8 @@ Engine::Routine MXQDRemoteConfig::FailNextFrame(std::string reason) {
 void MXQDRemoteConfig::ResponseReceived(const std::string& text) {
     MXAnalytics::NewDesignEvent("RemoteConfigResponseRecived", 0.0f);
     m_responseInfo = text;
-    const Json response = Json::parse(text, nullptr, false);
-    if (auto reason = Rejection(response)) {
+    const Json response = MXRemoteConfigAnswer::Parse(text);
+    if (auto reason = MXRemoteConfigAnswer::Rejection(response)) {
         // A broken answer changes nothing: the run goes on with the cached values, as offline.
         RequestFailed("the answer was rejected: " + *reason);
         return;
@@ -133,49 +121,15 @@ void MXQDRemoteConfig::ResponseReceived(const std::string& text) {
 void MXQDRemoteConfig::RequestFailed(const std::string& reason) {
     Log("[Remote Config] Fetch KO");
     LogWarning(reason);
+    ApplyCache();
+    InitializationComplete(false);
+}
+
+void MXQDRemoteConfig::ApplyCache() {
     m_cache = Cache::GetRoot();
     ClassifyCache();
     MergeValues();
     PublishCurrentAbTest();
-    InitializationComplete(false);
-}
-
-std::optional<std::string> MXQDRemoteConfig::Rejection(const Json& response) {
-    if (response.is_discarded())
-        return "not JSON";
-    if (!response.is_array() && !response.is_object())
-        return "not a collection of entries";
-    for (const auto& entry : response) {
-        if (!entry.is_object())
-            return "an entry is not an object";
-        const auto type = entry.find(KEY_TYPE);
-        if (type == entry.end() || !type->is_string())
-            return "an entry has no type";
-        if (*type != VALUE_CONFIG && *type != VALUE_ABTEST)
-            continue;
-        const auto name = entry.find(KEY_NAME);
-        if (name == entry.end() || !name->is_string() || name->get<std::string>().empty())
-            return "an entry has no name";
-        if (const auto params = entry.find(KEY_PARAMS); params != entry.end()) {
-            if (!params->is_object())
-                return "the params of '" + name->get<std::string>() + "' are not an object";
-            for (const auto& value : *params)
-                if (!IsScalar(value))
-                    return "a parameter of '" + name->get<std::string>() + "' is not a number, text or boolean";
-        }
-        if (const auto paramName = entry.find(KEY_PARAM_NAME); paramName != entry.end()) {
-            const auto paramValue = entry.find(KEY_PARAM_VALUE);
-            if (!paramName->is_string() || paramValue == entry.end() || !IsScalar(*paramValue))
-                return "the parameter pair of '" + name->get<std::string>() + "' is malformed";
-        }
-        for (const char* key : {KEY_STATUS, KEY_START_TS})
-            if (const auto member = entry.find(key); member != entry.end() && !member->is_string())
-                return std::string("the ") + key + " of '" + name->get<std::string>() + "' is not a text";
-        if (const auto days = entry.find(KEY_MATURATION_TIME);
-            days != entry.end() && !days->is_number() && !days->is_string())
-            return "the maturation time of '" + name->get<std::string>() + "' is not a number";
-    }
-    return std::nullopt;
 }
 
 void MXQDRemoteConfig::ClassifyCache() {
@@ -200,6 +154,10 @@ void MXQDRemoteConfig::ClassifyResponse(const Json& response) {
     m_responseConfigs.clear();
     for (const auto& entry : response) {
         Log(entry.dump());
+        if (auto problem = MXRemoteConfigAnswer::EntryProblem(entry)) {
+            LogWarning("An entry of the answer is left out: " + *problem);
+            continue;
+        }
         const std::string type = TypeOf(entry);
         const std::string name = Text(entry, KEY_NAME);
         if (type == VALUE_CONFIG)
@@ -252,10 +210,22 @@ void MXQDRemoteConfig::RemoveCachedAbTest() {
     m_cacheAbtest.reset();
 }
 
-void MXQDRemoteConfig::MergeValues() {
+void MXQDRemoteConfig::MergeValues() { MergeRoot(m_cache); }
+
+void MXQDRemoteConfig::ApplyCachedValues() { MergeRoot(Cache::GetRoot()); }
+
+void MXQDRemoteConfig::MergeRoot(const Json& root) {
+    MXRemoteConfigManager* manager = MXRemoteConfigManager::Instance();
+    if (!manager)
+        return;
+    // Each merge starts over from the defaults, so a value of an entry that left the cache (a
+    // matured test) does not outlive it when the cache was applied earlier in the run.
+    for (auto& [key, value] : manager->ValuesDictionary)
+        if (auto registered = manager->RegisteredDefaults.find(key); registered != manager->RegisteredDefaults.end())
+            value = registered->second;
     // Configurations in the reverse of their cache order, the A/B test last so that it wins.
     std::vector<const Json*> ordered;
-    for (const auto& entry : m_cache) {
+    for (const auto& entry : root) {
         const std::string type = entry.is_object() ? TypeOf(entry) : std::string();
         if (type == VALUE_CONFIG)
             ordered.insert(ordered.begin(), &entry);
@@ -265,28 +235,26 @@ void MXQDRemoteConfig::MergeValues() {
     for (const Json* entry : ordered) {
         if (const auto params = entry->find(KEY_PARAMS); params != entry->end() && params->is_object()) {
             for (auto it = params->begin(); it != params->end(); ++it)
-                MergePair(it.key(), *it);
+                MergePair(*manager, it.key(), *it);
         } else if (const auto name = entry->find(KEY_PARAM_NAME); name != entry->end() && name->is_string()) {
-            MergePair(name->get<std::string>(), entry->value(KEY_PARAM_VALUE, Json()));
+            MergePair(*manager, name->get<std::string>(), entry->value(KEY_PARAM_VALUE, Json()));
         }
     }
 }
 
-void MXQDRemoteConfig::MergePair(const std::string& name, const Json& value) {
-    MXRemoteConfigManager* manager = MXRemoteConfigManager::Instance();
-    if (!manager)
-        return;
-    auto it = manager->ValuesDictionary.find(name);
-    if (it == manager->ValuesDictionary.end())
+void MXQDRemoteConfig::MergePair(MXRemoteConfigManager& manager, const std::string& name, const Json& value) {
+    auto it = manager.ValuesDictionary.find(name);
+    if (it == manager.ValuesDictionary.end())
         return; // the game never registered it
-    if (value.is_number())
-        it->second = MXRemoteValue(value.get<double>());
-    else if (value.is_string())
-        it->second = MXRemoteValue(value.get<std::string>());
-    else if (value.is_boolean())
-        it->second = MXRemoteValue(value.dump());
-    else
-        LogError("The cached value of '" + name + "' is not a number, text or boolean; it is ignored");
+    it->second = MXRemoteConfigAnswer::ParameterValue(value);
+}
+
+void MXQDRemoteConfig::OnInitializationTimedOut() {
+    // No answer in time: the run goes on with the cached values and cohort, as when offline. A
+    // late answer still merges and is cached for the next run.
+    Log("[Remote Config] Fetch KO");
+    LogWarning("no answer within the time-out; the cached values apply");
+    ApplyCache();
 }
 
 void MXQDRemoteConfig::PublishCurrentAbTest() {
@@ -331,9 +299,11 @@ bool MXQDRemoteConfig::IsValid(const std::optional<Entry>& test) const {
         else
             LogWarning("The maturation time of '" + test->key + "' is unreadable; counting 7 days");
     }
-    const auto end = *start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                                  std::chrono::duration<double, std::ratio<86400>>(days));
-    return Engine::WallClock::Local() < end;
+    // In seconds of double precision: any maturation (1e300 days, a negative one) stays in range.
+    const auto seconds = [](Engine::WallClock::TimePoint instant) {
+        return std::chrono::duration<double>(instant.time_since_epoch()).count();
+    };
+    return seconds(Engine::WallClock::Local()) < seconds(*start) + days * 86400.0;
 }
 
 } // namespace Moxitune

@@ -3,6 +3,7 @@
 #include "engine/net/HttpRequest.h"
 #include "publisher/core/MXModuleTemplate.h"
 #include "publisher/remoteconfig/Cache.h"
+#include "publisher/remoteconfig/MXRemoteConfigAnswer.h"
 #include "publisher/remoteconfig/MXRemoteConfigManager.h"
 #include "publisher/remoteconfig/MXRemoteConfigSettings.h"
 
@@ -19,30 +20,33 @@ public:
     using Json = Cache::Json;
 
     static constexpr int DEFAULT_MATURATION_TIME = 7;
-    static constexpr const char* KEY_ID = "id";
-    static constexpr const char* KEY_NAME = "name";
-    static constexpr const char* KEY_START_TS = "startTs";
-    static constexpr const char* KEY_END_TS = "endTs";
-    static constexpr const char* KEY_MATURATION_TIME = "maturationTime";
-    static constexpr const char* KEY_COHORT = "cohort";
-    static constexpr const char* KEY_APP_ID = "app_id";
-    static constexpr const char* KEY_TYPE = "type";
-    static constexpr const char* KEY_OS = "os";
-    static constexpr const char* KEY_BUILD = "build";
-    static constexpr const char* KEY_STATUS = "status";
-    static constexpr const char* KEY_QUALITY = "quality";
-    static constexpr const char* KEY_LAST_UPDATE_USERID = "lastUpdateUserId";
-    static constexpr const char* KEY_UPDATE_TIME = "updateTime";
-    static constexpr const char* KEY_PARAMS = "params";
-    static constexpr const char* KEY_PARAM_NAME = "param_name";
-    static constexpr const char* KEY_PARAM_VALUE = "param_value";
-    static constexpr const char* VALUE_CONFIG = "CONFIG";
-    static constexpr const char* VALUE_ABTEST = "ABTEST";
-    static constexpr const char* VALUE_CANCELED = "CANCELED";
+    static constexpr const char* KEY_ID = MXRemoteConfigAnswer::KEY_ID;
+    static constexpr const char* KEY_NAME = MXRemoteConfigAnswer::KEY_NAME;
+    static constexpr const char* KEY_START_TS = MXRemoteConfigAnswer::KEY_START_TS;
+    static constexpr const char* KEY_END_TS = MXRemoteConfigAnswer::KEY_END_TS;
+    static constexpr const char* KEY_MATURATION_TIME = MXRemoteConfigAnswer::KEY_MATURATION_TIME;
+    static constexpr const char* KEY_COHORT = MXRemoteConfigAnswer::KEY_COHORT;
+    static constexpr const char* KEY_APP_ID = MXRemoteConfigAnswer::KEY_APP_ID;
+    static constexpr const char* KEY_TYPE = MXRemoteConfigAnswer::KEY_TYPE;
+    static constexpr const char* KEY_OS = MXRemoteConfigAnswer::KEY_OS;
+    static constexpr const char* KEY_BUILD = MXRemoteConfigAnswer::KEY_BUILD;
+    static constexpr const char* KEY_STATUS = MXRemoteConfigAnswer::KEY_STATUS;
+    static constexpr const char* KEY_QUALITY = MXRemoteConfigAnswer::KEY_QUALITY;
+    static constexpr const char* KEY_LAST_UPDATE_USERID = MXRemoteConfigAnswer::KEY_LAST_UPDATE_USERID;
+    static constexpr const char* KEY_UPDATE_TIME = MXRemoteConfigAnswer::KEY_UPDATE_TIME;
+    static constexpr const char* KEY_PARAMS = MXRemoteConfigAnswer::KEY_PARAMS;
+    static constexpr const char* KEY_PARAM_NAME = MXRemoteConfigAnswer::KEY_PARAM_NAME;
+    static constexpr const char* KEY_PARAM_VALUE = MXRemoteConfigAnswer::KEY_PARAM_VALUE;
+    static constexpr const char* VALUE_CONFIG = MXRemoteConfigAnswer::VALUE_CONFIG;
+    static constexpr const char* VALUE_ABTEST = MXRemoteConfigAnswer::VALUE_ABTEST;
+    static constexpr const char* VALUE_CANCELED = MXRemoteConfigAnswer::VALUE_CANCELED;
 
     std::string ModuleName() const override { return "QD RemoteConfig"; }
     std::string RemoteConfigKey() const override { return "MXQuenderlyRemoteConfig"; }
     std::string LogColor() const override;
+
+    // Merges the cache file's entries over the registered defaults (what a run without an answer uses).
+    static void ApplyCachedValues();
 
     bool isNewUser = true;
     const std::string& RequestInfo() const { return m_requestInfo; }
@@ -50,6 +54,7 @@ public:
 
 protected:
     void InitializeModule() override;
+    void OnInitializationTimedOut() override;
 
 private:
     struct Entry {
@@ -62,8 +67,7 @@ private:
     std::string ChooseDeviceId();
     void ResponseReceived(const std::string& text);
     void RequestFailed(const std::string& reason);
-    // A well-formed answer: a collection of objects whose known entries are typed as expected.
-    static std::optional<std::string> Rejection(const Json& response);
+    void ApplyCache();
     void ClassifyCache();
     void ClassifyResponse(const Json& response);
     void RefreshCachedConfigs();
@@ -71,7 +75,8 @@ private:
     void AdoptResponseAbTest();
     void RemoveCachedAbTest();
     void MergeValues();
-    void MergePair(const std::string& name, const Json& value);
+    static void MergeRoot(const Json& root);
+    static void MergePair(MXRemoteConfigManager& manager, const std::string& name, const Json& value);
     void PublishCurrentAbTest();
     bool IsValid(const std::optional<Entry>& test) const;
     Engine::Routine FailNextFrame(std::string reason);

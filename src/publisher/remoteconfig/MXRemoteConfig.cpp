@@ -1,6 +1,7 @@
 #include "publisher/remoteconfig/MXRemoteConfig.h"
 
 #include "engine/core/Log.h"
+#include "publisher/remoteconfig/MXQDRemoteConfig.h"
 #include "publisher/remoteconfig/MXRemoteConfigManager.h"
 
 namespace Moxitune {
@@ -21,6 +22,16 @@ const MXRemoteValue* Stored(const std::string& key) {
     return it == values->end() ? nullptr : &it->second;
 }
 
+const MXRemoteValue* RegisteredDefault(const std::string& key) {
+    MXRemoteConfigManager* manager = MXRemoteConfigManager::Instance();
+    if (!manager)
+        return nullptr;
+    auto it = manager->RegisteredDefaults.find(key);
+    return it == manager->RegisteredDefaults.end() ? nullptr : &it->second;
+}
+
+// A server value that does not read as the asked type gives the key's registered default, not a
+// failure value every caller would have to know about (−1 reads as "on" to most of them).
 template <class R>
 R Converted(const std::string& key, const char* typeName, R failure,
             std::optional<R> (MXRemoteValue::*convert)() const) {
@@ -31,6 +42,12 @@ R Converted(const std::string& key, const char* typeName, R failure,
     }
     if (auto converted = (value->*convert)())
         return *converted;
+    if (const MXRemoteValue* fallback = RegisteredDefault(key))
+        if (auto converted = (fallback->*convert)()) {
+            Engine::Log::Warning(kPrefix + "Value '" + value->ToString() + "' of key '" + key + "' is not " +
+                                 typeName + "; its default " + fallback->ToString() + " applies");
+            return *converted;
+        }
     Engine::Log::Error(kPrefix + "Value '" + value->ToString() + "' of key '" + key + "' is not " + typeName);
     return failure;
 }
@@ -54,6 +71,7 @@ void MXRemoteConfig::AddDefaultValue(const std::string& key, const MXRemoteValue
         return;
     }
     values->emplace(key, value);
+    MXRemoteConfigManager::Instance()->RegisteredDefaults[key] = value;
 }
 
 void MXRemoteConfig::AddDefaultValues(const std::map<std::string, MXRemoteValue>& values) {
@@ -68,6 +86,7 @@ void MXRemoteConfig::OverrideDefaultValue(const std::string& key, const MXRemote
         return;
     }
     values->at(key) = value;
+    MXRemoteConfigManager::Instance()->RegisteredDefaults[key] = value;
 }
 
 int MXRemoteConfig::GetIntValue(const std::string& key) {
@@ -97,6 +116,8 @@ std::optional<MXRemoteValue> MXRemoteConfig::GetValueByKey(const std::string& ke
 }
 
 bool MXRemoteConfig::HasKey(const std::string& key) { return Stored(key) != nullptr; }
+
+void MXRemoteConfig::ApplyCachedValues() { MXQDRemoteConfig::ApplyCachedValues(); }
 
 std::optional<MXABTest> MXRemoteConfig::CurrentABTest() {
     MXRemoteConfigManager* manager = MXRemoteConfigManager::Instance();

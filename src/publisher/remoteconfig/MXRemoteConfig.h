@@ -20,7 +20,12 @@ public:
     static void AddDefaultValues(const std::map<std::string, MXRemoteValue>& values);
     static void OverrideDefaultValue(const std::string& key, const MXRemoteValue& value);
 
-    // −1, −1.0 or false (with an error line) when the key is unknown or its value does not convert.
+    // The values cached by the last run, over the registered defaults: they apply from the start
+    // of a run (the modules' switches among them), before this run's answer arrives.
+    static void ApplyCachedValues();
+
+    // −1, −1.0 or false (with an error line) when the key is unknown; a value that does not
+    // convert gives the key's registered default (with a warning).
     static int GetIntValue(const std::string& key);
     static double GetDoubleValue(const std::string& key);
     static bool GetBooleanValue(const std::string& key);

@@ -18,6 +18,9 @@ public:
     std::string LogColor() const override;
 
     std::map<std::string, MXRemoteValue> ValuesDictionary;
+    // What each key was registered with: a server value that does not read as the asked type
+    // falls back to it, and each merge of server values starts from it.
+    std::map<std::string, MXRemoteValue> RegisteredDefaults;
     std::optional<MXABTest> CurrentABTest;
 };
 

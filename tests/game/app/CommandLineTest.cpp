@@ -1,4 +1,6 @@
 // The game program itself: how it answers its command line.
+#include "core/MsNrbfString.h"
+
 #include "engine/platform/DataFolder.h"
 #include "engine/render/Image.h"
 
@@ -22,7 +24,9 @@ int RunGame(const std::string& arguments) {
 
 TEST(CommandLineTest, BadOptionsAndValuesExitWithTwo) {
     const char* bad[] = {"--bogus", "--level", "--level -3", "--matches 0", "--now yesterday",
-                         "--log-level loud", "--exit-after abc", "--report r.jsonl"};
+                         "--log-level loud", "--exit-after abc", "--report r.jsonl", "--phone 1080",
+                         "--phone 0x2340", "--phone 1080x2340x3", "--window big", "--window -400x900",
+                         "--window 400x"};
     for (const char* arguments : bad)
         EXPECT_EQ(RunGame(arguments), 2) << arguments;
     EXPECT_EQ(RunGame("--help"), 0);
@@ -79,6 +83,34 @@ TEST(CommandLineTest, AutoplayReportsEveryMatchAndASeedRepeatsIt) {
     EXPECT_EQ(first[0]["level"], 0);
     EXPECT_EQ(first[1]["level"], 1) << "the campaign moves on after each match";
     EXPECT_EQ(ReadReport(run("second")), first) << "the same seed plays the same matches";
+}
+
+// The match HUD decides each match once: the save counts every match as won or lost, and adds
+// the player's points, exactly as the report of the same run tells them.
+TEST(CommandLineTest, EveryMatchOfARunIsCountedOnceInTheSave) {
+    const auto folder = Engine::DataFolder::Path() / "counted";
+    const auto report = Engine::DataFolder::Path() / "counted.jsonl";
+    EXPECT_EQ(RunGame("--headless --autoplay --matches 3 --seed 5 --now 2026-03-14T09:00:00Z --data-dir " + folder.string() +
+                      " --report " + report.string()),
+              0);
+    const auto matches = ReadReport(report);
+    ASSERT_EQ(matches.size(), 3u);
+    int won = 0, points = 0;
+    for (const auto& match : matches) {
+        won += match["result"] == "won" ? 1 : 0;
+        points += match["playerTotal"].get<int>();
+    }
+    std::ifstream file(folder / "product.sav", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const auto text = Zibbet::MsNrbfString::Unwrap(bytes);
+    ASSERT_TRUE(text.has_value()) << "the save is written";
+    const auto save = nlohmann::json::parse(*text);
+    EXPECT_EQ(save["gameWonCount"], won);
+    EXPECT_EQ(save["gameLostCount"], 3 - won);
+    EXPECT_EQ(save["totalScore"], points);
+    EXPECT_EQ(save["tournamentDoneCount"], 0);
+    EXPECT_EQ(save["totalLevelDoneCount"], won) << "each win moves the campaign on once";
+    EXPECT_EQ(save["haveCompleteTutorial"], true) << "the opponent has played";
 }
 
 // Through the loading screen into the gallery, drawn offscreen: its white card fills the middle.

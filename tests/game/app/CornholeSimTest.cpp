@@ -20,7 +20,9 @@ struct SimRun {
     std::string output;
 };
 
-SimRun RunSim(const std::string& arguments) {
+SimRun RunSim(std::string arguments) {
+    if (arguments.find("--jobs") == std::string::npos)
+        arguments += " --jobs 2"; // the test suite runs beside other work: leave the other cores be
     const std::string command = std::string(CORNHOLE_BINARY_DIR) + "/apps/cornhole-sim " + arguments + " 2>/dev/null";
     SimRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
@@ -71,8 +73,9 @@ TEST(CornholeSimTest, JsonReportCountsEveryThrowOfEveryQualityOnBothBoards) {
                       tally["meanPlayer"].get<double>() >= tally["meanOpponent"].get<double>());
         }
     }
-    // Perfect throws on the standard board end in the hole: the tool measures the real tuning.
+    // Perfect throws end in the hole on both boards: the tool measures the real tuning.
     EXPECT_EQ(report["throws"]["standard"]["Perfect"]["rested"]["3"], THROWS);
+    EXPECT_EQ(report["throws"]["large"]["Perfect"]["rested"]["3"], THROWS);
 }
 
 TEST(CornholeSimTest, WritesOneHeatmapPerBoard) {
@@ -93,13 +96,31 @@ TEST(CornholeSimTest, AHeatmapThatCannotBeWrittenFailsTheRun) {
     EXPECT_EQ(RunSim("--throws 1 --heatmap '" + (file / "heat.png").string() + "'").exitCode, 1);
 }
 
-TEST(CornholeSimTest, SameSeedSameReport) {
-    const std::string arguments = "--json --seed 11 --throws 3";
-    EXPECT_EQ(RunSim(arguments).output, RunSim(arguments).output);
+TEST(CornholeSimTest, SameSeedSameReportWhateverTheNumberOfJobs) {
+    const std::string arguments = "--json --seed 11 --throws 30 --matches 2";
+    const SimRun alone = RunSim(arguments + " --jobs 1");
+    ASSERT_EQ(alone.exitCode, 0);
+    EXPECT_EQ(alone.output, RunSim(arguments + " --jobs 3").output);
+    EXPECT_NE(alone.output, RunSim("--json --seed 12 --throws 30 --matches 2 --jobs 3").output);
+}
+
+TEST(CornholeSimTest, TheScreenControlSchemeThrowsTheReferenceSwipesLikeThePixelOne) {
+    const auto pixel = nlohmann::json::parse(RunSim("--json --seed 4 --throws 8 --control 0").output, nullptr, false);
+    const auto screen = nlohmann::json::parse(RunSim("--json --seed 4 --throws 8 --control 1").output, nullptr, false);
+    ASSERT_TRUE(pixel.is_object() && screen.is_object());
+    EXPECT_EQ(pixel["controlType"], 0);
+    EXPECT_EQ(screen["controlType"], 1);
+    for (const char* board : {"standard", "large"}) {
+        EXPECT_EQ(screen["throws"][board]["Perfect"]["rested"]["3"], 8) << board;
+        EXPECT_EQ(screen["throws"][board]["Bad"]["notRested"], 0) << board;
+        EXPECT_NEAR(screen["throws"][board]["Good"]["mean"].get<double>(),
+                    pixel["throws"][board]["Good"]["mean"].get<double>(), 0.5) << board;
+    }
 }
 
 TEST(CornholeSimTest, BadOptionsAndValuesExitWithTwo) {
-    for (const char* arguments : {"--bogus", "--throws 0", "--throws many", "--matches -1", "--seed", "--heatmap"})
+    for (const char* arguments : {"--bogus", "--throws 0", "--throws many", "--matches -1", "--seed", "--heatmap", "--jobs 0",
+                                  "--control 2"})
         EXPECT_EQ(RunSim(arguments).exitCode, 2) << arguments;
     EXPECT_EQ(RunSim("--help").exitCode, 0);
 }

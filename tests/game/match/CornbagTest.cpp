@@ -4,7 +4,6 @@
 #include "match/CornbagSpawner.h"
 #include "match/EnemyCornbagScript.h"
 #include "engine/platform/Haptics.h"
-#include "match/MatchFx.h"
 #include "match/MatchTuning.h"
 #include "match/PlayerCornbagScript.h"
 
@@ -31,13 +30,14 @@ protected:
         });
         m_landed = Cornbag::OnCornbagLanded.Add([this](Cornbag* bag, bool, float) { ++landings[bag]; });
         m_haptic = Engine::Haptics::OnPlayed.Add([this](Engine::HapticPattern pattern) { haptics.push_back(pattern); });
-        MatchFx::bagFxPlayer = [this](const UnlockableContentScriptable& fx, const glm::vec3&) { effects.push_back(&fx); };
+        // Every throw effect of the catalogue, as the effects manager spawns it, is noted.
+        for (const auto& fx : match.assets.unlockableFxScriptableArray)
+            match.world.RegisterTemplate(fx->contentToLoad, [this, item = fx.get()](Engine::GameObject&) { effects.push_back(item); });
     }
     ~CornbagTest() override {
         Cornbag::OnCornBagScoreAction.Remove(m_score);
         Cornbag::OnCornbagLanded.Remove(m_landed);
         Engine::Haptics::OnPlayed.Remove(m_haptic);
-        MatchFx::bagFxPlayer = nullptr;
     }
 
     template <class Script = EnemyCornbagScript>

@@ -3,8 +3,11 @@
 
 #include "match/PlayerCornbagScript.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -122,20 +125,56 @@ TEST_F(LevelBaseTest, ARetryRebuildsTheBagsAndKeepsTheBoard) {
     EXPECT_EQ(level->actualCornbag(), level->playerCornbags()[0].get());
 }
 
-TEST(ScreenFaderTest, OneRegistrationServesOneCover) {
+TEST(FXManagerTest, OneRegistrationServesOneCover) {
     Testing::MatchWorld match;
-    int calls = 0;
-    ScreenFader::onFadeInFinishedAction.Add([&] { ++calls; });
-    ScreenFader::onFadeInFinishedAction.Add([&] { ++calls; });
+    std::vector<std::string> calls;
+    FXManager::onFadeInFinishedAction.Add([&] { calls.push_back("first"); });
     match.fader->FadeIn();
-    match.runner.RunFor(0.6);
-    EXPECT_EQ(calls, 2);
-    EXPECT_TRUE(ScreenFader::onFadeInFinishedAction.empty());
-    match.fader->FadeOut();
-    match.runner.RunFor(0.6);
-    match.fader->FadeIn();
-    match.runner.RunFor(0.6);
-    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(match.fader->imageVisible());
+    match.runner.RunFor(0.2);
+    // Registered while the cover is under way: called together with the first at its end.
+    FXManager::onFadeInFinishedAction.Add([&] { calls.push_back("second"); });
+    match.runner.RunFor(0.4);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+    EXPECT_TRUE(FXManager::onFadeInFinishedAction.empty());
+    EXPECT_EQ(match.fader->m_fadeImg->color, match.fader->m_fadeColors[1]);
+    int uncovered = 0;
+    const auto listener = FXManager::onFadeOutFinishedAction.Add([&] { ++uncovered; });
+    for (int fade = 0; fade < 2; ++fade) {
+        match.fader->FadeOut();
+        match.runner.RunFor(0.6);
+        EXPECT_FALSE(match.fader->m_fadeImg->gameObject().activeSelf()) << "uncovered, the image hides";
+        match.fader->FadeIn();
+        match.runner.RunFor(0.6);
+    }
+    FXManager::onFadeOutFinishedAction.Remove(listener);
+    EXPECT_EQ(uncovered, 2) << "the uncover notification stays";
+    EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST(FXManagerTest, OneManagerPerSceneAndItsEffectsPlay) {
+    Testing::MatchWorld match;
+    FXManager::Build(); // a second one goes away at once
+    match.runner.StepFrames(1);
+    EXPECT_EQ(FXManager::Instance(), match.fader);
+    EXPECT_EQ(match.world.FindObjectsOfType<FXManager>().size(), 1u);
+    // Money bursts: 10 once, or 20 twice when rewarded, each repeated 8 times 50 ms apart.
+    match.fader->PlayMoney(false);
+    ASSERT_EQ(match.fader->m_moneyPS->bursts.size(), 1u);
+    EXPECT_EQ(match.fader->m_moneyPS->bursts[0].count, 10);
+    EXPECT_EQ(match.fader->m_moneyPS->bursts[0].cycles, 8);
+    EXPECT_FLOAT_EQ(match.fader->m_moneyPS->bursts[0].interval, 0.05f);
+    match.fader->PlayMoney(true);
+    ASSERT_EQ(match.fader->m_moneyPS->bursts.size(), 2u);
+    EXPECT_EQ(match.fader->m_moneyPS->bursts[1].count, 20);
+    EXPECT_FLOAT_EQ(match.fader->m_moneyPS->bursts[1].time, 0.25f);
+    match.runner.RunFor(0.5);
+    EXPECT_GE(match.fader->m_moneyPS->particleCount(), 200u);
+    // The win particles go under the main camera.
+    ASSERT_NE(match.Load(0), nullptr);
+    const auto before = Engine::Camera::main()->transform().childCount();
+    match.fader->PlayWinParticles();
+    EXPECT_EQ(Engine::Camera::main()->transform().childCount(), before + 1);
 }
 
 } // namespace

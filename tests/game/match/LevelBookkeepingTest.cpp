@@ -101,8 +101,8 @@ TEST_F(LevelBookkeepingTest, LossesSendAFailEventAndChangeNoCounter) {
     EXPECT_EQ(progression, (std::vector<std::string>{"3:2::-1", "3:2::-1"}));
     EXPECT_EQ(match.datas->totalLevelDoneCount(), 2);
     EXPECT_EQ(match.datas->levelProgression(), 2);
-    EXPECT_EQ(match.level()->opponentCharacter->animation(), "Win");
-    EXPECT_EQ(match.level()->playerCharacter->animation(), "Loose");
+    EXPECT_EQ(match.level()->opponentCharacter->lastTrigger(), "Win");
+    EXPECT_EQ(match.level()->playerCharacter->lastTrigger(), "Lose");
 }
 
 TEST_F(LevelBookkeepingTest, ATournamentResultChangesNoCounter) {

@@ -6,6 +6,9 @@
 #include "match/PlayerCornbagScript.h"
 #include "match/SearchingCanvas.h"
 
+#include "publisher/analytics/MXAnalytics.h"
+
+#include "engine/camera/VirtualCamera.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 
@@ -72,9 +75,9 @@ public:
         return m_match.runner.RunUntil([&] {
             const int frame = static_cast<int>(Engine::Time::frameCount());
             if (m_match.manager->canInput && frame > swipeUntil) {
-                // 0.8 × the screen slide is the swipe's forward strength.
                 Engine::InputScript swipe;
-                swipe.Swipe(0, {600.0f, 300.0f}, {600.0f, 300.0f + forwardPixels / 0.8f}, 8);
+                const glm::vec2 from{600.0f, 300.0f};
+                swipe.Swipe(0, from, from + m_match.SlideFor({0.0f, forwardPixels}), 8);
                 input.Play(swipe);
                 swipeUntil = frame + 12;
             }
@@ -103,9 +106,11 @@ private:
 };
 
 TEST(MatchFlowTest, TurnsAlternatePlayerFirstUntilBothSidesThrewEveryBag) {
-    for (int threeBags : {0, 1}) {
+    // Three bags under the pixel control, four under the screen-relative one.
+    for (int threeBags : {1, 0}) {
         Testing::MatchWorld match(5);
         match.config.game.cohortThreeBags = threeBags;
+        match.config.game.cohortControlType = 1 - threeBags;
         const int bags = match.config.game.throwCount();
         ASSERT_NE(match.Load(0), nullptr);
         MatchPlayer player(match);
@@ -210,9 +215,10 @@ TEST(MatchFlowTest, RetryKeepsTheOpponentOneStepEasierWithNewBags) {
     ASSERT_EQ(level->playerCornbags().size(), 4u);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(level->playerCornbags()[static_cast<std::size_t>(i)]->idCornbag, i);
-    // The first bag of the new attempt is put in play after the pause between throws.
-    ASSERT_TRUE(match.runner.RunUntil([&] { return match.manager->canInput; }, 2.0));
-    EXPECT_NEAR(Engine::Time::time() - retryTime, 0.5, 1.5 / 60.0);
+    // The first bag of the new attempt is put in play once the view is back on it: the fade
+    // camera's 0.1 s and the 1.5 s blend outlast the pause between throws.
+    ASSERT_TRUE(match.runner.RunUntil([&] { return match.manager->canInput; }, 3.0));
+    EXPECT_NEAR(Engine::Time::time() - retryTime, 1.6, 2.5 / 60.0);
     EXPECT_EQ(level->actualCornbag(), level->playerCornbags()[0].get());
 
     ASSERT_TRUE(player.Continue(360.0f));
@@ -237,7 +243,7 @@ TEST(MatchFlowTest, StartDuringTheLoadWaitStartsTheNewLevelOnce) {
     match.runner.StepFrames(2);
     ASSERT_NE(match.manager->CurrentLevel(), nullptr);
     EXPECT_EQ(match.manager->CurrentLevelIndex(), 1);
-    match.runner.RunFor(2.0);
+    match.runner.RunFor(3.0); // past the camera hand-over, when the first turn opens
     EXPECT_EQ(starts, 1);
     EXPECT_TRUE(match.manager->canInput);
     Level::SetHUDFocusAction.Remove(listener);
@@ -263,7 +269,11 @@ TEST(MatchFlowTest, ReleasesWithoutTheirPressAndRejectedSwipesKeepTheBagInPlay) 
     ASSERT_NE(bag, nullptr);
     EXPECT_FALSE(bag->throwed());
     EXPECT_TRUE(match.manager->canInput);
-    // A slide of 300 px is too short and a press held 1.6 s too long: the bag stays in play.
+    // A slide of 300 px is too short and a press held 1.6 s too long: the bag stays in play, and
+    // each says why it threw nothing.
+    std::vector<SwipeRules::Rejection> rejections;
+    const auto listener =
+        PlayerCornbagScript::OnSwipeRejected.Add([&](SwipeRules::Rejection why) { rejections.push_back(why); });
     Engine::InputScript shortSwipe;
     shortSwipe.Swipe(0, {600, 300}, {600, 600}, 6);
     input.Play(shortSwipe);
@@ -275,6 +285,9 @@ TEST(MatchFlowTest, ReleasesWithoutTheirPressAndRejectedSwipesKeepTheBagInPlay) 
     EXPECT_FALSE(bag->throwed());
     EXPECT_TRUE(match.manager->canInput);
     EXPECT_EQ(match.datas->throwCount(), 0u);
+    EXPECT_EQ(rejections, (std::vector{SwipeRules::Rejection::TooShort, SwipeRules::Rejection::TooSlow}))
+        << "the release without its press is no swipe at all";
+    PlayerCornbagScript::OnSwipeRejected.Remove(listener);
     // 320 px throws with the weakest accepted strength.
     Engine::InputScript ok;
     ok.Swipe(0, {600, 300}, {600, 620}, 6);
@@ -285,6 +298,66 @@ TEST(MatchFlowTest, ReleasesWithoutTheirPressAndRejectedSwipesKeepTheBagInPlay) 
     EXPECT_NEAR(bag->swipeDirection().y, 350.0f / 2688.0f, 1e-6f);
     EXPECT_EQ(match.datas->throwCount(), 1u);
     EXPECT_EQ(match.level()->bagCamera->state(), BagCamera::BagCameraState::Throw);
+}
+
+TEST(MatchFlowTest, DestroyedBagsPassTheirTurnAndAnUnevenEndIsReported) {
+    struct Case {
+        const char* name;
+        bool destroyLastPlayerBag;      // before the match starts: it waits in the queue
+        bool destroyFirstOpponentBag;   // when the player's first bag rests: it waits for its turn
+        std::vector<std::pair<int, int>> turns;
+        int earlyEnds;
+    };
+    const Case cases[] = {
+        {"player's last bag", true, false, {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}}, 1},
+        {"opponent's bag about to play", false, true, {{0, 0}, {1, 1}, {0, 1}, {1, 2}, {0, 2}, {1, 3}, {0, 3}}, 0},
+    };
+    for (const Case& c : cases) {
+        Testing::MatchWorld match(12);
+        ClassicLevel* level = match.Load(0);
+        ASSERT_NE(level, nullptr);
+        MatchPlayer player(match);
+        int earlyEnds = 0;
+        const auto errors = Moxitune::MXAnalytics::Callbacks().OnSendErrorEvent.Add(
+            [&](Moxitune::Analytics::ErrorSeverity severity, std::string message) {
+                earlyEnds += severity == Moxitune::Analytics::ErrorSeverity::Warning && message == "EarlyEnd";
+            });
+        const auto landed = Cornbag::OnCornbagLanded.Add([&](Cornbag* bag, bool isPlayer, float) {
+            if (c.destroyFirstOpponentBag && isPlayer && bag->idCornbag == 0)
+                Engine::Destroy(level->enemyCornbags()[0]->gameObject());
+        });
+        ASSERT_TRUE(match.runner.RunUntil([&] { return !level->searchingCanvas->searching(); }, 10.0));
+        match.manager->StartLoadedLevel();
+        if (c.destroyLastPlayerBag)
+            Engine::Destroy(level->playerCornbags()[3]->gameObject());
+        EXPECT_TRUE(player.Continue(620.0f)) << c.name << ": the match ends";
+        EXPECT_EQ(player.turns, c.turns) << c.name;
+        EXPECT_EQ(earlyEnds, c.earlyEnds) << c.name;
+        Moxitune::MXAnalytics::Callbacks().OnSendErrorEvent.Remove(errors);
+        Cornbag::OnCornbagLanded.Remove(landed);
+    }
+}
+
+TEST(MatchFlowTest, TheFirstTurnOpensOnceTheViewHasReachedTheBag) {
+    Testing::MatchWorld match(8);
+    ClassicLevel* level = match.Load(0);
+    ASSERT_NE(level, nullptr);
+    ASSERT_TRUE(match.runner.RunUntil([&] { return !level->searchingCanvas->searching(); }, 10.0));
+    int playerFocus = 0;
+    const auto focus = Level::SetHUDFocusAction.Add([&](int player, bool focused, float) {
+        playerFocus += player == 0 && focused;
+    });
+    const double start = Engine::Time::time();
+    match.manager->StartLoadedLevel();
+    ASSERT_TRUE(match.runner.RunUntil([&] { return match.manager->canInput; }, 5.0));
+    // Covered in 0.5 s, 0.1 s on the fade camera, then a 1.5 s blend to the bag camera.
+    EXPECT_NEAR(Engine::Time::time() - start, 2.1, 2.5 / 60.0);
+    EXPECT_FALSE(match.brain->isBlending());
+    ASSERT_NE(match.brain->activeCamera(), nullptr);
+    EXPECT_EQ(&match.brain->activeCamera()->gameObject(), &level->bagCamera->gameObject());
+    EXPECT_EQ(match.brain->transform().position(), level->bagCamera->transform().position());
+    EXPECT_EQ(playerFocus, 1);
+    Level::SetHUDFocusAction.Remove(focus);
 }
 
 } // namespace

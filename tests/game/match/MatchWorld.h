@@ -8,7 +8,7 @@
 #include "match/MatchRig.h"
 #include "match/MatchServices.h"
 #include "match/MatchTemplates.h"
-#include "match/ScreenFader.h"
+#include "match/FXManager.h"
 
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Time.h"

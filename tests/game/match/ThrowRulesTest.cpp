@@ -3,6 +3,8 @@
 #include "match/SwipeRules.h"
 #include "match/ThrowFormula.h"
 
+#include "engine/platform/Letterbox.h"
+
 #include <gtest/gtest.h>
 
 using namespace Zibbet;
@@ -14,11 +16,12 @@ struct ZoneCase {
     int score;
 };
 
+// Board frame: the hole's centre is the origin (21 units in front of the spawn point on the standard board).
 TEST(ScoringZonesTest, ScoresEveryZoneAtItsEdges) {
     const ZoneCase cases[] = {
-        {0.5f, 20.5f, 3},   {-0.5f, 21.5f, 3}, {0.0f, 21.0f, 3},
-        {0.51f, 21.0f, 2},  {-0.51f, 20.5f, 2}, {2.0f, 18.7f, 2}, {0.0f, 22.7f, 2}, {0.0f, 20.49f, 2},
-        {0.0f, 18.69f, 1},  {0.0f, 22.71f, 1}, {1.2f, 17.0f, 1},
+        {0.5f, -0.5f, 3},   {-0.5f, 0.5f, 3},  {0.0f, 0.0f, 3},
+        {0.51f, 0.0f, 2},   {-0.51f, -0.5f, 2}, {2.0f, -2.3f, 2}, {0.0f, 1.7f, 2}, {0.0f, -0.51f, 2},
+        {0.0f, -2.31f, 1},  {0.0f, 1.71f, 1},  {1.2f, -4.0f, 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ScoringZones::PlateScore(c.x, c.z), c.score) << "x=" << c.x << " z=" << c.z;
@@ -90,6 +93,70 @@ TEST(SwipeRulesTest, ScreenRelativeControlUsesFractionsOfTheRealScreen) {
     EXPECT_NEAR(wide->x, 400.0f / 1242.0f, 1e-6f);
     EXPECT_NEAR(wide->y, 800.0f / 2688.0f, 1e-6f);
     EXPECT_FALSE(SwipeRules::Evaluate({500, 100}, {500, 1500}, 1.6f, 1, screen).has_value());
+}
+
+TEST(SwipeRulesTest, RejectionsSayWhetherTheSwipeWasTooShortOrTooSlow) {
+    const glm::vec2 screen(1242.0f, 2688.0f);
+    for (int control : {0, 1}) {
+        EXPECT_EQ(SwipeRules::Judge({0, 0}, {0, 100}, 0.3f, control, screen).rejection, SwipeRules::Rejection::TooShort);
+        EXPECT_EQ(SwipeRules::Judge({0, 0}, {0, 2000}, 1.6f, control, screen).rejection, SwipeRules::Rejection::TooSlow);
+        EXPECT_EQ(SwipeRules::Judge({0, 0}, {0, 100}, 1.6f, control, screen).rejection, SwipeRules::Rejection::TooSlow)
+            << "held too long says so even when it is short too";
+        const auto thrown = SwipeRules::Judge({0, 0}, {0, 2000}, 0.3f, control, screen);
+        EXPECT_EQ(thrown.rejection, SwipeRules::Rejection::None);
+        EXPECT_TRUE(thrown.swipe.has_value());
+    }
+}
+
+// A drag through the window, read in the phone's pixels: the same share of the window is the same
+// swipe whatever the window's size, and an ordinary flick of a fifth of the window throws.
+TEST(SwipeRulesTest, TheSameShareOfTheWindowGivesTheSameThrowAtAnyWindowSize) {
+    struct Window {
+        glm::ivec2 units, drawable;
+    };
+    const Window windows[] = {{{424, 918}, {424, 918}}, {{283, 612}, {566, 1224}}};
+    const glm::ivec2 phones[] = {{1242, 2688}, {1080, 2340}};
+    struct Drag {
+        glm::vec2 from, to; // shares of the window, from the top left
+    };
+    const Drag drags[] = {{{0.5f, 0.8f}, {0.5f, 0.6f}}, {{0.5f, 0.8f}, {0.6f, 0.3f}}, {{0.3f, 0.9f}, {0.1f, 0.7f}}};
+    for (const glm::ivec2 phone : phones)
+        for (int control : {0, 1})
+            for (const Drag& drag : drags) {
+                std::optional<glm::vec2> first;
+                for (const Window& window : windows) {
+                    const Engine::Letterbox box(phone, window.drawable, window.units);
+                    const glm::vec2 units(window.units);
+                    const auto swipe = SwipeRules::Evaluate(box.ToScreen(drag.from * units), box.ToScreen(drag.to * units),
+                                                            0.2f, control, glm::vec2(phone));
+                    ASSERT_TRUE(swipe.has_value()) << "phone " << phone.x << ", control " << control << ", window "
+                                                   << window.units.x << ": a fifth of the window or more throws";
+                    if (!first)
+                        first = swipe;
+                    EXPECT_NEAR(swipe->x, first->x, 2e-3f) << phone.x << " in " << window.units.x;
+                    EXPECT_NEAR(swipe->y, first->y, 2e-3f) << phone.x << " in " << window.units.x;
+                }
+            }
+}
+
+} // namespace
+
+namespace {
+
+// The slide a bot or a test makes for a chosen throw reads back as that throw under either scheme.
+TEST(SwipeRulesTest, SlidesForAThrowReadBackAsThatThrow) {
+    const glm::vec2 throws[] = {{0.0f, 620.0f}, {-150.0f, 670.0f}, {200.0f, 380.0f}, {5.0f, 800.0f}};
+    const glm::vec2 screens[] = {{540.0f, 1170.0f}, {1080.0f, 2340.0f}};
+    for (int control : {0, 1})
+        for (const glm::vec2 screen : screens)
+            for (const glm::vec2 wanted : throws) {
+                const glm::vec2 start(100.0f, 200.0f);
+                const auto swipe = SwipeRules::Evaluate(start, start + SwipeRules::SlideFor(wanted, control, screen), 0.2f,
+                                                        control, screen);
+                ASSERT_TRUE(swipe.has_value()) << control;
+                EXPECT_NEAR(swipe->x * 1242.0f, wanted.x, 0.01f) << "control " << control << " screen " << screen.y;
+                EXPECT_NEAR(swipe->y * 2688.0f, wanted.y, 0.01f) << "control " << control << " screen " << screen.y;
+            }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "MenuFixture.h"
 
 #include "match/BotPlayer.h"
+#include "ui/AClosablePopup.h"
 #include "publisher/MXPublisherModules.h"
 #include "publisher/core/MXLoadingScreen.h"
 
@@ -53,7 +54,13 @@ TEST_F(ProgramFlowTest, LoadingScreenThenMenuThenAMatchAndBackToTheMenuWithTheNe
     ASSERT_NE(Current<GamePanel>(), nullptr);
 
     Engine::GameObject::Create("Bot").AddComponent<Zibbet::BotPlayer>().skill = 0.9f;
-    ASSERT_TRUE(RunUntil([this] { return Current<MainPanel>() != nullptr; }, 180.0)) << "the match ends at the menu";
+    ASSERT_TRUE(RunUntil([this] { return scene.ui->activePopup() != nullptr; }, 180.0)) << "the result shows";
+    auto* result = dynamic_cast<Zibbet::UI::AClosablePopup*>(scene.ui->activePopup());
+    ASSERT_NE(result, nullptr);
+    ASSERT_NE(result->m_closeButton, nullptr);
+    RunFor(1.0); // the popup has popped in
+    TapByInput(*result->m_closeButton, 5);
+    ASSERT_TRUE(RunUntil([this] { return Current<MainPanel>() != nullptr; }, 10.0)) << "and leads back to the menu";
     EXPECT_EQ(Count(MainPanel::MAIN_MENU_EVENT), 2);
     EXPECT_TRUE(scene.ui->previousPanels().Count() == 0) << "the menu is the root again";
     const auto& datas = Zibbet::ApplicationManager::datas();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+// Keeps this object facing its target, the main camera once started (world up).
+class LookAt : public Engine::Component {
+public:
+    Engine::Transform* m_target = nullptr;
+
+    void Start() override;
+    void Update() override;
+};

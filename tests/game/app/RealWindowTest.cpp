@@ -1,0 +1,209 @@
+// The game in a real X window (a virtual X server), played with real pointer drags the way a new
+// player plays it: an ordinary flick throws, and a longer drag throws farther.
+#include "engine/platform/DataFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool OnPath(const std::string& tool) {
+    return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// A child process that is ended when this object goes.
+class Child {
+public:
+    // argv[0] is looked up on PATH; stdout and stderr go to logPath (or nowhere).
+    Child(const std::vector<std::string>& argv, const std::string& logPath, int keepOpen = -1,
+          const std::string& display = "") {
+        m_pid = fork();
+        if (m_pid != 0)
+            return;
+        const int out = open(logPath.empty() ? "/dev/null" : logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, STDOUT_FILENO);
+        dup2(out, STDERR_FILENO);
+        for (int fd = 3; fd < 256; ++fd)
+            if (fd != keepOpen)
+                close(fd);
+        if (!display.empty())
+            setenv("DISPLAY", display.c_str(), 1);
+        std::vector<char*> args;
+        for (const std::string& arg : argv)
+            args.push_back(const_cast<char*>(arg.c_str()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    ~Child() {
+        if (m_pid <= 0)
+            return;
+        kill(m_pid, SIGTERM);
+        int status = 0;
+        for (int i = 0; i < 50 && waitpid(m_pid, &status, WNOHANG) == 0; ++i)
+            std::this_thread::sleep_for(100ms);
+        if (waitpid(m_pid, &status, WNOHANG) == 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, &status, 0);
+        }
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    pid_t pid() const { return m_pid; }
+
+private:
+    pid_t m_pid = -1;
+};
+
+std::string Output(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe))
+            text += buffer;
+        pclose(pipe);
+    }
+    return text;
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Polls until the condition holds; the limit only keeps a broken run from hanging the suite.
+template <class Condition>
+bool WaitFor(Condition condition, std::chrono::seconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(200ms);
+    }
+    return true;
+}
+
+struct RestingBag {
+    int score;
+    float distance;
+};
+
+std::vector<RestingBag> PlayerBags(const std::string& log) {
+    static const std::regex line(R"(Player bag \d+ scored (\d), at rest (-?[0-9.]+) m down the lane)");
+    std::vector<RestingBag> bags;
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it)
+        bags.push_back({std::stoi((*it)[1]), std::stof((*it)[2])});
+    return bags;
+}
+
+int Count(const std::string& text, const std::string& what) {
+    int count = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++count;
+    return count;
+}
+
+class RealWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!OnPath("Xvfb") || !OnPath("xdotool"))
+            GTEST_SKIP() << "Xvfb and xdotool are not installed (tools/setup.sh installs them)";
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        // The server picks a free display and writes its number to the pipe once it accepts clients.
+        m_server = std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipeEnds[1]),
+                                                                    "-screen", "0", "1280x720x24", "-nolisten", "tcp"},
+                                           "", pipeEnds[1]);
+        close(pipeEnds[1]);
+        char number[16] = {};
+        const ssize_t got = read(pipeEnds[0], number, sizeof number - 1);
+        close(pipeEnds[0]);
+        ASSERT_GT(got, 0) << "the X server did not start";
+        m_display = ":" + std::string(number, static_cast<std::size_t>(got));
+        m_display.erase(m_display.find_last_not_of("\n ") + 1);
+    }
+
+    std::string Xdotool(const std::string& arguments) const {
+        return Output("DISPLAY=" + m_display + " xdotool " + arguments + " 2>/dev/null");
+    }
+
+    // A press, a slide of a few pointer moves over about 0.15 s and a release, straight up.
+    void Drag(const std::string& window, int x, int fromY, int toY) const {
+        std::string steps = "mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(fromY) +
+                            " mousedown 1";
+        for (int step = 1; step <= 4; ++step)
+            steps += " sleep 0.04 mousemove --window " + window + " " + std::to_string(x) + " " +
+                     std::to_string(fromY + (toY - fromY) * step / 4);
+        Xdotool(steps + " sleep 0.04 mouseup 1");
+    }
+
+    std::unique_ptr<Child> m_server;
+    std::string m_display;
+};
+
+TEST_F(RealWindowTest, AFlickOfAFifthOfTheWindowThrowsAndHalfTheWindowThrowsFarther) {
+    const auto folder = Engine::DataFolder::Path() / "real-window";
+    std::filesystem::create_directories(folder);
+    const auto logPath = folder / "game.log";
+    Child game({std::string(CORNHOLE_BINARY_DIR) + "/apps/cornhole", "--level", "0", "--data-dir",
+                (folder / "data").string(), "--exit-after", "240"},
+               logPath.string(), -1, m_display);
+
+    std::string window;
+    ASSERT_TRUE(WaitFor([&] {
+        window = Xdotool("search --pid " + std::to_string(game.pid()));
+        window = window.substr(0, window.find('\n'));
+        return !window.empty();
+    }, 60s)) << ReadAll(logPath);
+    const std::string geometry = Xdotool("getwindowgeometry --shell " + window);
+    std::smatch size;
+    ASSERT_TRUE(std::regex_search(geometry, size, std::regex(R"(WIDTH=(\d+)\s+HEIGHT=(\d+))"))) << geometry;
+    const int width = std::stoi(size[1]), height = std::stoi(size[2]);
+    EXPECT_LE(height, 720) << "the window fits the display";
+    EXPECT_GT(height, 720 / 2) << "and is not a postage stamp";
+
+    // Drags before the bag is in play throw nothing; drag until one is read as a swipe.
+    const auto throwUntil = [&](int throws, int dragHeight) {
+        return WaitFor([&] {
+            const std::string log = ReadAll(logPath);
+            if (Count(log, "Player throw:") >= throws || Count(log, "Swipe too") > 0)
+                return true;
+            Drag(window, width / 2, height * 4 / 5, height * 4 / 5 - dragHeight);
+            return false;
+        }, 90s);
+    };
+    ASSERT_TRUE(throwUntil(1, height / 5)) << ReadAll(logPath);
+    ASSERT_EQ(Count(ReadAll(logPath), "Swipe too"), 0) << "an ordinary flick is a throw\n" << ReadAll(logPath);
+    ASSERT_TRUE(WaitFor([&] { return PlayerBags(ReadAll(logPath)).size() >= 1; }, 60s)) << ReadAll(logPath);
+
+    ASSERT_TRUE(throwUntil(2, height / 2)) << ReadAll(logPath);
+    ASSERT_TRUE(WaitFor([&] { return PlayerBags(ReadAll(logPath)).size() >= 2; }, 60s)) << ReadAll(logPath);
+    const auto bags = PlayerBags(ReadAll(logPath));
+    for (const RestingBag& bag : bags) {
+        EXPECT_GE(bag.score, 0);
+        EXPECT_LE(bag.score, 3);
+    }
+    EXPECT_GT(bags[1].distance, bags[0].distance + 1.0f) << ReadAll(logPath);
+}
+
+} // namespace
