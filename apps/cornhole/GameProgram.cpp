@@ -2,6 +2,10 @@
 
 #include "GameScenes.h"
 
+#include "core/ApplicationManager.h"
+#include "screens/MainPanel.h"
+#include "ui/MainSceneManager.h"
+
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
@@ -23,7 +27,7 @@
 #include <cstdio>
 
 int GameProgram::Run() {
-    const auto processStart = std::chrono::steady_clock::now();
+    const auto processStart = m_processStart;
     Engine::World world;
     ApplyOptions(world);
     GameScenes::Register(world, m_options);
@@ -61,6 +65,18 @@ void GameProgram::ApplyOptions(Engine::World& world) const {
     world.GetSystem<Engine::UI::UISystem>().SetPointerSource(Engine::UI::InputPointers());
 }
 
+void GameProgram::ReportMenuReady() {
+    if (m_menuReported)
+        return;
+    auto* scene = dynamic_cast<Zibbet::Scene::MainSceneManager*>(Zibbet::ApplicationManager::currentSceneManager());
+    auto* ui = scene ? scene->UI() : nullptr;
+    if (!ui || !dynamic_cast<Zibbet::Scene::MainScene::UI::MainPanel*>(ui->currentPanel()))
+        return;
+    m_menuReported = true;
+    const auto elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_processStart);
+    Engine::Log::Info("Main menu up " + std::to_string(static_cast<int>(elapsed.count())) + " ms after start");
+}
+
 bool GameProgram::ShouldStop(const Engine::World& world) const {
     if (world.quitRequested())
         return true;
@@ -70,8 +86,10 @@ bool GameProgram::ShouldStop(const Engine::World& world) const {
 int GameProgram::RunHeadless(Engine::World& world) {
     Engine::AudioMixer::SetSilent(true);
     Engine::HeadlessRunner runner(world);
-    while (!ShouldStop(world))
+    while (!ShouldStop(world)) {
         runner.StepFrames(1);
+        ReportMenuReady();
+    }
     world.RequestQuit(); // saves as the application manager does on quit
     return 0;
 }
@@ -112,6 +130,7 @@ int GameProgram::RunInWindow(Engine::World& world, bool offscreen) {
         } else {
             runner.StepFrame();
         }
+        ReportMenuReady();
     }
     world.RequestQuit();
     ui.ReleaseGraphics();

@@ -2,6 +2,8 @@
 
 #include "GameOptions.h"
 
+#include <chrono>
+
 namespace Engine {
 class World;
 }
@@ -18,6 +20,10 @@ private:
     bool ShouldStop(const Engine::World& world) const;
     int RunHeadless(Engine::World& world);
     int RunInWindow(Engine::World& world, bool offscreen);
+    // Logs, once, how long after the process start the first frame with the main menu up ran.
+    void ReportMenuReady();
 
     GameOptions m_options;
+    std::chrono::steady_clock::time_point m_processStart = std::chrono::steady_clock::now();
+    bool m_menuReported = false;
 };
