@@ -138,7 +138,7 @@ void MainPanel::BuildLayout(UILayout& layout) {
 
     // The start area: most of the screen between the logo and the buttons.
     UILayout start = safe.Child("Main_StartBtn");
-    start.Fill({0.0f, 620.0f, 0.0f, 1100.0f});
+    start.Fill({0.0f, 460.0f, 0.0f, 1100.0f});
     start.object().AddComponent<Engine::UI::Image>().color = glm::vec4(0.0f);
     m_startBtn = &start.object().AddComponent<PushButton>();
 
@@ -186,7 +186,7 @@ void MainPanel::BuildLayout(UILayout& layout) {
 
     // The tap prompt, over the lower part of the start area.
     UILayout tap = safe.Child("TapToPlay");
-    tap.Place({0.5f, 0.0f}, {0.0f, 620.0f}, {1000.0f, 170.0f});
+    tap.Place({0.5f, 0.0f}, {0.0f, 470.0f}, {1000.0f, 170.0f});
     m_tapText = &tap.AsLabel("TAP TO PLAY", TextStyle::Title, style.lightText);
     m_tapText->fontSize = m_tapText->maxSize = 120;
     m_tapText->outline = true;
@@ -206,11 +206,11 @@ void MainPanel::BuildLayout(UILayout& layout) {
     m_statsBtn = &IconButton(bottom, "Main_StatsBtn", "\u2630", "STATS", ButtonStyle::Secondary, {0.5f, 0.0f},
                              {360.0f, 250.0f}, &m_statsNotificationGO);
     m_settingsBtn = &IconButton(bottom, "Main_SettingsBtn", "\u2699", "SETTINGS", ButtonStyle::Neutral, {1.0f, 1.0f},
-                                {-95.0f, -1150.0f});
+                                {-95.0f, -1050.0f});
     m_giftBtn = &IconButton(bottom, "Main_GiftBtn", "\u2665", "GIFT", ButtonStyle::Danger, {1.0f, 1.0f},
-                            {-95.0f, -1420.0f});
+                            {-95.0f, -1290.0f});
     dailyRewardButton = &IconButton(bottom, "Main_DailyRewardBtn", "31", "DAILY", ButtonStyle::Gold, {1.0f, 1.0f},
-                                    {-95.0f, -1690.0f})
+                                    {-95.0f, -1530.0f})
                              .gameObject();
 
     UILayout social = bottom.Child("Social");

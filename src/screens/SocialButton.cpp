@@ -52,9 +52,9 @@ SocialButton& SocialButton::Build(const UILayout& parent, bool rewarded) {
     auto& social = parent.object().AddComponent<SocialButton>();
     Engine::GameObject* instagramBadge = nullptr;
     Engine::GameObject* twitterBadge = nullptr;
-    social.m_instagramBtn = &LinkButton(parent, rewarded ? "InstagramButtonRewarded" : "InstagramButton", "IG", -1160.0f,
+    social.m_instagramBtn = &LinkButton(parent, rewarded ? "InstagramButtonRewarded" : "InstagramButton", "IG", -1060.0f,
                                         rewarded ? &instagramBadge : nullptr);
-    social.m_twitterBtn = &LinkButton(parent, rewarded ? "TwitterButtonRewarded" : "TwitterButton", "TW", -1430.0f,
+    social.m_twitterBtn = &LinkButton(parent, rewarded ? "TwitterButtonRewarded" : "TwitterButton", "TW", -1300.0f,
                                       rewarded ? &twitterBadge : nullptr);
     social.m_instagramReward = instagramBadge;
     social.m_twitterReward = twitterBadge;

@@ -90,7 +90,7 @@ TEST(MenuScreenshots, EveryMenuScreenOnTwoScreenSizes) {
         }
         SCOPED_TRACE(suffix);
         // The tap prompt shows once the opponent is found, not before.
-        const glm::vec2 tapFrom{0.3f, 0.71f}, tapTo{0.7f, 0.76f};
+        const glm::vec2 tapFrom{0.3f, 0.76f}, tapTo{0.7f, 0.81f};
         EXPECT_GT(Brightness(images[ScreensGallery::MenuReady], tapFrom, tapTo),
                   Brightness(images[ScreensGallery::FirstStart], tapFrom, tapTo) + 15.0f);
         // Each popup's white card lies over the left of the menu's middle, where the menu has nothing.
