@@ -12,8 +12,10 @@
 #include "match/GameManager.h"
 #include "match/MatchServices.h"
 #include "match/MatchTemplates.h"
+#include "screens/EndMatchGallery.h"
 #include "screens/MainSceneBuilder.h"
 #include "screens/ScreensGallery.h"
+#include "screens/gallery/MatchHudGallery.h"
 #include "ui/UIGallery.h"
 #include "publisher/MXPublisherModules.h"
 #include "publisher/attribution/MOxituneAdjustToken.h"
@@ -60,8 +62,12 @@ void GameScenes::BuildMainScene(const GameOptions& options) {
     }
     // --ui-gallery: the developers' gallery of screen building blocks stands in for the game.
     if (options.uiGallery) {
-        Zibbet::Scene::MainScene::UI::ScreensGallery::Register();
-        Zibbet::UI::UIGallery::Build();
+        namespace Screens = Zibbet::Scene::MainScene::UI;
+        std::vector<Zibbet::UI::UIGallery::Entry> entries = Screens::ScreensGallery::Entries();
+        entries.push_back(Screens::MatchHudGallery::Entry());
+        for (auto& entry : Screens::EndMatchGallery::Entries())
+            entries.push_back(std::move(entry));
+        Zibbet::UI::UIGallery::Build(Zibbet::UI::UIGallery::View::Panel, std::move(entries));
         return;
     }
     Zibbet::Scene::MainScene::UI::MainSceneBuilder::Build();

@@ -11,7 +11,7 @@ namespace Engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
-// One finger on the screen, in window pixels with the origin at the bottom left.
+// One finger on the screen, in the screen's pixels (see Screen) with the origin at the bottom left.
 struct Touch {
     int fingerId = 0;
     glm::vec2 position{0.0f};
@@ -35,7 +35,7 @@ public:
     static bool GetKeyUp(const KeyName& key);    // released this frame
     static float GetAxis(const std::string& axis); // "Horizontal", "Vertical": -1..1
     static glm::vec3 acceleration();             // device acceleration in g
-    static glm::vec2 screenSize();               // window pixels
+    static glm::vec2 screenSize();               // the screen's pixels (see Screen)
 };
 
 } // namespace Engine

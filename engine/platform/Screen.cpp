@@ -35,8 +35,6 @@ void Screen::SetFixedSize(int width, int height) {
         SetSize(g_drawable.x, g_drawable.y);
 }
 
-bool Screen::sizeIsFixed() { return g_fixed; }
-
 void Screen::SetWindow(glm::ivec2 drawablePixels, glm::ivec2 windowUnits) {
     const bool shown = drawablePixels.x > 0 && drawablePixels.y > 0;
     g_drawable = shown ? drawablePixels : glm::ivec2(0);

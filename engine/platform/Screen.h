@@ -24,7 +24,6 @@ public:
 
     // Fixes the screen at this size whatever the window's; a zero size follows the window again.
     static void SetFixedSize(int width, int height);
-    static bool sizeIsFixed();
     // The window that shows the screen: its drawable in pixels and its size in window units.
     // Zero sizes mean no window.
     static void SetWindow(glm::ivec2 drawablePixels, glm::ivec2 windowUnits);

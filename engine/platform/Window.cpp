@@ -43,7 +43,7 @@ glm::ivec2 WindowSize(const WindowOptions& options) {
     if (options.offscreen || SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) {
         return SizeOfHeight(Screen::DEFAULT_HEIGHT, options.aspect); // no display to fit
     }
-    const glm::ivec2 size = Window::FitSize(usable.h, options.aspect);
+    const glm::ivec2 size = Window::FitSize({usable.w, usable.h}, options.aspect);
     Log::Info("Window " + std::to_string(size.x) + " x " + std::to_string(size.y) + " on a display of " +
               std::to_string(usable.w) + " x " + std::to_string(usable.h) + " usable");
     return size;
@@ -54,13 +54,12 @@ struct Surface {
     SDL_GLContext context = nullptr;
 };
 
-Surface OpenSurface(const WindowOptions& options, int samples) {
+Surface OpenSurface(const WindowOptions& options, glm::ivec2 size, int samples) {
     RequestContext(options.gles, samples);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable)
         flags |= SDL_WINDOW_RESIZABLE;
     Surface surface;
-    const glm::ivec2 size = WindowSize(options);
     surface.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                       size.y, flags);
     if (surface.window)
@@ -74,8 +73,14 @@ Surface OpenSurface(const WindowOptions& options, int samples) {
 
 } // namespace
 
-glm::ivec2 Window::FitSize(int usableHeight, float aspect) {
-    return SizeOfHeight(static_cast<int>(std::lround(static_cast<float>(usableHeight) * DISPLAY_HEIGHT_SHARE)), aspect);
+glm::ivec2 Window::FitSize(glm::ivec2 usable, float aspect) {
+    const glm::ivec2 tall = SizeOfHeight(static_cast<int>(std::lround(static_cast<float>(usable.y) * DISPLAY_SHARE)), aspect);
+    const float widest = static_cast<float>(usable.x) * DISPLAY_SHARE;
+    if (static_cast<float>(tall.x) <= widest)
+        return tall;
+    // A landscape screen on a narrow display: as wide as fits instead.
+    return SizeOfHeight(static_cast<int>(std::lround(widest * static_cast<float>(tall.y) / static_cast<float>(tall.x))),
+                        aspect);
 }
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
@@ -85,10 +90,11 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
         Log::Error(std::string("Could not start the video system: ") + SDL_GetError());
         return nullptr;
     }
-    Surface surface = OpenSurface(options, options.msaaSamples);
+    const glm::ivec2 size = WindowSize(options);
+    Surface surface = OpenSurface(options, size, options.msaaSamples);
     if (!surface.context && options.msaaSamples > 1) {
         Log::Info("No multisampled surface here; drawing without edge smoothing");
-        surface = OpenSurface(options, 0);
+        surface = OpenSurface(options, size, 0);
     }
     if (!surface.context) {
         Log::Error(std::string("Could not open the window with an OpenGL ") + (options.gles ? "ES 3.0" : "3.3") +

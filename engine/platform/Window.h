@@ -11,8 +11,8 @@ namespace Engine {
 
 struct WindowOptions {
     std::string title = "Cornhole";
-    // In window units; HiDPI screens give more pixels. With either at 0 the window fits the display:
-    // a comfortable part of its usable height, never taller, and as wide as `aspect` makes it.
+    // In window units; HiDPI screens give more pixels. With either at 0 the window fits the display
+    // with the shape of `aspect` (width / height), never larger than the display (see FitSize).
     int width = Screen::DEFAULT_WIDTH;
     int height = Screen::DEFAULT_HEIGHT;
     float aspect = static_cast<float>(Screen::DEFAULT_WIDTH) / static_cast<float>(Screen::DEFAULT_HEIGHT);
@@ -32,9 +32,10 @@ class Window {
 public:
     // Null (with the reason in the log) when no window or context can be made.
     static std::unique_ptr<Window> Create(const WindowOptions& options = {});
-    // The size a window that fits a display of this usable height gets (window units).
-    static glm::ivec2 FitSize(int usableHeight, float aspect);
-    static constexpr float DISPLAY_HEIGHT_SHARE = 0.85f;
+    // The size a window of this aspect (width / height) gets on a display with this usable size:
+    // a comfortable share of its height, or of its width when that is what limits it (window units).
+    static glm::ivec2 FitSize(glm::ivec2 usable, float aspect);
+    static constexpr float DISPLAY_SHARE = 0.85f;
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -192,7 +192,7 @@ bool RenderSystem::EnsurePrograms() {
 }
 
 void RenderSystem::OnRender() {
-    if (!GraphicsDevice::available())
+    if (!GraphicsDevice::available() || (drawOnlyCapturedFrames && m_captures.empty()))
         return;
     const auto started = std::chrono::steady_clock::now();
     m_stats = {};

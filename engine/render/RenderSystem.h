@@ -59,6 +59,9 @@ public:
 
     const RenderStats& lastFrameStats() const { return m_stats; }
 
+    // Tools and tests that only want pictures: frames nobody captures are not drawn.
+    bool drawOnlyCapturedFrames = false;
+
     void Register(MeshRenderer& renderer);
     void Unregister(MeshRenderer& renderer);
     void Register(ParticleSystem& particles);

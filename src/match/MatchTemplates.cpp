@@ -183,7 +183,8 @@ void MatchTemplates::RegisterLevel(Engine::World& world, const LevelDefinition& 
             auto& opponentStand = Child(root, "OpponentStand", {1.6f, 0.0f, 0.4f});
             opponentStand.transform().SetLocalEulerAngles({0.0f, -25.0f, 0.0f});
             classic->m_opponentCharacterParent = &opponentStand.transform();
-            classic->m_vCamPlayers = &Camera(root, "PlayersCamera", {0.2f, 1.7f, 4.2f}, {0.2f, 1.1f, -0.1f}, 10);
+            // Far enough back that a portrait screen holds both figures, their arms up included.
+            classic->m_vCamPlayers = &Camera(root, "PlayersCamera", {0.25f, 2.3f, 7.2f}, {0.25f, 1.2f, -0.1f}, 10);
             classic->m_enemyPS = &Child(root, "SearchEffect", {1.6f, 0.2f, 0.4f});
             auto& canvasObject = Child(root, "SearchingCanvas", {1.6f, 2.4f, 0.4f});
             auto& canvas = canvasObject.AddComponent<SearchingCanvas>();

@@ -67,17 +67,18 @@ void BannerAnimator::BuildLayout(UILayout& layout) {
     frame.raycastTarget = false;
 
     UILayout portrait = ribbon.Child("Portrait");
-    portrait.Place({0.0f, 0.5f}, {140.0f, 0.0f}, {270.0f, 270.0f});
-    portrait.Panel("Ring", HudStyle::WHITE, 135.0f).raycastTarget = false;
+    portrait.Place({0.0f, 0.5f}, {150.0f, 0.0f}, {260.0f, 260.0f});
+    portrait.rect().pivot = glm::vec2(0.5f); // centred on its point, so it pops in place
+    portrait.Panel("Ring", HudStyle::WHITE, 56.0f).raycastTarget = false;
     UILayout face = portrait.Child("Face");
-    face.Fill(16.0f);
+    face.Fill(14.0f);
     auto& faceImage = face.object().AddComponent<Engine::UI::Image>();
     faceImage.preserveAspect = true;
     faceImage.raycastTarget = false;
     m_characterImgs.push_back(&faceImage);
 
     UILayout label = ribbon.Child("Text");
-    label.Fill(glm::vec4(300.0f, 0.0f, 50.0f, 0.0f));
+    label.Fill(glm::vec4(300.0f, 0.0f, 40.0f, 0.0f));
     Engine::UI::Text& text = label.AsLabel("YOUR TURN", TextStyle::Title, HudStyle::WHITE);
     HudStyle::SetFontSize(text, 110.0f);
     text.wrap = false;

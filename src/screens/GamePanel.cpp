@@ -1,5 +1,8 @@
 #include "screens/GamePanel.h"
 
+#include "screens/LosePopup.h"
+#include "screens/WinPopup.h"
+
 #include "match/ClassicLevel.h"
 #include "match/Cornbag.h"
 #include "match/GameManager.h"
@@ -78,10 +81,11 @@ void GamePanel::BuildLayout(UILayout& layout) {
     }
 
     UILayout level = safe.Child("Level");
-    level.Place({0.5f, 1.0f}, {0.0f, LEVEL_TEXT_HIDDEN_Y}, {340.0f, 96.0f});
-    level.AsPanel({0.03f, 0.06f, 0.18f, 0.72f}, 48.0f).raycastTarget = false;
+    // No taller than its hidden height, so it leaves the screen entirely when the HUD slides out.
+    level.Place({0.5f, 1.0f}, {0.0f, LEVEL_TEXT_HIDDEN_Y}, {320.0f, LEVEL_TEXT_HIDDEN_Y - 4.0f});
+    level.AsPanel({0.03f, 0.06f, 0.18f, 0.72f}, 38.0f).raycastTarget = false;
     m_levelText = &level.Label("Text", "LEVEL 1", TextStyle::Heading, HudStyle::WHITE);
-    HudStyle::SetFontSize(*m_levelText, 54.0f);
+    HudStyle::SetFontSize(*m_levelText, 48.0f);
 
     UILayout banner = layout.Child("TurnBanner");
     m_banner = &banner.object().AddComponent<BannerAnimator>();
@@ -94,7 +98,7 @@ void GamePanel::BuildLayout(UILayout& layout) {
 // A fingertip that swipes up along a fading track, over "SWIPE UP TO THROW".
 void GamePanel::BuildHint(UILayout& safe) {
     UILayout hint = safe.Child("SwipeHint");
-    hint.Place({0.5f, 0.0f}, {0.0f, 330.0f}, {700.0f, 760.0f});
+    hint.Place({0.5f, 0.0f}, {0.0f, 330.0f}, {760.0f, 880.0f});
     UILayout track = hint.Child("Track");
     track.Place({0.5f, 0.0f}, {0.0f, 200.0f}, {90.0f, 520.0f});
     track.AsPanel({1.0f, 1.0f, 1.0f, 0.35f}, 45.0f).raycastTarget = false;
@@ -112,7 +116,7 @@ void GamePanel::BuildHint(UILayout& safe) {
     mover.m_delay = 0.35f;
     mover.m_ease = Ease::InOutQuad;
     UILayout label = hint.Child("Label");
-    label.Place({0.5f, 0.0f}, {0.0f, 40.0f}, {700.0f, 120.0f});
+    label.Place({0.5f, 0.0f}, {0.0f, 750.0f}, {760.0f, 120.0f}); // above the track, short of the board
     Engine::UI::Text& text = label.AsLabel("SWIPE UP TO THROW", TextStyle::Title, HudStyle::WHITE);
     HudStyle::SetFontSize(text, 72.0f);
     text.outline = true;
@@ -334,18 +338,19 @@ void GamePanel::OnMatchFinished() {
     MatchServices::config().game.isGamePlayState = false;
 }
 
-// The end-of-match popups are found by their class names; a scene without them goes on.
+// The result popup learns both sides' bag scores: they decide its buttons and its header.
 void GamePanel::OpenResultPopup(bool won) {
     Zibbet::UI::AUIManager* ui = UIManager();
     if (!ui)
         return;
-    const std::string wanted = won ? "WinPopup" : "LosePopup";
-    for (const auto& [type, popup] : ui->popups())
-        if (popup && Zibbet::UI::UITypeName(type) == wanted) {
-            ui->OpenPopup(type);
-            return;
-        }
-    Engine::Log::Error(std::string("MainSceneUIManager - no ") + wanted + " registered");
+    const std::vector<int> playerScores = playerInfo(0) ? playerInfo(0)->GetAllScores() : std::vector<int>{};
+    const std::vector<int> enemyScores = playerInfo(1) ? playerInfo(1)->GetAllScores() : std::vector<int>{};
+    if (won) {
+        if (auto* popup = ui->OpenPopup<WinPopup>())
+            popup->Init(playerScores, enemyScores);
+    } else if (auto* popup = ui->OpenPopup<LosePopup>()) {
+        popup->Init(playerScores, enemyScores);
+    }
 }
 
 } // namespace Zibbet::Scene::MainScene::UI

@@ -70,6 +70,9 @@ MainSceneBuilder::Built MainSceneBuilder::Build() {
     auto& sceneManager = Engine::GameObject::Create("MainSceneManager").AddComponent<MainSceneManager>();
     sceneManager.m_UIManager = built.ui;
     sceneManager.SetMainPanel<MainPanel>();
+    sceneManager.SetMatchPanel<GamePanel>();
+    sceneManager.SetCurrencyBar<MoneyTopCanvas>();
+    sceneManager.m_showRatePrompt = [] { RatePrompt::Instance().ShowIfConditionsMet(); };
     // The rate prompt shows our own rating popup as its window.
     sceneManager.m_attachRatePromptAdapter = [](MainSceneUIManager& ui) {
         Engine::Ref<MainSceneUIManager> manager(&ui);

@@ -107,7 +107,7 @@ void PerfectBanner::RestartParticles() {
         if (!camera)
             return;
         auto& object = Engine::GameObject::Create("RingerConfetti", &camera->transform());
-        object.transform().SetLocalPosition({0.0f, 0.8f, 4.0f});
+        object.transform().SetLocalPosition({0.0f, 0.1f, 4.0f}); // level with the banner
         object.transform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
         auto& ps = object.AddComponent<Engine::ParticleSystem>();
         ps.playOnAwake = false;

@@ -61,7 +61,9 @@ void PlayerInfo::BuildLayout(Zibbet::UI::UILayout& layout, bool isPlayer, int ce
     constexpr float CELL = 92.0f, GAP = 18.0f;
     for (int i = 0; i < cells; ++i) {
         UILayout cell = container.Child("Bag" + std::to_string(i));
-        const float x = (34.0f + CELL * 0.5f + static_cast<float>(i) * (CELL + GAP)) * side;
+        // Bags read left to right on both blocks, each row from the block's outer edge.
+        const float x = isPlayer ? 34.0f + CELL * 0.5f + static_cast<float>(i) * (CELL + GAP)
+                                 : -34.0f - CELL * 0.5f - static_cast<float>(cells - 1 - i) * (CELL + GAP);
         cell.Place({isPlayer ? 0.0f : 1.0f, 0.0f}, {x, 30.0f}, {CELL, CELL});
         cell.rect().pivot = {0.5f, 0.0f};
         auto& score = cell.object().AddComponent<SmallScore>();

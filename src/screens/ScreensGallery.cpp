@@ -1,8 +1,6 @@
 #include "screens/ScreensGallery.h"
 
 #include "screens/ChristmasPopup.h"
-#include "screens/DailyItemUnlockPopup.h"
-#include "screens/GamePanel.h"
 #include "screens/MainPanel.h"
 #include "screens/MoneyBonusPanel.h"
 #include "screens/MoneyTopCanvas.h"
@@ -29,8 +27,8 @@ using Zibbet::UI::UIGallery;
 namespace {
 
 void AddScreens(UIBuilder& ui) {
+    // The match screen and the result popups come with their own gallery entries.
     ui.Panel<MainPanel>();
-    ui.Panel<GamePanel>();
     ui.Panel<ShopV2Panel>();
     ui.Panel<StatsPanel>();
     ui.Panel<TournamentPanel>();
@@ -40,7 +38,6 @@ void AddScreens(UIBuilder& ui) {
     ui.Popup<RatingPopup>();
     ui.Popup<ChristmasPopup>();
     ui.Popup<UnlockTournamentPopup>();
-    ui.Popup<DailyItemUnlockPopup>();
     ui.TopCanvas<MoneyTopCanvas>();
 }
 
@@ -72,10 +69,8 @@ Popup* OpenOverMenu(AUIManager& ui) {
 
 } // namespace
 
-void ScreensGallery::Register() {
-    auto& entries = UIGallery::ScreenEntries();
-    if (!entries.empty())
-        return;
+std::vector<UIGallery::Entry> ScreensGallery::Entries() {
+    std::vector<UIGallery::Entry> entries;
     entries.push_back({"FIRST START", AddScreens, [](AUIManager& ui) { OpenMenu(ui, false); }});
     entries.push_back({"MENU READY", nullptr, [](AUIManager& ui) {
                            if (MainPanel* menu = OpenMenu(ui, true))
@@ -89,6 +84,7 @@ void ScreensGallery::Register() {
                        }});
     entries.push_back({"HOLIDAYS", nullptr, [](AUIManager& ui) { OpenOverMenu<ChristmasPopup>(ui); }});
     entries.push_back({"FLAGS", nullptr, [](AUIManager& ui) { OpenOverMenu<SelectFlagPopup>(ui); }});
+    return entries;
 }
 
 } // namespace Zibbet::Scene::MainScene::UI

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ui/UIGallery.h"
+
 #include <cstddef>
+#include <vector>
 
 namespace Zibbet::Scene::MainScene::UI {
 
@@ -11,8 +14,8 @@ class ScreensGallery {
 public:
     enum Entry : std::size_t { FirstStart, MenuReady, Settings, RatingLike, RatingRate, Holidays, Flags, COUNT };
 
-    // Idempotent: registering twice adds nothing more.
-    static void Register();
+    // In Entry order; the first adds the screens to the gallery's UI.
+    static std::vector<Zibbet::UI::UIGallery::Entry> Entries();
 };
 
 } // namespace Zibbet::Scene::MainScene::UI

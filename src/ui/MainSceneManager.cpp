@@ -45,6 +45,29 @@ void MainSceneManager::InitMainPanel() {
     m_mainPanelEntry(*ui);
 }
 
+void MainSceneManager::OpenMatchPanel() {
+    MainSceneUIManager* ui = UI();
+    if (!ui || !m_matchPanelEntry) {
+        Engine::Log::Error("MainSceneManager - no match panel to open (UI manager or match panel not set)");
+        return;
+    }
+    m_matchPanelEntry(*ui);
+}
+
+void MainSceneManager::SetCurrencyBarVisible(bool visible) {
+    if (MainSceneUIManager* ui = UI(); ui && m_currencyBarEntry)
+        m_currencyBarEntry(*ui, visible);
+    else
+        Engine::Log::Warning("MainSceneManager - no currency bar to show or hide");
+}
+
+void MainSceneManager::ShowRatePrompt() {
+    if (m_showRatePrompt)
+        m_showRatePrompt();
+    else
+        Engine::Log::Warning("MainSceneManager - no rate prompt to show");
+}
+
 void MainSceneManager::StartManager() {
     GameConfig& config = ApplicationManager::config();
     if (config.isInitialized)

@@ -25,6 +25,12 @@ public:
     MainPanelEntry m_mainPanelEntry;
     // Authored, optional: hands the rating popup's platform adapter to the rating prompt.
     std::function<void(MainSceneUIManager& ui)> m_attachRatePromptAdapter;
+    // Authored: opening the match HUD by class and showing it (see SetMatchPanel).
+    MainPanelEntry m_matchPanelEntry;
+    // Authored: showing or hiding the currency bar by class (see SetCurrencyBar).
+    std::function<void(MainSceneUIManager& ui, bool visible)> m_currencyBarEntry;
+    // Authored, optional: the rate prompt's show operation.
+    std::function<void()> m_showRatePrompt;
 
     // The main menu is `Panel`: InitMainPanel opens it with OpenPanel<Panel>() and calls its Init().
     template <class Panel>
@@ -32,6 +38,25 @@ public:
         m_mainPanelEntry = [](MainSceneUIManager& ui) {
             if (Panel* panel = ui.OpenPanel<Panel>())
                 panel->Init();
+        };
+    }
+
+    // The match HUD is `Panel`: OpenMatchPanel opens it with OpenPanel<Panel>() and calls ShowHUD().
+    template <class Panel>
+    void SetMatchPanel() {
+        m_matchPanelEntry = [](MainSceneUIManager& ui) {
+            if (Panel* panel = ui.OpenPanel<Panel>())
+                panel->ShowHUD();
+        };
+    }
+    // The currency bar is the top canvas `Bar`.
+    template <class Bar>
+    void SetCurrencyBar() {
+        m_currencyBarEntry = [](MainSceneUIManager& ui, bool visible) {
+            if (visible)
+                ui.ShowTopCanvas<Bar>();
+            else
+                ui.HideTopCanvas<Bar>();
         };
     }
 
@@ -44,6 +69,11 @@ public:
     bool ShowRewardedVideo(AdEventCallback adEvent, const std::string& location);
     void CloseActivePopup(bool force);
     void InitMainPanel();
+    // The result screens reach the match HUD, the currency bar and the rate prompt through these,
+    // so that no screen names another screen's class. Each logs and does nothing when unset.
+    void OpenMatchPanel();
+    void SetCurrencyBarVisible(bool visible);
+    void ShowRatePrompt();
 
     void StartManager() override;
     void OnQuit() override;

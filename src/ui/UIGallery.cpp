@@ -6,18 +6,15 @@
 #include "ui/UIBuilder.h"
 #include "ui/gallery/GalleryDetailsPanel.h"
 #include "ui/gallery/GalleryPanel.h"
+#include "ui/gallery/GallerySamplesPanel.h"
 #include "ui/gallery/GalleryTopCanvas.h"
 
 #include "core/ApplicationManager.h"
 
 namespace Zibbet::UI {
 
-std::vector<UIGallery::ScreenEntry>& UIGallery::ScreenEntries() {
-    static std::vector<ScreenEntry> entries;
-    return entries;
-}
-
-void UIGallery::Build(View view, std::size_t screenIndex) {
+void UIGallery::Build(View view, std::vector<Entry> entries, std::size_t entry) {
+    s_entries = std::move(entries);
     Engine::ConstructionScope scope;
     if (!ApplicationManager::isInitialized())
         Engine::GameObject::Create("ApplicationManager").AddComponent<ApplicationManager>();
@@ -28,19 +25,21 @@ void UIGallery::Build(View view, std::size_t screenIndex) {
         manager = &ui.Manager<Scene::MainSceneUIManager>();
         ui.Panel<GalleryPanel>();
         ui.Panel<GalleryDetailsPanel>();
+        ui.Panel<GallerySamplesPanel>();
         ui.Popup<InformationPopup>();
         ui.Popup<Scene::MainScene::UI::LeaveGamePopup>();
         ui.TopCanvas<GalleryTopCanvas>();
-        for (const ScreenEntry& entry : ScreenEntries())
-            if (entry.add)
-                entry.add(ui);
+        for (const Entry& added : s_entries)
+            if (added.addScreens)
+                added.addScreens(ui);
     }
     auto& sceneManager = Engine::GameObject::Create("MainSceneManager").AddComponent<Scene::MainSceneManager>();
     sceneManager.m_UIManager = manager;
     sceneManager.SetMainPanel<GalleryPanel>();
+    sceneManager.SetCurrencyBar<GalleryTopCanvas>();
     auto& gallery = Engine::GameObject::Create("UIGallery").AddComponent<UIGallery>();
     gallery.m_view = view;
-    gallery.m_screenIndex = screenIndex;
+    gallery.m_entry = entry;
 }
 
 void UIGallery::Start() {
@@ -62,9 +61,9 @@ void UIGallery::Start() {
         break;
     case View::Confirmation: ui->OpenPopup<Scene::MainScene::UI::LeaveGamePopup>(); break;
     case View::Processing: ui->OpenProcessingPopup(Scene::MainSceneManager::LOADING_AD_MESSAGE); break;
-    case View::Screen:
-        if (m_screenIndex < ScreenEntries().size() && ScreenEntries()[m_screenIndex].open)
-            ScreenEntries()[m_screenIndex].open(*ui);
+    case View::Entry:
+        if (m_entry < s_entries.size() && s_entries[m_entry].open)
+            s_entries[m_entry].open(*ui);
         break;
     }
 }

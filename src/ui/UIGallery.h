@@ -17,24 +17,27 @@ class UIBuilder;
 // managers. The component itself opens the requested view once the main menu is up.
 class UIGallery : public Engine::Component {
 public:
-    enum class View { Panel, Details, Popup, Confirmation, Processing, Screen };
+    enum class View { Panel, Details, Popup, Confirmation, Processing, Entry };
 
-    // A game screen shown in the gallery: `add` registers its classes with the scene's UI, `open`
-    // shows it with sample data. The details panel has a button for each one.
-    struct ScreenEntry {
-        std::string label;
-        std::function<void(UIBuilder& ui)> add;
-        std::function<void(AUIManager& ui)> open;
+    // The game's screens join the gallery as entries: each adds its screens to the gallery's UI
+    // and opens one of them with sample data. The gallery panel has a button for each.
+    struct Entry {
+        std::string title;
+        std::function<void(UIBuilder&)> addScreens;
+        std::function<void(AUIManager&)> open;
     };
-    static std::vector<ScreenEntry>& ScreenEntries();
 
     View m_view = View::Panel;
-    std::size_t m_screenIndex = 0; // the entry View::Screen opens
+    std::size_t m_entry = 0; // with View::Entry: which entry opens
 
     // Builds the gallery into the active scene, with an application manager if there is none.
-    static void Build(View view = View::Panel, std::size_t screenIndex = 0);
+    static void Build(View view = View::Panel, std::vector<Entry> entries = {}, std::size_t entry = 0);
+    static const std::vector<Entry>& entries() { return s_entries; }
 
     void Start() override;
+
+private:
+    static inline std::vector<Entry> s_entries;
 };
 
 } // namespace Zibbet::UI

@@ -7,6 +7,7 @@
 #include "ui/UIColumn.h"
 #include "ui/UILayout.h"
 #include "ui/gallery/GalleryDetailsPanel.h"
+#include "ui/gallery/GallerySamplesPanel.h"
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -23,7 +24,7 @@ void GalleryPanel::BuildLayout(UILayout& layout) {
     UILayout header = safe.Header("UI GALLERY");
     header.rect().anchoredPosition.y = -130.0f; // below the coin bar
 
-    UIColumn column = safe.Card("Card", {1090.0f, 2010.0f}, {0.0f, -170.0f}).Column(64.0f, 34.0f);
+    UIColumn column = safe.Card("Card", {1090.0f, 2080.0f}, {0.0f, -190.0f}).Column(44.0f, 20.0f);
     column.Label("ButtonsTitle", "Push buttons", TextStyle::Heading);
     UILayout row = column.Next("Row1", layout.style().buttonHeight);
     row.Cell("Left", 0, 2, GAP).Button("Gallery_PlayBtn", "PLAY", ButtonStyle::Primary);
@@ -54,6 +55,8 @@ void GalleryPanel::BuildLayout(UILayout& layout) {
     row = column.Next("Row5", layout.style().buttonHeight);
     m_loadingButton = &row.Cell("Left", 0, 2, GAP).Button("Gallery_LoadingBtn", "LOADING", ButtonStyle::Secondary);
     m_detailsButton = &row.Cell("Right", 1, 2, GAP).Button("Gallery_DetailsBtn", "DETAILS", ButtonStyle::Secondary);
+
+    m_samplesButton = &column.Button("Gallery_SamplesBtn", "GAME SCREENS", ButtonStyle::Primary);
 }
 
 void GalleryPanel::Awake() {
@@ -63,6 +66,7 @@ void GalleryPanel::Awake() {
     m_loadingButton->onClick.Add(this, &GalleryPanel::OnLoadingClicked);
     m_detailsButton->onClick.Add(this, &GalleryPanel::OnDetailsClicked);
     m_holdButton->onClick.Add(this, &GalleryPanel::OnHoldClicked);
+    m_samplesButton->onClick.Add(this, &GalleryPanel::OnSamplesClicked);
 }
 
 void GalleryPanel::ShowSamplePopup() {
@@ -77,6 +81,8 @@ void GalleryPanel::OnConfirmClicked() { UIManager()->OpenPopup<Scene::MainScene:
 void GalleryPanel::OnLoadingClicked() { StartRoutine(Loading()); }
 
 void GalleryPanel::OnDetailsClicked() { UIManager()->OpenPanel<GalleryDetailsPanel>(); }
+
+void GalleryPanel::OnSamplesClicked() { UIManager()->OpenPanel<GallerySamplesPanel>(); }
 
 void GalleryPanel::OnHoldClicked() { m_holdCount->text = "Hold to repeat: " + std::to_string(++m_held); }
 

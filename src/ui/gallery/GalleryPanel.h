@@ -15,7 +15,7 @@ class GalleryPanel : public AUIPanel {
 public:
     static constexpr float LOADING_SECONDS = 2.0f;
 
-    Engine::Ref<PushButton> m_popupButton, m_confirmButton, m_loadingButton, m_detailsButton, m_holdButton;
+    Engine::Ref<PushButton> m_popupButton, m_confirmButton, m_loadingButton, m_detailsButton, m_holdButton, m_samplesButton;
     Engine::Ref<Engine::UI::Text> m_holdCount;
 
     void Init() {}
@@ -28,6 +28,7 @@ private:
     void OnConfirmClicked();
     void OnLoadingClicked();
     void OnDetailsClicked();
+    void OnSamplesClicked();
     void OnHoldClicked();
     Engine::Routine Loading();
 

@@ -14,6 +14,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace Engine;
 
 namespace {
@@ -85,6 +87,28 @@ TEST(PhoneScreenTest, TallPhonesKeepTheNotchAndHomeBarOutOfTheSafeArea) {
     EXPECT_GT(android.y, 0.0f);
     EXPECT_LT(android.y + android.w, 2340.0f);
     EXPECT_EQ(PhoneScreen{glm::ivec2(1536, 2048)}.safeArea(), glm::vec4(0, 0, 1536, 2048)) << "a tablet has neither";
+}
+
+TEST(WindowFitTest, TheWindowTakesAComfortableShareOfTheDisplayAndNeverMore) {
+    struct Case {
+        glm::ivec2 display;
+        float aspect;
+        glm::ivec2 window;
+    };
+    const float phone = 1242.0f / 2688.0f;
+    const Case cases[] = {
+        {{1920, 1080}, phone, {424, 918}},
+        {{1280, 720}, phone, {283, 612}},
+        {{1280, 1024}, 1080.0f / 2340.0f, {402, 870}},
+        {{1280, 720}, 2688.0f / 1242.0f, {1089, 503}}, // a phone held sideways: the width limits it
+    };
+    for (const Case& c : cases) {
+        const glm::ivec2 size = Window::FitSize(c.display, c.aspect);
+        EXPECT_EQ(size, c.window) << c.display.x << " x " << c.display.y;
+        EXPECT_LE(size.y, c.display.y);
+        EXPECT_LE(size.x, c.display.x);
+    }
+    EXPECT_EQ(Window::FitSize({800, 600}, std::nanf("")), glm::ivec2(510, 510)) << "a broken shape is a square";
 }
 
 // The window shows the phone; its own size changes nothing the game sees, and clicks arrive in the

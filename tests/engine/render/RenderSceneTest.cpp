@@ -6,6 +6,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 #include <epoxy/gl.h>
 
@@ -300,4 +304,42 @@ TEST_F(OffscreenScene, MirroredMeshesStillShowTheirOutside) {
     auto& quad = AddFacingQuad("Mirrored", Unlit({1, 1, 0, 1}), 3.0f, 2.0f);
     quad.transform().SetLocalScale({-1, 1, 1});
     EXPECT_EQ(RenderToPng().Pixel(80, 120), glm::u8vec4(255, 255, 0, 255));
+}
+
+// A fixed screen in a wider window: the picture keeps its shape in the middle, the bars stay black,
+// the UI lands on the picture, and a screenshot holds the picture alone.
+TEST_F(OffscreenScene, AFixedScreenIsDrawnInTheMiddleOfAWiderWindow) {
+    struct Unfix {
+        ~Unfix() { Screen::SetFixedSize(0, 0); }
+    } unfix;
+    Screen::SetFixedSize(100, 200);
+    Open(300, 200);
+    RenderSettings::Current().skybox = false;
+    camera->backgroundColor = {0, 0, 1, 1};
+    auto& ui = world->GetSystem<UI::UISystem>();
+    renderer().AddOverlayPass([&ui](int width, int height) { ui.Render(width, height); });
+    auto& canvas = GameObject::Create("Canvas").AddComponent<UI::Canvas>();
+    auto& strip = GameObject::Create("Strip", &canvas.transform());
+    auto& rect = UI::RectTransform::Of(strip);
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {0.5f, 1}; // the left half of the screen
+    rect.sizeDelta = {0, 0};
+    strip.AddComponent<UI::Image>().color = {1, 0, 0, 1};
+
+    const Image shot = RenderToPng();
+    const Image whole = RenderSystem::ReadFramebuffer(300, 200);
+    ui.ReleaseGraphics();
+    EXPECT_EQ(shot.width, 100);
+    EXPECT_EQ(shot.height, 200);
+    struct Expected {
+        int x;
+        glm::u8vec4 colour;
+    };
+    const Expected row[] = {{10, {0, 0, 0, 255}},    {90, {0, 0, 0, 255}},     {110, {255, 0, 0, 255}},
+                            {140, {255, 0, 0, 255}}, {160, {0, 0, 255, 255}}, {190, {0, 0, 255, 255}},
+                            {210, {0, 0, 0, 255}},   {290, {0, 0, 0, 255}}};
+    for (const Expected& expected : row)
+        EXPECT_EQ(whole.Pixel(expected.x, 100), expected.colour) << "x " << expected.x;
+    EXPECT_EQ(shot.Pixel(10, 100), glm::u8vec4(255, 0, 0, 255));
+    EXPECT_EQ(shot.Pixel(90, 100), glm::u8vec4(0, 0, 255, 255));
 }

@@ -182,18 +182,27 @@ TEST_F(RealWindowTest, AFlickOfAFifthOfTheWindowThrowsAndHalfTheWindowThrowsFart
     EXPECT_LE(height, 720) << "the window fits the display";
     EXPECT_GT(height, 720 / 2) << "and is not a postage stamp";
 
-    // Drags before the bag is in play throw nothing; drag until one is read as a swipe.
-    const auto throwUntil = [&](int throws, int dragHeight) {
+    // Drags before the bag is in play throw nothing and say nothing; drag until one is read as a swipe.
+    const auto dragUntil = [&](int dragHeight, auto done) {
         return WaitFor([&] {
-            const std::string log = ReadAll(logPath);
-            if (Count(log, "Player throw:") >= throws || Count(log, "Swipe too") > 0)
+            if (done(ReadAll(logPath)))
                 return true;
             Drag(window, width / 2, height * 4 / 5, height * 4 / 5 - dragHeight);
             return false;
         }, 90s);
     };
+    // A nudge throws nothing, but not silently.
+    ASSERT_TRUE(dragUntil(height / 25, [](const std::string& log) { return Count(log, "Swipe too") > 0; }))
+        << ReadAll(logPath);
+    EXPECT_EQ(Count(ReadAll(logPath), "Swipe too short"), 1);
+    EXPECT_EQ(Count(ReadAll(logPath), "Player throw:"), 0);
+    const auto throwUntil = [&](int throws, int dragHeight) {
+        return dragUntil(dragHeight, [throws](const std::string& log) {
+            return Count(log, "Player throw:") >= throws || Count(log, "Swipe too") > 1;
+        });
+    };
     ASSERT_TRUE(throwUntil(1, height / 5)) << ReadAll(logPath);
-    ASSERT_EQ(Count(ReadAll(logPath), "Swipe too"), 0) << "an ordinary flick is a throw\n" << ReadAll(logPath);
+    ASSERT_EQ(Count(ReadAll(logPath), "Swipe too"), 1) << "an ordinary flick is a throw\n" << ReadAll(logPath);
     ASSERT_TRUE(WaitFor([&] { return PlayerBags(ReadAll(logPath)).size() >= 1; }, 60s)) << ReadAll(logPath);
 
     ASSERT_TRUE(throwUntil(2, height / 2)) << ReadAll(logPath);

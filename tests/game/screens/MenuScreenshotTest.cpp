@@ -61,8 +61,7 @@ std::optional<Engine::Image> Render(std::size_t entry, glm::ivec2 size, const st
                 &assets;
         }
         world.Step(1.0f / 60.0f);
-        ScreensGallery::Register();
-        Zibbet::UI::UIGallery::Build(Zibbet::UI::UIGallery::View::Screen, entry);
+        Zibbet::UI::UIGallery::Build(Zibbet::UI::UIGallery::View::Entry, ScreensGallery::Entries(), entry);
         for (int frame = 0; frame < 45; ++frame) {
             if (frame == 44)
                 renderer.RequestScreenshot(path);

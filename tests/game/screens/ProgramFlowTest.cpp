@@ -4,16 +4,23 @@
 // back with the next level loaded.
 #include "MenuFixture.h"
 
+#include "screens/LosePopup.h"
+#include "screens/WinPopup.h"
+
+#include "core/MathHelper.h"
 #include "match/BotPlayer.h"
-#include "ui/AClosablePopup.h"
 #include "publisher/MXPublisherModules.h"
 #include "publisher/core/MXLoadingScreen.h"
 
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/InputPointers.h"
+#include "engine/ui/Text.h"
 
 namespace {
+
+using Zibbet::Scene::MainScene::UI::LosePopup;
+using Zibbet::Scene::MainScene::UI::WinPopup;
 
 class ProgramFlowTest : public MenuFixture {
 protected:
@@ -55,12 +62,28 @@ TEST_F(ProgramFlowTest, LoadingScreenThenMenuThenAMatchAndBackToTheMenuWithTheNe
 
     Engine::GameObject::Create("Bot").AddComponent<Zibbet::BotPlayer>().skill = 0.9f;
     ASSERT_TRUE(RunUntil([this] { return scene.ui->activePopup() != nullptr; }, 180.0)) << "the result shows";
-    auto* result = dynamic_cast<Zibbet::UI::AClosablePopup*>(scene.ui->activePopup());
-    ASSERT_NE(result, nullptr);
-    ASSERT_NE(result->m_closeButton, nullptr);
-    RunFor(1.0); // the popup has popped in
-    TapByInput(*result->m_closeButton, 5);
-    ASSERT_TRUE(RunUntil([this] { return Current<MainPanel>() != nullptr; }, 10.0)) << "and leads back to the menu";
+    // The player collects the win's coins, or turns the retry down.
+    Zibbet::UI::PushButton* next = nullptr;
+    const bool won = dynamic_cast<WinPopup*>(scene.ui->activePopup()) != nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            auto* win = dynamic_cast<WinPopup*>(scene.ui->activePopup());
+            auto* lose = dynamic_cast<LosePopup*>(scene.ui->activePopup());
+            next = win ? win->m_VIPCollectBtn.get() : lose ? lose->m_noThanksBtn.get() : nullptr;
+            return next && next->gameObject().activeInHierarchy() && next->isInteractable();
+        },
+        10.0));
+    RunFor(3.0); // the gauge fills and the buttons slide in
+    TapByInput(*next, 5);
+    ASSERT_TRUE(RunUntil([this] { return Current<MainPanel>() != nullptr; }, 15.0)) << "and leads back to the menu";
+    if (won) {
+        EXPECT_GT(Zibbet::ApplicationManager::datas().softCurrency(), 0u);
+        RunFor(2.0);
+        const auto* bar = scene.ui->GetTopCanvas<Zibbet::MoneyTopCanvas>();
+        EXPECT_EQ(bar->m_coinText->text, Zibbet::Helpers::MathHelper::ConvertToEngineeringNotation(
+                                             Zibbet::ApplicationManager::datas().softCurrency(), 3, 3))
+            << "the win's coins are on the bar";
+    }
     EXPECT_EQ(Count(MainPanel::MAIN_MENU_EVENT), 2);
     EXPECT_TRUE(scene.ui->previousPanels().Count() == 0) << "the menu is the root again";
     const auto& datas = Zibbet::ApplicationManager::datas();

@@ -2,6 +2,8 @@
 // pictures stay in the build folder (screenshots/) for people to look at.
 #include "ui/UIGallery.h"
 
+#include "screens/gallery/MatchHudGallery.h"
+
 #include "core/ApplicationManager.h"
 
 #include "engine/core/World.h"
@@ -54,7 +56,8 @@ Engine::Image Render(View view, glm::ivec2 size, const std::filesystem::path& pa
         auto& ui = world.GetSystem<Engine::UI::UISystem>();
         auto& renderer = world.GetSystem<Engine::RenderSystem>();
         renderer.AddOverlayPass([&ui](int width, int height) { ui.Render(width, height); });
-        Zibbet::UI::UIGallery::Build(view);
+        // The game's screens join as entries; the first is the match HUD.
+        Zibbet::UI::UIGallery::Build(view, {Zibbet::Scene::MainScene::UI::MatchHudGallery::Entry()});
         for (int frame = 0; frame < 40; ++frame) {
             if (frame == 39)
                 renderer.RequestScreenshot(path);
@@ -77,7 +80,8 @@ TEST(UIGalleryScreenshots, EveryViewOnTwoScreenSizes) {
                           {View::Details, "details"},
                           {View::Popup, "popup"},
                           {View::Confirmation, "confirmation"},
-                          {View::Processing, "processing"}};
+                          {View::Processing, "processing"},
+                          {View::Entry, "hud"}};
     for (const glm::ivec2 size : {glm::ivec2(540, 1170), glm::ivec2(1080, 2340)}) {
         const std::string suffix = std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
         std::map<std::string, Engine::Image> images;
@@ -103,6 +107,11 @@ TEST(UIGalleryScreenshots, EveryViewOnTwoScreenSizes) {
         EXPECT_LT(Brightness(images["processing"], {0.0f, 0.0f}, {1.0f, 0.35f}),
                   Brightness(panel, {0.0f, 0.0f}, {1.0f, 0.35f}) * 0.5f) << suffix;
         EXPECT_GT(Brightness(images["confirmation"], {0.3f, 0.45f}, {0.7f, 0.5f}), 150.0f) << "its card stays bright";
+        // The HUD sample: the player's blue block in the top left corner over the grass.
+        const glm::u8vec4 block = images["hud"].Pixel(size.x / 20, size.y / 10);
+        EXPECT_GT(block.b, block.r + 80) << suffix;
+        const glm::u8vec4 grass = images["hud"].Pixel(size.x / 20, size.y * 9 / 10);
+        EXPECT_GT(grass.g, grass.r + 40) << suffix;
     }
     Moxitune::MXUnloadAllSettings();
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/AUIPanel.h"
+
+#include <vector>
+
+namespace Zibbet::UI {
+
+class UILayout;
+
+// The game's own screens with sample data: one button per sample the screens added.
+class GallerySamplesPanel : public AUIPanel {
+public:
+    std::vector<Engine::Ref<PushButton>> m_sampleButtons;
+
+    void BuildLayout(UILayout& layout);
+    void Awake() override;
+};
+
+} // namespace Zibbet::UI
