@@ -78,6 +78,9 @@ void MoneyTopCanvas::BuildLayout(UILayout& layout) {
     m_posLerp = &bar.object().AddComponent<PosLerp>();
     m_posLerp->m_shownPosition = {0.0f, BAR_Y};
     m_posLerp->m_hiddenPosition = {0.0f, 360.0f};
+    // Hidden until a screen asks for it: the menu slides it in.
+    m_visible = false;
+    m_posLerp->Snap(false);
 
     const Counter coins = BuildCounter(bar, "Coins", 250.0f, ProceduralSprites::Coin(128), style.coin);
     const Counter gems = BuildCounter(bar, "Gems", -250.0f, ProceduralSprites::Star(128, 0.5f), {0.55f, 0.85f, 1.0f, 1.0f});
