@@ -101,7 +101,7 @@ Start StartTree(const std::string& publisherUrl, const std::filesystem::path& fo
     world.Step(frame);
     bool done = false;
     Start start;
-    Moxitune::MoxituneSDK::Callbacks()->OnInitialized.Add([&](bool) {
+    const auto initialized = Moxitune::MoxituneSDK::Callbacks()->OnInitialized.Add([&](bool) {
         done = true;
         start.virtualSeconds = world.time().unscaledTime;
         start.wallMilliseconds =

@@ -2,7 +2,7 @@
 // faster than real time the game clock runs.
 #include "match/ClassicLevel.h"
 #include "match/GameManager.h"
-#include "match/MatchRig.h"
+#include "devkit/MatchRig.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"

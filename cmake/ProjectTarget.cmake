@@ -1,6 +1,7 @@
 # Compile options shared by every target of ours (never applied to third-party code).
 function(cornhole_target target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  # A dropped subscription would end at once: discarding one (or any [[nodiscard]] result) is an error.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter -Werror=unused-result)
   if(CORNHOLE_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)

@@ -1,4 +1,7 @@
-// Every test runs with its own empty data folder, so saves and preferences never leak between tests.
+// Every test runs with its own empty data folder, so saves and preferences never leak between tests,
+// and the listeners it kept end with it.
+#include "support/TestListeners.h"
+
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -19,6 +22,7 @@ class TemporaryDataFolder : public ::testing::EmptyTestEventListener {
         Engine::PlayerPrefs::Reload();
     }
     void OnTestEnd(const ::testing::TestInfo&) override {
+        TestSupport::TestListeners().clear();
         Engine::PlayerPrefs::Reload();
         std::error_code ignored;
         std::filesystem::remove_all(m_folder, ignored);

@@ -6,7 +6,8 @@
 #include "match/Cornbag.h"
 #include "match/EnemySwipeTable.h"
 #include "match/GameManager.h"
-#include "match/MatchRig.h"
+#include "devkit/MatchRig.h"
+#include "match/MatchScoreboard.h"
 #include "match/OpponentRules.h"
 #include "match/SearchingCanvas.h"
 
@@ -54,11 +55,7 @@ bool PlayMatch(Zibbet::MatchRig& rig, int boardSize, AiMatches::Tally& tally) {
     Zibbet::ClassicLevel* level = rig.level();
     if (!level)
         return false;
-    int player = 0, opponent = 0;
-    bool finished = false;
-    const auto score = Zibbet::Cornbag::OnCornBagScoreAction.Add(
-        [&](int side, int, int points, glm::vec3) { (side == 0 ? player : opponent) += points; });
-    const auto end = Zibbet::Level::OnMatchFinished.Add([&] { finished = true; });
+    const Zibbet::MatchScoreboard scoreboard;
     if (level->searchingCanvas)
         rig.runner.RunUntil([&] { return !level->searchingCanvas->searching(); }, 30.0);
     rig.manager->StartLoadedLevel();
@@ -73,15 +70,15 @@ bool PlayMatch(Zibbet::MatchRig& rig, int boardSize, AiMatches::Tally& tally) {
         } else if (rig.world.time().time - *gateOpenedAt >= PLAYER_THINKING_SECONDS && !input.scriptRunning()) {
             SwipeForPlayer(rig, *level, boardSize);
         }
-        return finished;
+        return scoreboard.finished();
     }, 300.0);
-    Zibbet::Cornbag::OnCornBagScoreAction.Remove(score);
-    Zibbet::Level::OnMatchFinished.Remove(end);
-    if (!finished)
+    if (!scoreboard.finished())
         return false;
+    const int player = scoreboard.total(Zibbet::ScoreTally::PLAYER);
+    const int opponent = scoreboard.total(Zibbet::ScoreTally::OPPONENT);
     tally.playerPoints += player;
     tally.opponentPoints += opponent;
-    tally.playerWins += player >= opponent ? 1 : 0;
+    tally.playerWins += scoreboard.playerWon() ? 1 : 0;
     return true;
 }
 

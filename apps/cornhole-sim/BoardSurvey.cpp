@@ -2,7 +2,7 @@
 
 #include "match/ClassicLevel.h"
 #include "match/Cornbag.h"
-#include "match/MatchRig.h"
+#include "devkit/MatchRig.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"

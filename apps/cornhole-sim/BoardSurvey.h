@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/ThrowLab.h"
+#include "devkit/ThrowLab.h"
 
 #include <nlohmann/json.hpp>
 

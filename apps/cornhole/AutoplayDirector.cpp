@@ -3,7 +3,7 @@
 #include "screens/MainPanel.h"
 
 #include "core/ApplicationManager.h"
-#include "match/BotPlayer.h"
+#include "devkit/BotPlayer.h"
 #include "match/GameManager.h"
 #include "match/Level.h"
 #include "ui/AUIManager.h"

@@ -31,7 +31,7 @@ int GameProgram::Run() {
     Engine::World world;
     ApplyOptions(world);
     GameScenes::Register(world, m_options);
-    world.OnSceneLoaded.Add([processStart](Engine::Scene& scene) {
+    const auto mainSceneTimer = world.OnSceneLoaded.Add([processStart](Engine::Scene& scene) {
         if (scene.buildIndex() != GameScenes::MAIN_SCENE)
             return;
         const auto elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart);

@@ -10,7 +10,6 @@
 #include "core/SocialLinks.h"
 #include "match/AttributionMilestones.h"
 #include "match/GameManager.h"
-#include "match/MatchServices.h"
 #include "match/MatchTemplates.h"
 #include "screens/EndMatchGallery.h"
 #include "screens/MainSceneBuilder.h"
@@ -30,7 +29,7 @@
 void GameScenes::Register(Engine::World& world, const GameOptions& options) {
     const auto assetsFolder = Engine::AssetsFolder::Path();
     s_assets = Zibbet::GameAssetsLoader::LoadFromFolder(assetsFolder);
-    Zibbet::MatchServices::InstallApplicationHooks();
+    Zibbet::GameManager::InstallApplicationHooks();
     Zibbet::ApplicationHooks::setHapticsEnabled = [](bool enabled) { Engine::Haptics::SetEnabled(enabled); };
     Zibbet::AttributionMilestones::LoadSettings(assetsFolder / Zibbet::AttributionMilestones::SETTINGS_FILE);
     Zibbet::AttributionMilestones::tracker = [](const std::string& token) { Moxitune::MXAdjust::TrackEvent(token); };

@@ -40,9 +40,12 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The base per-frame hooks do nothing. The first call of one marks it idle for this component
+    // and the world calls it no more: most components (renderers, colliders) override none, and a
+    // headless frame would otherwise spend much of its time calling empty hooks.
+    virtual void Update() { m_idleHooks |= IDLE_UPDATE; }
+    virtual void LateUpdate() { m_idleHooks |= IDLE_LATE_UPDATE; }
+    virtual void FixedUpdate() { m_idleHooks |= IDLE_FIXED_UPDATE; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& other) {}
@@ -62,6 +65,8 @@ private:
     bool m_awoken = false;
     bool m_started = false;
     bool m_live = false;            // OnEnable delivered, OnDisable not yet
+    static constexpr unsigned char IDLE_UPDATE = 1, IDLE_LATE_UPDATE = 2, IDLE_FIXED_UPDATE = 4;
+    unsigned char m_idleHooks = 0;  // per-frame hooks this component does not override
     std::size_t m_updateSlot = ~std::size_t{0};
 };
 

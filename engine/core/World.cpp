@@ -53,18 +53,18 @@ void World::Step(float unscaledDeltaTime) {
     while (m_accumulator >= step - 1e-9) {
         m_accumulator -= step;
         m_time.inFixedStep = true;
-        ForEachLive([](Component& component) { component.FixedUpdate(); });
+        ForEachLive(Component::IDLE_FIXED_UPDATE, [](Component& component) { component.FixedUpdate(); });
         for (std::size_t i = 0; i < m_systems.size(); ++i)
             m_systems[i]->OnFixedStep(m_time.fixedDeltaTime);
         m_time.inFixedStep = false;
     }
 
     RunPendingStarts();
-    ForEachLive([](Component& component) { component.Update(); });
+    ForEachLive(Component::IDLE_UPDATE, [](Component& component) { component.Update(); });
     m_routines.Tick();
     for (std::size_t i = 0; i < m_systems.size(); ++i)
         m_systems[i]->OnAfterRoutines();
-    ForEachLive([](Component& component) { component.LateUpdate(); });
+    ForEachLive(Component::IDLE_LATE_UPDATE, [](Component& component) { component.LateUpdate(); });
     for (std::size_t i = 0; i < m_systems.size(); ++i)
         m_systems[i]->OnRender();
 
@@ -77,13 +77,13 @@ void World::Step(float unscaledDeltaTime) {
 }
 
 template <class F>
-void World::ForEachLive(F&& call) {
+void World::ForEachLive(unsigned char hook, F&& call) {
     ++m_iterating;
     // Components enabled during the pass join on the next frame.
     const std::size_t count = m_live.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = m_live[i];
-        if (component && component->m_started)
+        if (component && component->m_started && !(component->m_idleHooks & hook))
             call(*component);
     }
     --m_iterating;
@@ -111,10 +111,8 @@ void World::RunPendingStarts() {
         Component* component = ref.get();
         if (!component || component->m_started)
             continue;
-        if (!component->isActiveAndEnabled()) {
-            m_pendingStart.push_back(ref); // starts when it is next enabled
-            continue;
-        }
+        if (!component->isActiveAndEnabled())
+            continue; // disabled before its first frame: enabling it again queues it anew
         component->m_started = true;
         component->Start();
     }

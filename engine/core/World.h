@@ -92,7 +92,8 @@ private:
     void ForgetLive(Component& component); // removes a dying component from the frame lists, no hooks
     static bool InDestroyedTree(const GameObject& object);
     void RunPendingStarts();
-    template <class F> void ForEachLive(F&& call);
+    // Calls every started live component whose hook (one of Component's IDLE_ bits) is not idle.
+    template <class F> void ForEachLive(unsigned char hook, F&& call);
     void CompactLive();
     void ProcessDestroyQueue();
     void DestroyNow(GameObject& object);

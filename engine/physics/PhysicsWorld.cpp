@@ -304,8 +304,49 @@ void PhysicsWorld::ApplyBodySettings(RigidBody& body) {
     }
 }
 
+PhysicsWorld::PairState& PhysicsWorld::PairList::FindOrAdd(PairKey key, bool& added) {
+    // The pair seen last is the likeliest: a manifold's contacts come one after the other.
+    for (std::size_t i = size; i-- > 0;)
+        if (entries[i].first == key) {
+            added = false;
+            return entries[i].second;
+        }
+    added = true;
+    if (size == entries.size())
+        entries.emplace_back();
+    auto& entry = entries[size++];
+    entry.first = key;
+    entry.second.contacts.clear();
+    return entry.second;
+}
+
+const PhysicsWorld::PairState* PhysicsWorld::PairList::Find(PairKey key) const {
+    const auto end = entries.begin() + static_cast<std::ptrdiff_t>(size);
+    const auto found = std::lower_bound(entries.begin(), end, key, [](const auto& entry, const PairKey& k) { return entry.first < k; });
+    return found != end && found->first == key ? &found->second : nullptr;
+}
+
+void PhysicsWorld::PairList::Sort() {
+    std::sort(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(size),
+              [](const auto& x, const auto& y) { return x.first < y.first; });
+}
+
+template <class Drop>
+void PhysicsWorld::PairList::EraseIf(Drop&& drop) {
+    // Kept entries move forward in order, so a sorted list stays sorted.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (drop(entries[i].second))
+            continue;
+        if (kept != i)
+            std::swap(entries[kept], entries[i]);
+        ++kept;
+    }
+    size = kept;
+}
+
 void PhysicsWorld::ForgetPairs(const Collider& collider) {
-    std::erase_if(m_touching, [&](const auto& entry) { return entry.second.a == &collider || entry.second.b == &collider; });
+    m_touching.EraseIf([&](const PairState& pair) { return pair.a == &collider || pair.b == &collider; });
 }
 
 // ---------------------------------------------------------------------------- stepping
@@ -423,8 +464,8 @@ bool PhysicsWorld::CombineMaterials(btManifoldPoint& point, const btCollisionObj
     return true;
 }
 
-std::map<PhysicsWorld::PairKey, PhysicsWorld::PairState> PhysicsWorld::GatherTouchingPairs() const {
-    std::map<PairKey, PairState> pairs;
+void PhysicsWorld::GatherTouchingPairs(PairList& pairs) const {
+    pairs.size = 0;
     const int manifolds = m_dispatcher->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* manifold = m_dispatcher->getManifoldByIndexInternal(i);
@@ -444,8 +485,8 @@ std::map<PhysicsWorld::PairKey, PhysicsWorld::PairState> PhysicsWorld::GatherTou
             }
             contact.thisCollider = a;
             contact.otherCollider = b;
-            auto [entry, added] = pairs.try_emplace(PairKey{a->serial(), b->serial()});
-            PairState& pair = entry->second;
+            bool added = false;
+            PairState& pair = pairs.FindOrAdd(PairKey{a->serial(), b->serial()}, added);
             if (added) {
                 pair.a = a;
                 pair.b = b;
@@ -456,7 +497,6 @@ std::map<PhysicsWorld::PairKey, PhysicsWorld::PairState> PhysicsWorld::GatherTou
             pair.contacts.push_back(contact);
         }
     }
-    return pairs;
 }
 
 void PhysicsWorld::SkipTriggers(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
@@ -500,7 +540,7 @@ bool PhysicsWorld::StillSinceLastPairUpdate(const btCollisionObject& object) con
     }
 }
 
-void PhysicsWorld::GatherTriggerPairs(std::map<PairKey, PairState>& pairs) const {
+void PhysicsWorld::GatherTriggerPairs(PairList& pairs) const {
     const btBroadphasePairArray& candidates = m_world->getPairCache()->getOverlappingPairArray();
     for (int i = 0; i < candidates.size(); ++i) {
         const auto& first = *static_cast<const btCollisionObject*>(candidates[i].m_pProxy0->m_clientObject);
@@ -517,9 +557,10 @@ void PhysicsWorld::GatherTriggerPairs(std::map<PairKey, PairState>& pairs) const
                 if (a->serial() > b->serial())
                     std::swap(a, b);
                 const PairKey key{a->serial(), b->serial()};
-                if (still ? !m_touching.contains(key) : !ShapeOverlap::Overlaps(shapeA, poseA, shapeB, poseB))
+                if (still ? !m_touching.Find(key) : !ShapeOverlap::Overlaps(shapeA, poseA, shapeB, poseB))
                     return;
-                PairState& pair = pairs[key];
+                bool added = false;
+                PairState& pair = pairs.FindOrAdd(key, added);
                 pair.a = a;
                 pair.b = b;
                 pair.closest = -1.0f;
@@ -532,27 +573,28 @@ void PhysicsWorld::GatherTriggerPairs(std::map<PairKey, PairState>& pairs) const
 std::vector<PhysicsWorld::Report> PhysicsWorld::UpdatePairs() {
     using Kind = Report::Kind;
     std::vector<Report> reports;
-    auto touching = GatherTouchingPairs();
-    GatherTriggerPairs(touching);
-    for (auto entry = touching.begin(); entry != touching.end();) {
-        auto& [key, pair] = *entry;
-        const bool wasTouching = m_touching.contains(key);
-        if (!wasTouching && pair.closest > kTouchDistance) {
-            entry = touching.erase(entry);
-            continue;
-        }
+    GatherTouchingPairs(m_gathered);
+    GatherTriggerPairs(m_gathered);
+    m_gathered.Sort(); // reports go out in key order, step after step
+    m_gathered.EraseIf([&](PairState& pair) {
+        const PairKey key{pair.a->serial(), pair.b->serial()};
+        const bool wasTouching = m_touching.Find(key) != nullptr;
+        if (!wasTouching && pair.closest > kTouchDistance)
+            return true;
         if (!wasTouching)
             reports.push_back({pair.trigger ? Kind::TriggerEnter : Kind::CollisionEnter, pair.a, pair.b,
                                std::move(pair.contacts)});
         if (pair.trigger)
             reports.push_back({Kind::TriggerStay, pair.a, pair.b, {}});
         pair.contacts.clear();
-        ++entry;
-    }
-    for (const auto& [key, pair] : m_touching)
-        if (pair.trigger && !touching.contains(key))
+        return false;
+    });
+    for (std::size_t i = 0; i < m_touching.size; ++i) {
+        const auto& [key, pair] = m_touching.entries[i];
+        if (pair.trigger && !m_gathered.Find(key))
             reports.push_back({Kind::TriggerExit, pair.a, pair.b, {}});
-    m_touching = std::move(touching);
+    }
+    std::swap(m_touching, m_gathered);
     for (RigidBody* body : m_bodies)
         body->m_asleepAtLastPairUpdate = !body->m_rigidBody->isActive();
     ++m_pairUpdates;

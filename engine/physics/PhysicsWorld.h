@@ -73,6 +73,16 @@ private:
         std::vector<ContactPoint> contacts; // seen from a
     };
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+    // Pairs by key, kept from step to step with their contact buffers so that gathering the pairs
+    // of a step allocates nothing once the scene has settled. Only the first `size` entries count.
+    struct PairList {
+        std::vector<std::pair<PairKey, PairState>> entries;
+        std::size_t size = 0;
+        PairState& FindOrAdd(PairKey key, bool& added);
+        const PairState* Find(PairKey key) const; // once sorted
+        void Sort();
+        template <class Drop> void EraseIf(Drop&& drop);
+    };
     struct Report;
 
     // Called by the components as they are enabled and disabled.
@@ -95,7 +105,7 @@ private:
     void WakeBodiesTouching(const btCollisionObject& object);
     void ApplyPendingForces(float step);
     void WriteBackPoses();
-    std::map<PairKey, PairState> GatherTouchingPairs() const;
+    void GatherTouchingPairs(PairList& pairs) const;
     std::vector<Report> UpdatePairs();
     void Deliver(const std::vector<Report>& reports);
     template <class F> void Send(const Collider& collider, F&& call);
@@ -103,7 +113,7 @@ private:
     static Collider* Resolve(const btCollisionObject* object, int childIndex);
     // Every collider an object stands for, with its shape and world pose.
     template <class F> static void ForEachPart(const btCollisionObject& object, F&& visit);
-    void GatherTriggerPairs(std::map<PairKey, PairState>& pairs) const;
+    void GatherTriggerPairs(PairList& pairs) const;
     bool StillSinceLastPairUpdate(const btCollisionObject& object) const;
     static void SkipTriggers(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
     static bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a, int partA, int indexA,
@@ -119,7 +129,8 @@ private:
 
     std::vector<Collider*> m_colliders; // in the world, in the order they joined
     std::vector<RigidBody*> m_bodies;
-    std::map<PairKey, PairState> m_touching; // pairs touching after the last step
+    PairList m_touching; // pairs touching after the last step, sorted
+    PairList m_gathered; // this step's, swapped with m_touching once compared
     std::uint64_t m_pairUpdates = 0;
     std::vector<Ref<Component>> m_receivers; // of the reports being delivered
 };

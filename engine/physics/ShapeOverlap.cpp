@@ -4,9 +4,30 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletCollisionCommon.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace Engine::ShapeOverlap {
 
 namespace {
+
+// A box against a shape whose bounds, seen in the box's own frame, lie wholly inside or wholly
+// outside it needs no general solver: the usual case of a body lying in a large rest zone, checked
+// every step.
+std::optional<bool> BoxAnswer(const btConvexShape& box, const btTransform& boxPose, const btConvexShape& other,
+                              const btTransform& otherPose) {
+    if (box.getShapeType() != BOX_SHAPE_PROXYTYPE)
+        return std::nullopt;
+    const btVector3 half = static_cast<const btBoxShape&>(box).getHalfExtentsWithMargin();
+    btVector3 low, high;
+    other.getAabb(boxPose.inverseTimes(otherPose), low, high); // margin included
+    if (low.x() >= -half.x() && low.y() >= -half.y() && low.z() >= -half.z() && high.x() <= half.x() &&
+        high.y() <= half.y() && high.z() <= half.z())
+        return true;
+    if (!TestAabbAgainstAabb2(low, high, -half, half))
+        return false;
+    return std::nullopt;
+}
 
 bool ConvexOverlap(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b, const btTransform& poseB) {
     btVector3 lowA, highA, lowB, highB;
@@ -14,6 +35,10 @@ bool ConvexOverlap(const btConvexShape& a, const btTransform& poseA, const btCon
     b.getAabb(poseB, lowB, highB);
     if (!TestAabbAgainstAabb2(lowA, highA, lowB, highB))
         return false;
+    if (const auto answer = BoxAnswer(a, poseA, b, poseB))
+        return *answer;
+    if (const auto answer = BoxAnswer(b, poseB, a, poseA))
+        return *answer;
     // The distance is between the shapes' cores; their margins make up the rest of their size.
     btGjkEpaSolver2::sResults result;
     const btVector3 guess = poseB.getOrigin() - poseA.getOrigin();

@@ -16,10 +16,6 @@ Letterbox::Letterbox(glm::ivec2 screen, glm::ivec2 drawable, glm::ivec2 windowUn
     m_viewport = {origin.x, origin.y, size.x, size.y};
 }
 
-float Letterbox::screenPixelsPerPixel() const {
-    return static_cast<float>(m_screen.y) / static_cast<float>(m_viewport.w);
-}
-
 glm::vec2 Letterbox::Unclamped(glm::vec2 windowPoint) const {
     const glm::vec2 pixel = windowPoint * m_pixelsPerUnit;
     const glm::vec2 fromBottomLeft(pixel.x - static_cast<float>(m_viewport.x),

@@ -15,10 +15,7 @@ public:
 
     // Where the screen is drawn: x, y from the bottom left, width, height, in drawable pixels.
     glm::ivec4 viewport() const { return m_viewport; }
-    glm::ivec2 drawable() const { return m_drawable; }
     glm::vec2 windowUnits() const { return glm::vec2(m_drawable) / m_pixelsPerUnit; }
-    // Screen pixels per drawable pixel.
-    float screenPixelsPerPixel() const;
 
     // True when the window position falls on the screen, not on a bar.
     bool Contains(glm::vec2 windowPoint) const;

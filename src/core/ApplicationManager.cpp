@@ -1,5 +1,7 @@
+#include "content/GameAssets.h"
 #include "core/ApplicationManager.h"
 
+#include "content/GameAssetsLoader.h"
 #include "core/ApplicationHooks.h"
 #include "core/NicknameGenerator.h"
 
@@ -39,6 +41,14 @@ Detached& DetachedData() {
     return detached;
 }
 
+// What a test or tool put in place of the manager's own services.
+struct Services {
+    GameDatas* datas = nullptr;
+    GameConfig* config = nullptr;
+    GameAssets* assets = nullptr;
+};
+Services s_services;
+
 } // namespace
 
 ApplicationManager::ApplicationManager()
@@ -51,9 +61,38 @@ ApplicationManager::~ApplicationManager() {
 
 // ---------------------------------------------------------------------------- static access
 
-GameDatas& ApplicationManager::datas() { return s_singleton ? *s_singleton->m_gameDatas : DetachedData().datas; }
-GameConfig& ApplicationManager::config() { return s_singleton ? *s_singleton->m_gameConfig : DetachedData().config; }
-GameAssets* ApplicationManager::assets() { return s_singleton ? s_singleton->m_gameAssets : nullptr; }
+GameDatas& ApplicationManager::datas() {
+    if (s_services.datas)
+        return *s_services.datas;
+    return s_singleton ? *s_singleton->m_gameDatas : DetachedData().datas;
+}
+
+GameConfig& ApplicationManager::config() {
+    if (s_services.config)
+        return *s_services.config;
+    return s_singleton ? *s_singleton->m_gameConfig : DetachedData().config;
+}
+
+GameAssets& ApplicationManager::assets() {
+    if (s_services.assets)
+        return *s_services.assets;
+    if (s_singleton && s_singleton->m_gameAssets)
+        return *s_singleton->m_gameAssets;
+    // No catalogue was given: the built-in minimum keeps every operation safe.
+    static GameAssets fallback = GameAssetsLoader::Load(nullptr, nullptr, nullptr);
+    return fallback;
+}
+
+void ApplicationManager::UseServices(GameDatas* datas, GameConfig* config, GameAssets* assets) {
+    if (datas)
+        s_services.datas = datas;
+    if (config)
+        s_services.config = config;
+    if (assets)
+        s_services.assets = assets;
+}
+
+void ApplicationManager::ClearServices() { s_services = {}; }
 
 // ---------------------------------------------------------------------------- lifecycle
 

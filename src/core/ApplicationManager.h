@@ -33,12 +33,17 @@ public:
     ApplicationManager();
     ~ApplicationManager() override;
 
-    // Static access for every part of the game.
+    // Static access for every part of the game: the one way to the process-wide services. Before
+    // a manager exists the answers are defaults (and the built-in minimum catalogue).
     static ApplicationManager* singleton() { return s_singleton; }
     static bool isInitialized() { return s_singleton != nullptr; }
     static GameDatas& datas();
     static GameConfig& config();
-    static GameAssets* assets();
+    static GameAssets& assets();
+    // Tests and tools that run without a manager put their own services in its place; a null keeps
+    // the current one. Everything that asks the manager then sees them, screens and match alike.
+    static void UseServices(GameDatas* datas, GameConfig* config, GameAssets* assets);
+    static void ClearServices();
     static Engine::Component* currentSceneManager() { return s_currentSceneManager.get(); }
     static void SetCurrentSceneManager(Engine::Component* current) { s_currentSceneManager = current; }
     // The ICU identifier of the culture numbers are formatted in, like "fr_BE".

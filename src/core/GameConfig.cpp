@@ -108,10 +108,7 @@ void ReadGame(const Json& json, GameConfig::GameSettings& game) {
 
 } // namespace
 
-GameConfig::~GameConfig() {
-    if (m_engineRemoteListener)
-        ApplicationHooks::remoteSettingsUpdated.Remove(m_engineRemoteListener);
-}
+GameConfig::~GameConfig() = default;
 
 bool GameConfig::LoadAuthored(const std::filesystem::path& path) {
     const auto text = Engine::FileIO::ReadAll(path);
@@ -179,12 +176,9 @@ const std::vector<std::string>& GameConfig::RemoteKeys() {
 
 void GameConfig::Inititialize() {
     isInitialized = false;
-    std::weak_ptr<GameConfig*> alive = m_alive;
-    Moxitune::MXRemoteConfig::Callbacks().OnInitialized.Add([alive](bool) {
-        if (const auto self = alive.lock())
-            (*self)->OnRemoteSettingsUpdate();
-    });
-    if (application.enableRemoteSettings && !m_engineRemoteListener)
+    m_remoteConfigListener =
+        Moxitune::MXRemoteConfig::Callbacks().OnInitialized.Add([this](bool) { OnRemoteSettingsUpdate(); });
+    if (application.enableRemoteSettings && !m_engineRemoteListener.active())
         m_engineRemoteListener = ApplicationHooks::remoteSettingsUpdated.Add([this] { OnRemoteSettingsUpdate(); });
 }
 

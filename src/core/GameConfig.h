@@ -134,9 +134,9 @@ public:
 private:
     void ReadRemoteValues();
 
-    // The publisher's notification may outlive this object; its listener checks this token first.
-    std::shared_ptr<GameConfig*> m_alive = std::make_shared<GameConfig*>(this);
-    std::uint64_t m_engineRemoteListener = 0;
+    // Both notifications outlive the configuration; these end with it.
+    Engine::Subscription m_remoteConfigListener;
+    Engine::Subscription m_engineRemoteListener;
 };
 
 } // namespace Zibbet

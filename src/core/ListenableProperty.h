@@ -13,12 +13,14 @@ template <class T>
 class ListenableProperty {
 public:
     using Callback = std::function<void(T)>;
-    using ListenerId = typename Engine::Event<T>::ListenerId;
 
     explicit ListenableProperty(T value = T{}, Callback callback = nullptr) : m_value(std::move(value)) {
         if (callback)
-            m_onChanged.Add(std::move(callback));
+            m_ownListener = m_onChanged.Add(std::move(callback));
     }
+    // Listeners belong to this value, not to a copy of it.
+    ListenableProperty(const ListenableProperty&) = delete;
+    ListenableProperty& operator=(const ListenableProperty&) = delete;
 
     const T& value() const { return m_value; }
     void SetValue(T value) {
@@ -33,9 +35,8 @@ public:
     }
     operator const T&() const { return m_value; }
 
-    // A plain function is removed by the id it was added with; an object's member by the pair.
-    ListenerId AddListener(Callback callback) { return m_onChanged.Add(std::move(callback)); }
-    void RemoveListener(ListenerId id) { m_onChanged.Remove(id); }
+    // A plain function listens while its subscription lives; an object's member until removed by the pair.
+    Engine::Subscription AddListener(Callback callback) { return m_onChanged.Add(std::move(callback)); }
     template <class C>
     void AddListener(C* target, void (C::*method)(T)) {
         m_onChanged.Add(target, method);
@@ -50,6 +51,7 @@ public:
 private:
     T m_value;
     Engine::Event<T> m_onChanged;
+    Engine::Subscription m_ownListener;
 };
 
 } // namespace Zibbet::Utils

@@ -1,7 +1,8 @@
 #include "match/Character.h"
 
 #include "match/GameManager.h"
-#include "match/MatchServices.h"
+#include "content/GameAssets.h"
+#include "core/ApplicationManager.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
@@ -16,7 +17,7 @@ void Character::Init(bool isPlayer) {
     if (!m_cornBagParent)
         return;
     // The player holds the equipped bag; the opponent holds the opponent's bag model.
-    std::string bagTemplate = MatchServices::assets().enemyCornBagMesh;
+    std::string bagTemplate = ApplicationManager::assets().enemyCornBagMesh;
     if (isPlayer)
         if (GameManager* manager = GameManager::Instance())
             if (auto bag = manager->GetCurrentUnlockableContent(UnlockableContentType::BAG))

@@ -4,7 +4,8 @@
 #include "match/Character.h"
 #include "match/EnemyCornbagScript.h"
 #include "match/GameManager.h"
-#include "match/MatchServices.h"
+#include "content/GameAssets.h"
+#include "core/ApplicationManager.h"
 #include "match/OpponentRules.h"
 #include "match/PlayerCornbagScript.h"
 #include "match/SearchingCanvas.h"
@@ -22,15 +23,17 @@ namespace Zibbet {
 
 void ClassicLevel::Awake() {
     Level::Awake();
-    SearchingCanvas::OnEnemyFound.Add(this, &ClassicLevel::OnEnemyFound);
-    Cornbag::OnCornBagScoreAction.Add(this, &ClassicLevel::UpdateScore);
-    GameManager::EquipUnlockableContentAction.Add(this, &ClassicLevel::OnEquipUnlockableContent);
-    totalScore = {0, 0};
-    auto& datas = MatchServices::datas();
-    InstantiateEnemyBags(MatchServices::config().game.throwCount());
+    m_enemyFound = SearchingCanvas::OnEnemyFound.Add([this](SearchingCanvas* canvas) { OnEnemyFound(canvas); });
+    m_scoreReported = Cornbag::OnCornBagScoreAction.Add(
+        [this](int player, int bag, int score, glm::vec3 pos) { UpdateScore(player, bag, score, pos); });
+    m_contentEquipped = GameManager::EquipUnlockableContentAction.Add(
+        [this](UnlockableContentType type, int index) { OnEquipUnlockableContent(type, index); });
+    totalScore.Clear();
+    auto& datas = ApplicationManager::datas();
+    InstantiateEnemyBags(ApplicationManager::config().game.throwCount());
     m_levelDifficulty = GetDifficulty();
 
-    const int characters = static_cast<int>(MatchServices::assets().unlockableCharacterScriptableArray.size());
+    const int characters = static_cast<int>(ApplicationManager::assets().unlockableCharacterScriptableArray.size());
     m_opponentIndex = datas.totalLevelDoneCount() == 0 ? 1 : Engine::Random::Range(0, characters);
     if (GameManager* manager = GameManager::Instance())
         opponentCharacterDatas = manager->GetUnlockableContent(UnlockableContentType::CHARACTER, m_opponentIndex);
@@ -38,26 +41,15 @@ void ClassicLevel::Awake() {
     opponentRank = GenerateOpponentRank();
     if (opponentFederationNationIndex < 0)
         opponentFederationNationIndex =
-            Engine::Random::Range(0, static_cast<int>(MatchServices::assets().federationInfos.size()));
+            Engine::Random::Range(0, static_cast<int>(ApplicationManager::assets().federationInfos.size()));
     InstantiatePlayerCharacter();
     InstantiateOpponentCharacter();
     if (AnzuPanel)
         AnzuPanel->SetActive(true);
 }
 
-void ClassicLevel::OnDestroy() {
-    Level::OnDestroy();
-    SearchingCanvas::OnEnemyFound.Remove(this, &ClassicLevel::OnEnemyFound);
-    Cornbag::OnCornBagScoreAction.Remove(this, &ClassicLevel::UpdateScore);
-    GameManager::EquipUnlockableContentAction.Remove(this, &ClassicLevel::OnEquipUnlockableContent);
-}
-
 void ClassicLevel::UpdateScore(int playerIndex, int bagIndex, int score, glm::vec3 pos) {
-    if (playerIndex < 0)
-        return;
-    while (static_cast<int>(totalScore.size()) <= playerIndex)
-        totalScore.push_back(0);
-    totalScore[static_cast<std::size_t>(playerIndex)] += score;
+    totalScore.Report(playerIndex, bagIndex, score);
 }
 
 void ClassicLevel::OnEnemyFound(SearchingCanvas* canvas) {
@@ -77,21 +69,21 @@ void ClassicLevel::OnEquipUnlockableContent(UnlockableContentType type, int item
 }
 
 ClassicLevel::LevelDifficulty ClassicLevel::GetDifficulty() {
-    const auto& game = MatchServices::config().game;
-    return OpponentRules::ClassicDifficulty(MatchServices::datas().levelProgression(), game.cohortHighestDifficulty,
+    const auto& game = ApplicationManager::config().game;
+    return OpponentRules::ClassicDifficulty(ApplicationManager::datas().levelProgression(), game.cohortHighestDifficulty,
                                             game.cohortGameplayType);
 }
 
 int ClassicLevel::GenerateOpponentRank() {
-    return OpponentRules::DrawRank(m_levelDifficulty, MatchServices::datas().playerRank());
+    return OpponentRules::DrawRank(m_levelDifficulty, ApplicationManager::datas().playerRank());
 }
 
 ThrowType ClassicLevel::RandThrowType() {
-    if (MatchServices::datas().totalLevelDoneCount() < MatchServices::config().game.letWinCount)
+    if (ApplicationManager::datas().totalLevelDoneCount() < ApplicationManager::config().game.letWinCount)
         return GetThrowTypeToLetWin();
     GameManager* manager = GameManager::Instance();
     const int sum = manager ? manager->GetValueToRand(m_levelDifficulty) : 0;
-    const auto& table = MatchServices::config().game.DifficultyDatasArray;
+    const auto& table = ApplicationManager::config().game.DifficultyDatasArray;
     const auto index = static_cast<std::size_t>(m_levelDifficulty);
     if (sum <= 0 || index >= table.size())
         return ThrowType::Bad;
@@ -99,7 +91,7 @@ ThrowType ClassicLevel::RandThrowType() {
 }
 
 ThrowType ClassicLevel::GetThrowTypeToLetWin() {
-    const int lead = totalScore.size() >= 2 ? totalScore[0] - totalScore[1] : 0;
+    const int lead = totalScore.ReportedSum(ScoreTally::PLAYER) - totalScore.ReportedSum(ScoreTally::OPPONENT);
     return OpponentRules::ThrowTypeToLetWin(lead);
 }
 
@@ -108,8 +100,8 @@ void ClassicLevel::InstantiateEnemyBags(int count) {
         if (bag)
             Engine::Destroy(bag->gameObject());
     m_enemyCornbagArray.clear();
-    const int fxCount = static_cast<int>(MatchServices::assets().unlockableFxScriptableArray.size());
-    const int fxIndex = MatchServices::datas().totalLevelDoneCount() == 0 ? 1 : Engine::Random::Range(0, fxCount);
+    const int fxCount = static_cast<int>(ApplicationManager::assets().unlockableFxScriptableArray.size());
+    const int fxIndex = ApplicationManager::datas().totalLevelDoneCount() == 0 ? 1 : Engine::Random::Range(0, fxCount);
     GameManager* manager = GameManager::Instance();
     m_opponentFx = manager ? manager->GetUnlockableContent(UnlockableContentType::FX, fxIndex) : nullptr;
     m_enemyCornbagQueue.clear();
@@ -185,7 +177,7 @@ Engine::Routine ClassicLevel::ActivateCornBagCR(Cornbag* bag, bool opponentThrow
     SetHUDFocusAction.Invoke(1 - s, false, 0.0f);
     SetBagFocusAction.Invoke(1 - s, -1);
     if (opponentThrows) {
-        const glm::vec2 range = MatchServices::config().game.botThrowDelayRnd();
+        const glm::vec2 range = ApplicationManager::config().game.botThrowDelayRnd();
         StartRoutine(EnemyPlayCR(static_cast<EnemyCornbagScript*>(bag), Engine::Random::Range(range.x, range.y)));
     }
 }
@@ -242,7 +234,7 @@ void ClassicLevel::OnLevelEndFadeInFinished() {
 void ClassicLevel::Retry() {
     if (m_levelDifficulty != LevelDifficulty::VeryEasy)
         m_levelDifficulty = static_cast<LevelDifficulty>(static_cast<int>(m_levelDifficulty) - 1);
-    InstantiateEnemyBags(MatchServices::config().game.throwCount());
+    InstantiateEnemyBags(ApplicationManager::config().game.throwCount());
     SetPriority(m_vCamPlayers, 0);
     Level::Retry();
 }
@@ -252,8 +244,8 @@ void ClassicLevel::OnLevelWon() {
         playerCharacter->LaunchWinAnimation();
     if (opponentCharacter)
         opponentCharacter->LaunchLooseAnimation();
-    auto& datas = MatchServices::datas();
-    datas.SetPlayerRank(datas.playerRank() + static_cast<std::uint64_t>(std::max(0, MatchServices::config().game.classicRankGain)));
+    auto& datas = ApplicationManager::datas();
+    datas.SetPlayerRank(datas.playerRank() + static_cast<std::uint64_t>(std::max(0, ApplicationManager::config().game.classicRankGain)));
 }
 
 void ClassicLevel::OnLevelFailed() {

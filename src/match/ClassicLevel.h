@@ -3,6 +3,7 @@
 #include "content/UnlockableContentScriptable.h"
 #include "match/Level.h"
 #include "match/LevelDifficulty.h"
+#include "match/ScoreTally.h"
 #include "match/ThrowType.h"
 
 #include <deque>
@@ -36,7 +37,9 @@ public:
     std::string opponentName;
     int opponentRank = 0;
     int opponentFederationNationIndex = -1;
-    std::vector<int> totalScore{0, 0};
+    // Every score report of both sides since the level was created (a retry keeps it): the
+    // let-win rule reads its running sums.
+    ScoreTally totalScore;
 
     LevelDifficulty levelDifficulty() const { return m_levelDifficulty; }
     int opponentIndex() const { return m_opponentIndex; }
@@ -63,7 +66,6 @@ public:
     void OnLevelFailed() override;
 
     void Awake() override;
-    void OnDestroy() override;
 
 protected:
     LevelDifficulty m_levelDifficulty = LevelDifficulty::VeryEasy;
@@ -77,6 +79,9 @@ private:
     std::deque<Engine::Ref<EnemyCornbagScript>> m_enemyCornbagQueue;
     int m_opponentIndex = 0;
     UnlockableContentPtr m_opponentFx;
+    Engine::Subscription m_enemyFound;
+    Engine::Subscription m_scoreReported;
+    Engine::Subscription m_contentEquipped;
 };
 
 } // namespace Zibbet

@@ -1,6 +1,6 @@
 #include "match/Cornbag.h"
 
-#include "match/MatchServices.h"
+#include "core/ApplicationManager.h"
 #include "match/BagCamera.h"
 #include "match/GameManager.h"
 #include "engine/platform/Haptics.h"
@@ -33,7 +33,7 @@ BagCamera* CurrentBagCamera() {
 bool Cornbag::ThrowWithInput(glm::vec2 swipeDirection, float timeInterval, bool isPlayer) {
     if (BagCamera* camera = CurrentBagCamera())
         camera->Throw();
-    const auto& game = MatchServices::config().game;
+    const auto& game = ApplicationManager::config().game;
     const glm::vec3 force = ThrowFormula::Force(swipeDirection, timeInterval, game.cohortControlType,
                                                 {m_throwForceX, m_throwForceY, m_throwForceZ});
     if (m_rb)
@@ -72,7 +72,7 @@ void Cornbag::EvaluateRest() {
         return;
     if (!m_landed) {
         m_landed = true;
-        OnCornbagLanded.Invoke(this, IsPlayerBag(), MatchServices::config().game.timeBetweenThrow());
+        OnCornbagLanded.Invoke(this, IsPlayerBag(), ApplicationManager::config().game.timeBetweenThrow());
     }
     m_scored = true;
 
@@ -89,7 +89,7 @@ void Cornbag::EvaluateRest() {
         const int score = ScoringZones::PlateScore(onBoard.x, onBoard.y);
         if (score == ScoringZones::HOLE) {
             Engine::Haptics::Play(Engine::HapticPattern::Success);
-            auto& datas = MatchServices::datas();
+            auto& datas = ApplicationManager::datas();
             datas.SetCornholeCount(datas.cornholeCount() + 1);
         }
         onlyOnce = true;

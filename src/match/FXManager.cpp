@@ -2,7 +2,7 @@
 
 #include "match/GameManager.h"
 #include "match/Level.h"
-#include "match/MatchServices.h"
+#include "core/ApplicationManager.h"
 #include "match/ThrowEffect.h"
 
 #include "engine/camera/Camera.h"
@@ -128,14 +128,14 @@ void FXManager::OnDestroy() {
 }
 
 void FXManager::FadeIn() {
-    m_duration = MatchServices::config().game.fadeTransitionDuration;
+    m_duration = ApplicationManager::config().game.fadeTransitionDuration;
     m_visible = true;
     m_direction = Direction::Covering;
     ShowCover();
 }
 
 void FXManager::FadeOut() {
-    m_duration = MatchServices::config().game.fadeTransitionDuration;
+    m_duration = ApplicationManager::config().game.fadeTransitionDuration;
     m_direction = Direction::Uncovering;
 }
 

@@ -1,15 +1,17 @@
 #include "match/GameManager.h"
 
+#include "core/ApplicationHooks.h"
+#include "content/GameAssets.h"
+#include "core/ApplicationManager.h"
 #include "match/AttributionMilestones.h"
 #include "match/ClassicLevel.h"
-#include "engine/platform/Haptics.h"
 #include "match/Level.h"
 #include "match/FXManager.h"
-#include "match/MatchServices.h"
 
 #include "publisher/analytics/MXAnalytics.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Haptics.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 
@@ -37,8 +39,8 @@ void GameManager::Awake() {
 // ------------------------------------------------------------------------------------ level flow
 
 int GameManager::LoadNextLevel() {
-    auto& datas = MatchServices::datas();
-    const auto& levels = MatchServices::assets().Levels(MatchServices::config().game.cohortGameplayType);
+    auto& datas = ApplicationManager::datas();
+    const auto& levels = ApplicationManager::assets().Levels(ApplicationManager::config().game.cohortGameplayType);
     const int count = static_cast<int>(levels.size());
     if (count == 0) {
         Engine::Log::Error("GameManager - no campaign level to load");
@@ -51,7 +53,7 @@ int GameManager::LoadNextLevel() {
 }
 
 void GameManager::LoadLevel(int levelIndex) {
-    const auto& levels = MatchServices::assets().Levels(MatchServices::config().game.cohortGameplayType);
+    const auto& levels = ApplicationManager::assets().Levels(ApplicationManager::config().game.cohortGameplayType);
     if (levelIndex < 0 || levelIndex >= static_cast<int>(levels.size())) {
         Engine::Log::Error("GameManager - level index " + std::to_string(levelIndex) + " is outside the campaign");
         return;
@@ -108,7 +110,7 @@ void GameManager::LevelWon() {
         Engine::Log::Warning("GameManager - LevelWon without a level");
         return;
     }
-    auto& datas = MatchServices::datas();
+    auto& datas = ApplicationManager::datas();
     const int levelsDone = datas.totalLevelDoneCount();
     if (AttributionMilestones::isFirstConnection && AttributionMilestones::isFirstConnection()) {
         if (levelsDone == AttributionMilestones::FSLevelsPlayed5)
@@ -162,7 +164,7 @@ void GameManager::LevelFailed() {
         Moxitune::MXAnalytics::NewDesignEvent("TournamentLost", static_cast<float>(FederationIndexOf(level)));
     else
         Moxitune::MXAnalytics::NewProgressionEvent(Moxitune::Analytics::LevelStatus::Fail,
-                                                   std::to_string(MatchServices::datas().totalLevelDoneCount()), "", -1);
+                                                   std::to_string(ApplicationManager::datas().totalLevelDoneCount()), "", -1);
     level->OnLevelFailed();
     Engine::Haptics::Play(Engine::HapticPattern::Failure);
 }
@@ -173,7 +175,7 @@ int GameManager::GetValueToRand(LevelDifficulty levelDifficulty) {
         return 0;
     int& cached = m_valueToRandByDifficulty[static_cast<std::size_t>(d)];
     if (cached == 0) {
-        const auto& table = MatchServices::config().game.DifficultyDatasArray;
+        const auto& table = ApplicationManager::config().game.DifficultyDatasArray;
         if (d < static_cast<int>(table.size()))
             for (int weight : table[static_cast<std::size_t>(d)].throwChance)
                 cached += weight;
@@ -184,11 +186,11 @@ int GameManager::GetValueToRand(LevelDifficulty levelDifficulty) {
 // ------------------------------------------------------------------------------ unlockable content
 
 const UnlockableContentArray& GameManager::GetUnlockableContentArray(UnlockableContentType type) {
-    return MatchServices::assets().Catalogue(type);
+    return ApplicationManager::assets().Catalogue(type);
 }
 
 std::vector<std::int32_t>& GameManager::GetUnlockableContentSaveArray(UnlockableContentType type) {
-    auto& datas = MatchServices::datas();
+    auto& datas = ApplicationManager::datas();
     switch (type) {
     case UnlockableContentType::BOARD: return datas.unlockedBoards();
     case UnlockableContentType::CHARACTER: return datas.unlockedCharacters();
@@ -209,7 +211,7 @@ UnlockableContentPtr GameManager::GetUnlockableContent(UnlockableContentType typ
 }
 
 UnlockableContentPtr GameManager::GetCurrentUnlockableContent(UnlockableContentType type) const {
-    const auto& datas = MatchServices::datas();
+    const auto& datas = ApplicationManager::datas();
     switch (type) {
     case UnlockableContentType::BOARD: return GetUnlockableContent(type, datas.selectedBoard());
     case UnlockableContentType::CHARACTER: return GetUnlockableContent(type, datas.selectedCharacter());
@@ -219,7 +221,7 @@ UnlockableContentPtr GameManager::GetCurrentUnlockableContent(UnlockableContentT
 }
 
 void GameManager::SetCurrentUnlockableContent(UnlockableContentType type, int index) {
-    auto& datas = MatchServices::datas();
+    auto& datas = ApplicationManager::datas();
     switch (type) {
     case UnlockableContentType::BOARD: datas.SetSelectedBoard(index); break;
     case UnlockableContentType::CHARACTER: datas.SetSelectedCharacter(index); break;
@@ -333,13 +335,28 @@ bool GameManager::UnlockContent(const UnlockableContentScriptable* content) {
 }
 
 void GameManager::UnlockVIPContent() {
-    for (const auto& content : MatchServices::assets().onVIPBoughtUnlockableContentScriptableArray)
+    for (const auto& content : ApplicationManager::assets().onVIPBoughtUnlockableContentScriptableArray)
         UnlockContent(content.get());
+}
+
+void GameManager::InstallApplicationHooks() {
+    ApplicationHooks::unlockVipContent = [] { UnlockVIPContent(); };
+    ApplicationHooks::catalogueSizes = [] {
+        const GameAssets& catalogue = ApplicationManager::assets();
+        CatalogueSizes sizes;
+        sizes.bags = static_cast<int>(catalogue.unlockableBagScriptableArray.size());
+        sizes.boards = static_cast<int>(catalogue.unlockableBoardScriptableArray.size());
+        sizes.characters = static_cast<int>(catalogue.unlockableCharacterScriptableArray.size());
+        sizes.fxs = static_cast<int>(catalogue.unlockableFxScriptableArray.size());
+        sizes.federations = static_cast<int>(catalogue.federationInfos.size());
+        sizes.nations = static_cast<int>(catalogue.nationInfos.size());
+        return sizes;
+    };
 }
 
 void GameManager::UnlockAllContent() {
     Engine::Log::Info("unlock all content !!!");
-    auto& datas = MatchServices::datas();
+    auto& datas = ApplicationManager::datas();
     datas.SetUnlockedBags(GetSaveArrayWithAllContent(UnlockableContentType::BAG));
     datas.SetUnlockedBoards(GetSaveArrayWithAllContent(UnlockableContentType::BOARD));
     datas.SetUnlockedCharacters(GetSaveArrayWithAllContent(UnlockableContentType::CHARACTER));
@@ -366,7 +383,7 @@ UnlockableContentPtr GameManager::NextUnlockableContent(UnlockableContentType ty
 }
 
 UnlockableContentPtr GameManager::NextVipUnlockableContent(UnlockableContentPtr& vipUnlockableContent) const {
-    const auto& series = MatchServices::assets().onWeeklyVIPUnlockableContentScriptableArray;
+    const auto& series = ApplicationManager::assets().onWeeklyVIPUnlockableContentScriptableArray;
     vipUnlockableContent = series.empty() ? nullptr : series.front();
     for (const auto& content : series)
         if (!IsContentUnlocked(content.get())) {

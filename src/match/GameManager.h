@@ -63,6 +63,8 @@ public:
     static bool UnlockContent(UnlockableContentType type, int index);
     static bool UnlockContent(const UnlockableContentScriptable* content);
     static void UnlockVIPContent();
+    // Lets the application core grant the start-up VIP items and count the catalogue.
+    static void InstallApplicationHooks();
     void UnlockAllContent();
     std::vector<std::int32_t> GetSaveArrayWithAllContent(UnlockableContentType type) const;
     UnlockableContentPtr NextUnlockableContent(UnlockableContentType type, UnlockableContentPtr& unlockableContent) const;

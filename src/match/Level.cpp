@@ -2,7 +2,7 @@
 
 #include "match/BagCamera.h"
 #include "match/GameManager.h"
-#include "match/MatchServices.h"
+#include "core/ApplicationManager.h"
 #include "match/PlayerCornbagScript.h"
 #include "match/FXManager.h"
 
@@ -20,7 +20,8 @@ namespace Zibbet {
 void Level::Awake() {
     if (Engine::Camera* main = Engine::Camera::main())
         m_camBrain = main->GetComponent<Engine::CameraBrain>();
-    Cornbag::OnCornbagLanded.Add(this, &Level::NextTurn);
+    m_bagLanded = Cornbag::OnCornbagLanded.Add(
+        [this](Cornbag* bag, bool playerThrowed, float delay) { NextTurn(bag, playerThrowed, delay); });
     auto& scene = Engine::RenderSettings::Current();
     scene.skybox = true;
     scene.skyTop = glm::vec3(m_skyBoxMaterial.skyTopColor);
@@ -32,12 +33,11 @@ void Level::Awake() {
 }
 
 void Level::OnDestroy() {
-    Cornbag::OnCornbagLanded.Remove(this, &Level::NextTurn);
     FXManager::onFadeInFinishedAction.RemoveTarget(this);
 }
 
 void Level::StartGame() {
-    auto& game = MatchServices::config().game;
+    auto& game = ApplicationManager::config().game;
     game.isGamePlayState = true;
     SendStartEvent();
     InstantiatePlayerBags(game.throwCount());
@@ -50,7 +50,7 @@ void Level::StartGame() {
 
 void Level::SendStartEvent() {
     Moxitune::MXAnalytics::NewProgressionEvent(Moxitune::Analytics::LevelStatus::Start,
-                                               std::to_string(MatchServices::datas().totalLevelDoneCount()), "", -1);
+                                               std::to_string(ApplicationManager::datas().totalLevelDoneCount()), "", -1);
 }
 
 void Level::OnLevelStartFadeInFinished() {
@@ -66,7 +66,7 @@ Engine::Routine Level::DOFadeCameraCR() {
 }
 
 void Level::Retry() {
-    const auto& game = MatchServices::config().game;
+    const auto& game = ApplicationManager::config().game;
     InstantiatePlayerBags(game.throwCount());
     if (bagCamera)
         bagCamera->ResetCamera();
@@ -152,7 +152,7 @@ void Level::InstantiatePlayerBoard() {
     m_currentBoard.Reset();
     // The large board's holder is placed before the board is built: colliders take their size
     // from the scale they are created with.
-    if (MatchServices::config().game.cohortBoardSize == 1 && m_boardMeshParent && m_boardMeshParent->parent()) {
+    if (ApplicationManager::config().game.cohortBoardSize == 1 && m_boardMeshParent && m_boardMeshParent->parent()) {
         Engine::Transform& holder = *m_boardMeshParent->parent();
         const glm::vec3 position = holder.localPosition();
         holder.SetLocalPosition({position.x, position.y, 9.5f});

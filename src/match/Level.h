@@ -93,6 +93,9 @@ protected:
     std::deque<Engine::Ref<PlayerCornbagScript>> m_playerCornbagQueue;
     Engine::Ref<Engine::GameObject> m_currentBoard;
     Engine::Ref<Cornbag> m_actualCornbag;
+
+private:
+    Engine::Subscription m_bagLanded;
 };
 
 } // namespace Zibbet

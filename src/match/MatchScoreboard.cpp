@@ -6,8 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <numeric>
-
 namespace Zibbet {
 
 namespace {
@@ -33,34 +31,16 @@ const char* DifficultyName(LevelDifficulty difficulty) {
 
 MatchScoreboard::MatchScoreboard() {
     m_scoreListener = Cornbag::OnCornBagScoreAction.Add(
-        [this](int player, int bag, int points, glm::vec3) { m_bags[Side(player)][bag] = points; });
+        [this](int player, int bag, int points, glm::vec3) { m_tally.Report(player, bag, points); });
     m_focusListener = Level::SetHUDFocusAction.Add([this](int player, bool focused, float) {
         if (focused)
-            m_focused = Side(player);
+            m_focused = player == 0 ? 0 : 1;
     });
     m_finishListener = Level::OnMatchFinished.Add([this] { m_finished = true; });
 }
 
-MatchScoreboard::~MatchScoreboard() {
-    Cornbag::OnCornBagScoreAction.Remove(m_scoreListener);
-    Level::SetHUDFocusAction.Remove(m_focusListener);
-    Level::OnMatchFinished.Remove(m_finishListener);
-}
-
-std::vector<int> MatchScoreboard::bagScores(int player) const {
-    std::vector<int> scores;
-    for (const auto& [bag, points] : m_bags[Side(player)])
-        scores.push_back(points);
-    return scores;
-}
-
-int MatchScoreboard::total(int player) const {
-    const auto scores = bagScores(player);
-    return std::accumulate(scores.begin(), scores.end(), 0);
-}
-
 void MatchScoreboard::Reset() {
-    m_bags = {};
+    m_tally.Clear();
     m_focused = NO_TURN;
     m_finished = false;
 }

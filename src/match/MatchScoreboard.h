@@ -1,8 +1,9 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <map>
+#include "match/ScoreTally.h"
+
+#include "engine/core/Subscription.h"
+
 #include <string>
 #include <vector>
 
@@ -15,31 +16,31 @@ class Level;
 class MatchScoreboard {
 public:
     MatchScoreboard();
-    ~MatchScoreboard();
     MatchScoreboard(const MatchScoreboard&) = delete;
     MatchScoreboard& operator=(const MatchScoreboard&) = delete;
 
     // In bag order; a bag that reports again (knocked by a later throw) keeps only its last score.
-    std::vector<int> bagScores(int player) const;
-    int total(int player) const;
+    std::vector<int> bagScores(int player) const { return m_tally.BagScores(player); }
+    int total(int player) const { return m_tally.Total(player); }
+    const ScoreTally& tally() const { return m_tally; }
     // The side whose turn is open, or NO_TURN before the first turn of the match.
     int focusedPlayer() const { return m_focused; }
     static constexpr int NO_TURN = -1;
     bool finished() const { return m_finished; }
+    // A tie goes to the player.
+    bool playerWon() const { return m_tally.PlayerWins(); }
     void Reset();
 
     // One JSON object (a single line) describing the finished match, as the HUD decided it.
     std::string ReportLine(int levelIndex, const Level* level, bool won) const;
 
 private:
-    static int Side(int player) { return player == 0 ? 0 : 1; }
-
-    std::array<std::map<int, int>, 2> m_bags; // bag id to its points
+    ScoreTally m_tally;
     int m_focused = NO_TURN;
     bool m_finished = false;
-    std::uint64_t m_scoreListener = 0;
-    std::uint64_t m_focusListener = 0;
-    std::uint64_t m_finishListener = 0;
+    Engine::Subscription m_scoreListener;
+    Engine::Subscription m_focusListener;
+    Engine::Subscription m_finishListener;
 };
 
 } // namespace Zibbet

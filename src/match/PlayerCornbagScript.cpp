@@ -1,6 +1,6 @@
 #include "match/PlayerCornbagScript.h"
 
-#include "match/MatchServices.h"
+#include "core/ApplicationManager.h"
 #include "match/GameManager.h"
 #include "engine/platform/Haptics.h"
 #include "match/SwipeRules.h"
@@ -51,7 +51,7 @@ void PlayerCornbagScript::SetupLastTouch(glm::vec2 inputPos) {
     m_touchTimeFinish = static_cast<float>(Engine::Time::time());
     m_timeInterval = m_touchTimeFinish - m_touchTimeStart;
     const auto outcome = SwipeRules::Judge(m_startTouchPos, m_endTouchPos, m_timeInterval,
-                                           MatchServices::config().game.cohortControlType,
+                                           ApplicationManager::config().game.cohortControlType,
                                            Engine::Input::screenSize());
     if (!outcome.swipe) {
         const bool tooSlow = outcome.rejection == SwipeRules::Rejection::TooSlow;
@@ -70,7 +70,7 @@ void PlayerCornbagScript::SetupLastTouch(glm::vec2 inputPos) {
                   m_timeInterval);
     Engine::Log::Info(line);
     ThrowWithInput(m_swipeDirection, m_timeInterval, false);
-    auto& datas = MatchServices::datas();
+    auto& datas = ApplicationManager::datas();
     datas.SetThrowCount(datas.throwCount() + 1);
     if (GameManager* manager = GameManager::Instance())
         manager->canInput = false;

@@ -1,7 +1,7 @@
 #include "match/SearchingCanvas.h"
 
 #include "match/ClassicLevel.h"
-#include "match/MatchServices.h"
+#include "core/ApplicationManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -40,7 +40,7 @@ Engine::Routine SearchingCanvas::SearchCR() {
     m_searchingAlpha = 1.0f;
     m_pulseTime = 0.0f;
     m_searching = true;
-    const glm::vec2 range = MatchServices::config().game.searchDelayRnd;
+    const glm::vec2 range = ApplicationManager::config().game.searchDelayRnd;
     float wait = Engine::Random::Range(range.x, range.y);
     while (wait > 0.0f) {
         co_await Engine::NextFrame();

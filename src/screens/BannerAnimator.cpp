@@ -3,7 +3,8 @@
 #include "content/ItemIconFactory.h"
 #include "match/ClassicLevel.h"
 #include "match/GameManager.h"
-#include "match/MatchServices.h"
+#include "content/GameAssets.h"
+#include "core/ApplicationManager.h"
 #include "screens/HudStyle.h"
 #include "ui/UILayout.h"
 
@@ -118,8 +119,8 @@ Engine::Routine BannerAnimator::ShowBannerCR(bool isPlayerTurn) {
     const auto* level = manager ? dynamic_cast<const ClassicLevel*>(manager->CurrentLevel()) : nullptr;
     UnlockableContentPtr character;
     if (isPlayerTurn) {
-        const auto& characters = MatchServices::assets().unlockableCharacterScriptableArray;
-        const auto selected = static_cast<std::size_t>(std::max(0, MatchServices::datas().selectedCharacter()));
+        const auto& characters = ApplicationManager::assets().unlockableCharacterScriptableArray;
+        const auto selected = static_cast<std::size_t>(std::max(0, ApplicationManager::datas().selectedCharacter()));
         if (selected < characters.size())
             character = characters[selected];
     } else if (level) {

@@ -91,7 +91,12 @@ void EndMatchPopup::SetCanClick(bool value) {
 
 void EndMatchPopup::Awake() {
     AClosablePopup::Awake();
-    // A three-bag match shows three columns.
+    ShowThrowColumns();
+}
+
+// A three-bag match shows three columns. Read again for each match: the bag count is a remote
+// value that may arrive after the screens are made.
+void EndMatchPopup::ShowThrowColumns() {
     const int throwCount = ApplicationManager::config().game.throwCount();
     for (ScoreTexts* table : {&m_playerScoreTexts, &m_enemyScoreTexts, &m_tournamentPlayerScoreTexts,
                               &m_tournamentEnemyScoreTexts})
@@ -126,7 +131,7 @@ bool EndMatchPopup::IsTournamentMatch() {
 
 const FederationInfo* EndMatchPopup::TournamentOpponent() {
     const ClassicLevel* level = CurrentMatch();
-    const GameAssets* assets = ApplicationManager::assets();
+    const GameAssets* assets = &ApplicationManager::assets();
     if (!level || !assets)
         return nullptr;
     const auto& infos = ApplicationManager::datas().tournamentModeIsInternational() ? assets->nationInfos
@@ -164,6 +169,7 @@ void EndMatchPopup::SetScoresAndNameTxt(ScoreTexts& playerTexts, ScoreTexts& ene
 
 void EndMatchPopup::ShowHeader(bool tournament, const std::vector<int>& playerScores,
                                const std::vector<int>& enemyScores) {
+    ShowThrowColumns();
     if (m_topClassicContainer)
         m_topClassicContainer->SetActive(!tournament);
     if (m_topTournamentContainer)

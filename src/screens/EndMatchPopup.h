@@ -89,6 +89,7 @@ protected:
                                            const std::string& tournamentTitle, const glm::vec4& ribbon);
 
 private:
+    void ShowThrowColumns();
     void BuildHeader(Zibbet::UI::UILayout& parent, const std::string& name, const std::string& title,
                      const glm::vec4& ribbon, bool tournament);
     void BuildScoreTable(Zibbet::UI::UILayout& card, ScoreTexts& playerTexts, ScoreTexts& enemyTexts);

@@ -30,7 +30,7 @@ void EndMatchSampleStage::Show(Sample sample, MainSceneUIManager& ui) {
 
 Engine::Routine EndMatchSampleStage::Open(Sample sample, MainSceneUIManager* ui) {
     GameManager* manager = GameManager::Instance();
-    const GameAssets* assets = ApplicationManager::assets();
+    const GameAssets* assets = &ApplicationManager::assets();
     if (!manager || !assets) {
         Engine::Log::Warning("EndMatchSampleStage - the samples need the game manager and the catalogue");
         co_return;

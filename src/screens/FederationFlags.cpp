@@ -46,10 +46,10 @@ std::shared_ptr<Engine::UI::Sprite> FederationFlags::Sprite(const FederationInfo
 }
 
 const FederationInfo* FederationFlags::Find(int index, bool nation) {
-    const GameAssets* assets = ApplicationManager::assets();
-    if (!assets || index < 0)
+    if (index < 0)
         return nullptr;
-    const auto& list = nation ? assets->nationInfos : assets->federationInfos;
+    const GameAssets& assets = ApplicationManager::assets();
+    const auto& list = nation ? assets.nationInfos : assets.federationInfos;
     return index < static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(index)] : nullptr;
 }
 

@@ -1,19 +1,18 @@
 #include "screens/GamePanel.h"
 
-#include "screens/LosePopup.h"
-#include "screens/WinPopup.h"
-
 #include "match/ClassicLevel.h"
 #include "match/Cornbag.h"
 #include "match/GameManager.h"
 #include "match/Level.h"
-#include "match/MatchServices.h"
+#include "core/ApplicationManager.h"
 #include "match/SearchingCanvas.h"
 #include "screens/BannerAnimator.h"
 #include "screens/HudStyle.h"
+#include "screens/LosePopup.h"
 #include "screens/PerfectBanner.h"
 #include "screens/PlayerInfo.h"
 #include "screens/ScoreFeedback.h"
+#include "screens/WinPopup.h"
 #include "ui/AUIManager.h"
 #include "ui/UILayout.h"
 #include "ui/UITweens.h"
@@ -75,7 +74,7 @@ void GamePanel::BuildLayout(UILayout& layout) {
         UILayout block = safe.Child(isPlayer ? "PlayerInfo" : "OpponentInfo");
         block.Place({isPlayer ? 0.0f : 1.0f, 1.0f}, {0.0f, -150.0f}, {600.0f, 330.0f});
         auto& info = block.object().AddComponent<PlayerInfo>();
-        info.BuildLayout(block, isPlayer, std::max(4, MatchServices::config().game.throwCount()));
+        info.BuildLayout(block, isPlayer, std::max(4, ApplicationManager::config().game.throwCount()));
         m_playerInfos[static_cast<std::size_t>(player)] = &info;
         m_playerInfoRects[static_cast<std::size_t>(player)] = &block.rect();
     }
@@ -170,7 +169,7 @@ void GamePanel::ShowHUD() {
     }
     if (GameManager* manager = GameManager::Instance())
         manager->canInput = false;
-    GameDatas& datas = MatchServices::datas();
+    GameDatas& datas = ApplicationManager::datas();
     if (m_levelText)
         m_levelText->text = "LEVEL " + std::to_string(datas.totalLevelDoneCount() + 1);
     const auto* classic = dynamic_cast<const ClassicLevel*>(CurrentLevel());
@@ -217,7 +216,7 @@ Engine::Routine GamePanel::FocusCR(int player, bool focus, float delay) {
     if (m_banner)
         m_banner->ShowBanner(player == 0);
     if (player == 1) {
-        MatchServices::datas().SetHaveCompleteTutorial(true);
+        ApplicationManager::datas().SetHaveCompleteTutorial(true);
         co_return;
     }
     if (IsRoutineRunning(m_hintRoutine))
@@ -240,7 +239,7 @@ Engine::Routine GamePanel::HintCR() {
         m_timeWithoutInput = 0.0f;
         auto lifted = Engine::WaitUntil([] { return !IsTouchingInput(); });
         co_await lifted;
-        const float timeToTutorial = MatchServices::config().game.timeToTutorial;
+        const float timeToTutorial = ApplicationManager::config().game.timeToTutorial;
         while (m_timeWithoutInput < timeToTutorial && InputOpen() && TutorialDone()) {
             co_await Engine::NextFrame();
             m_timeWithoutInput += Engine::Time::deltaTime();
@@ -263,7 +262,7 @@ bool GamePanel::InputOpen() {
     return manager && manager->canInput;
 }
 
-bool GamePanel::TutorialDone() { return MatchServices::datas().haveCompleteTutorial(); }
+bool GamePanel::TutorialDone() { return ApplicationManager::datas().haveCompleteTutorial(); }
 
 // ---------------------------------------------------------------------------- scores
 
@@ -315,7 +314,7 @@ void GamePanel::OnMatchFinished() {
     PlayerInfo* opponent = playerInfo(1);
     if (!player || !opponent)
         return;
-    GameDatas& datas = MatchServices::datas();
+    GameDatas& datas = ApplicationManager::datas();
     const int playerTotal = player->GetTotalScore();
     datas.SetTotalScore(datas.totalScore() + static_cast<std::uint64_t>(std::max(0, playerTotal)));
     const bool won = playerTotal >= opponent->GetTotalScore(); // a tie goes to the player
@@ -335,22 +334,25 @@ void GamePanel::OnMatchFinished() {
     OpenResultPopup(won);
     if (tournament)
         datas.SetTournamentDoneCount(datas.tournamentDoneCount() + 1);
-    MatchServices::config().game.isGamePlayState = false;
+    ApplicationManager::config().game.isGamePlayState = false;
 }
 
-// The result popup learns both sides' bag scores: they decide its buttons and its header.
+// The result popups get both sides' points of every bag; a scene without them goes on.
 void GamePanel::OpenResultPopup(bool won) {
     Zibbet::UI::AUIManager* ui = UIManager();
     if (!ui)
         return;
-    const std::vector<int> playerScores = playerInfo(0) ? playerInfo(0)->GetAllScores() : std::vector<int>{};
-    const std::vector<int> enemyScores = playerInfo(1) ? playerInfo(1)->GetAllScores() : std::vector<int>{};
-    if (won) {
-        if (auto* popup = ui->OpenPopup<WinPopup>())
-            popup->Init(playerScores, enemyScores);
-    } else if (auto* popup = ui->OpenPopup<LosePopup>()) {
-        popup->Init(playerScores, enemyScores);
+    const std::vector<int> playerScores = playerInfo(0)->GetAllScores();
+    const std::vector<int> enemyScores = playerInfo(1)->GetAllScores();
+    const Zibbet::UI::UIType type = won ? Zibbet::UI::UIType(typeid(WinPopup)) : Zibbet::UI::UIType(typeid(LosePopup));
+    if (!ui->popups().contains(type)) {
+        Engine::Log::Error("MainSceneUIManager - no " + Zibbet::UI::UITypeName(type) + " registered");
+        return;
     }
+    if (won)
+        dynamic_cast<WinPopup&>(*ui->OpenPopup(type)).Init(playerScores, enemyScores);
+    else
+        dynamic_cast<LosePopup&>(*ui->OpenPopup(type)).Init(playerScores, enemyScores);
 }
 
 } // namespace Zibbet::Scene::MainScene::UI

@@ -278,7 +278,7 @@ void MainPanel::Awake() {
     m_tournamentBtn->onClick.Add(this, &MainPanel::OnClickTournamentBtn);
     m_settingsBtn->onClick.Add(this, &MainPanel::OnClickSettings);
     if (auto* daily = dailyRewardButton ? dailyRewardButton->GetComponent<PushButton>() : nullptr)
-        daily->onClick.Add([this] {
+        m_dailyClick = daily->onClick.Add([this] {
             if (dailyRewardinterface)
                 dailyRewardinterface->OnClickShowDailyReward();
         });
@@ -384,10 +384,11 @@ void MainPanel::Init() {
     m_unlockTournamentPS->Stop(true);
 
     LevelType type = LevelType::BaseLevel;
-    if (const GameAssets* assets = ApplicationManager::assets(); assets && next >= 0) {
-        const auto& levels = assets->Levels(game.cohortGameplayType);
+    if (next >= 0) {
+        const GameAssets& assets = ApplicationManager::assets();
+        const auto& levels = assets.Levels(game.cohortGameplayType);
         if (next < static_cast<int>(levels.size()))
-            if (const LevelDefinition* definition = assets->FindLevelDefinition(levels[static_cast<std::size_t>(next)]))
+            if (const LevelDefinition* definition = assets.FindLevelDefinition(levels[static_cast<std::size_t>(next)]))
                 type = definition->levelType;
     }
     const auto rank = static_cast<std::int64_t>(datas.playerRank());
@@ -475,8 +476,8 @@ void MainPanel::InitTournament(Level*, bool isInternational) {
     m_tapText->gameObject().SetActive(false);
     SetMatchButtonsVisible(false);
     dailyRewardButton->SetActive(false);
-    if (GameManager* manager = GameManager::Instance(); manager && ApplicationManager::assets())
-        manager->LoadLevel(ApplicationManager::assets()->tournamentLevel, isInternational);
+    if (GameManager* manager = GameManager::Instance())
+        manager->LoadLevel(ApplicationManager::assets().tournamentLevel, isInternational);
     m_isInternationalTournament = isInternational;
     m_playerInfoDisplay->SetNameRankAndFlag(datas.playerName(), static_cast<int>(datas.playerRank()),
                                             datas.selectedFederationIndex(), true, isInternational);

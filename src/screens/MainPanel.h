@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Subscription.h"
 #include "engine/tween/Tween.h"
 
 #include <string>
@@ -108,6 +109,7 @@ private:
     Engine::Routine StartMoneyBonusCR();
     Engine::GameObject* FlagBlock() const;
 
+    Engine::Subscription m_dailyClick;
     Engine::Tween m_tapTween, m_tapScaleTween, m_logoFadeTween, m_logoScaleTween, m_giftTween, m_unlockPunch;
     bool m_enemyFound = false;
     bool m_isInternationalTournament = false;

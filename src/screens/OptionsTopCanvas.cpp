@@ -26,7 +26,7 @@ void OptionsTopCanvas::BuildLayout(Zibbet::UI::UILayout& layout) {
 }
 
 void OptionsTopCanvas::Awake() {
-    m_settingsBtn->onClick.Add([this] {
+    m_settingsClick = m_settingsBtn->onClick.Add([this] {
         if (UIManager())
             UIManager()->OpenPopup<Scene::MainScene::UI::SettingsPopup>();
     });

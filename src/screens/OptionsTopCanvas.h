@@ -3,6 +3,7 @@
 #include "ui/AUITopCanvas.h"
 
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 
 namespace Zibbet {
 class PosLerp;
@@ -23,6 +24,9 @@ public:
     void BuildLayout(Zibbet::UI::UILayout& layout);
     void SetVisible(bool visible) override;
     void Awake() override;
+
+private:
+    Engine::Subscription m_settingsClick;
 };
 
 } // namespace Zibbet

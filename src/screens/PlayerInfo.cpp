@@ -1,6 +1,6 @@
 #include "screens/PlayerInfo.h"
 
-#include "match/MatchServices.h"
+#include "core/ApplicationManager.h"
 #include "screens/HudStyle.h"
 #include "ui/UILayout.h"
 #include "ui/UITweens.h"
@@ -90,7 +90,10 @@ void PlayerInfo::BuildCell(Zibbet::UI::UILayout& layout, SmallScore& cell) {
     HudStyle::SetFontSize(*cell.m_scoreTxt, 60.0f);
 }
 
-void PlayerInfo::Awake() {
+void PlayerInfo::Awake() { ShowBagCells(); }
+
+// One cell per bag of the match; the bag count can change with the remote configuration.
+void PlayerInfo::ShowBagCells() {
     const int bags = BagCount();
     for (int i = 0; i < static_cast<int>(m_bagScores.size()); ++i)
         if (SmallScore* cell = m_bagScores[static_cast<std::size_t>(i)].get())
@@ -98,12 +101,13 @@ void PlayerInfo::Awake() {
 }
 
 int PlayerInfo::BagCount() const {
-    return std::clamp(MatchServices::config().game.throwCount(), 0, static_cast<int>(m_bagScores.size()));
+    return std::clamp(ApplicationManager::config().game.throwCount(), 0, static_cast<int>(m_bagScores.size()));
 }
 
 void PlayerInfo::Init(const std::string& name) {
     if (m_nameTxt)
         m_nameTxt->text = name;
+    ShowBagCells();
     for (int i = 0; i < BagCount(); ++i)
         if (SmallScore* cell = GetBag(i))
             cell->ResetInfo();

@@ -53,6 +53,7 @@ public:
 
 private:
     int BagCount() const;
+    void ShowBagCells();
     void RefreshTotal(bool punch);
     void KillTweens();
 

@@ -31,8 +31,8 @@ const glm::vec4 FRAME{0.86f, 0.89f, 0.95f, 1.0f};
 
 void SelectFlagPopup::BuildLayout(UILayout& layout) {
     const auto& style = layout.style();
-    const GameAssets* assets = ApplicationManager::assets();
-    const int count = assets ? static_cast<int>(assets->federationInfos.size()) : 0;
+    const GameAssets& assets = ApplicationManager::assets();
+    const int count = static_cast<int>(assets.federationInfos.size());
     const int rows = (count + COLUMNS - 1) / COLUMNS;
     const float gridHeight = static_cast<float>(rows) * (CELL.y + GAP);
 
@@ -57,7 +57,7 @@ void SelectFlagPopup::BuildLayout(UILayout& layout) {
         UILayout flag = cell.Child("Flag");
         flag.Fill(10.0f);
         auto& image = flag.object().AddComponent<Engine::UI::Image>();
-        image.sprite = FederationFlags::Sprite(assets->federationInfos[static_cast<std::size_t>(i)]);
+        image.sprite = FederationFlags::Sprite(assets.federationInfos[static_cast<std::size_t>(i)]);
         image.raycastTarget = false;
         m_btns.push_back(&button);
     }
@@ -81,7 +81,7 @@ void SelectFlagPopup::BuildLayout(UILayout& layout) {
 void SelectFlagPopup::Awake() {
     AClosablePopup::Awake();
     for (std::size_t i = 0; i < m_btns.size(); ++i)
-        m_btns[i]->onClick.Add([this, i] { OnClickTerritory(static_cast<int>(i)); });
+        m_territoryClicks.push_back(m_btns[i]->onClick.Add([this, i] { OnClickTerritory(static_cast<int>(i)); }));
     m_confirmBtn->onClick.Add(this, &SelectFlagPopup::OnClickConfirm);
 }
 

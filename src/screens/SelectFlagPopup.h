@@ -2,6 +2,7 @@
 
 #include "ui/AClosablePopup.h"
 
+#include "engine/core/Subscription.h"
 #include "engine/tween/Tween.h"
 
 #include <vector>
@@ -39,6 +40,7 @@ public:
 private:
     void Select(int index, bool selected);
 
+    std::vector<Engine::Subscription> m_territoryClicks;
     Engine::Tween m_bounceTween;
     int m_selected = -1;
 };

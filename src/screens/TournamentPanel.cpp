@@ -29,12 +29,12 @@ void TournamentPanel::Awake() {
 
 void TournamentPanel::OnClickPlayAgainstSelectedOpponent() {
     GameDatas& datas = ApplicationManager::datas();
-    const GameAssets* assets = ApplicationManager::assets();
-    if (!assets || assets->federationInfos.empty())
+    const GameAssets& assets = ApplicationManager::assets();
+    if (assets.federationInfos.empty())
         return;
     if (datas.lastRndOpponentFederationIndex() < 0) {
         std::vector<int> open;
-        for (int i = 0; i < static_cast<int>(assets->federationInfos.size()); ++i)
+        for (int i = 0; i < static_cast<int>(assets.federationInfos.size()); ++i)
             if (std::ranges::find(datas.federationDefeated(), i) == datas.federationDefeated().end())
                 open.push_back(i);
         if (open.empty())

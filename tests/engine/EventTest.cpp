@@ -43,12 +43,12 @@ TEST(EventTest, RemovingDuringInvokeIsSafeAndSkipsTheRemoved) {
     Listener self, later;
     self.event = &event;
     event.Add(&self, &Listener::RemoveSelf);
-    const auto id = event.Add([&](int) { event.Remove(&later, &Listener::Add); });
+    auto remover = event.Add([&](int) { event.Remove(&later, &Listener::Add); });
     event.Add(&later, &Listener::Add);
     event.Invoke(1);
     EXPECT_EQ(self.calls, 1);
     EXPECT_EQ(later.calls, 0) << "removed by an earlier listener of the same invocation";
-    event.Remove(id);
+    remover.End();
     EXPECT_TRUE(event.empty());
     event.Invoke(1);
     EXPECT_EQ(self.calls, 1);
@@ -64,6 +64,59 @@ TEST(EventTest, SameListenerAddedTwiceIsCalledTwiceAndRemovedOnce) {
     event.Remove(&a, &Listener::Add);
     event.Invoke(1);
     EXPECT_EQ(a.calls, 3);
+}
+
+TEST(EventTest, SubscriptionEndsWhenItsHolderGoes) {
+    Event<int> event;
+    int calls = 0;
+    {
+        auto subscription = event.Add([&](int) { ++calls; });
+        event.Invoke(1);
+        EXPECT_TRUE(subscription.active());
+    }
+    event.Invoke(1);
+    EXPECT_EQ(calls, 1) << "a destroyed subscription is never called";
+    EXPECT_TRUE(event.empty());
+
+    // Moved into a member and replaced: the first listener ends, the second takes its place.
+    Engine::Subscription member = event.Add([&](int) { calls += 10; });
+    member = event.Add([&](int) { calls += 100; });
+    event.Invoke(1);
+    EXPECT_EQ(calls, 101);
+    EXPECT_EQ(event.listenerCount(), 1u);
+}
+
+TEST(EventTest, SubscriptionEndingInsideInvokeSkipsTheEnded) {
+    Event<> event;
+    int laterCalls = 0;
+    Engine::Subscription later;
+    auto first = event.Add([&] { later.End(); });
+    later = event.Add([&] { ++laterCalls; });
+    event.Invoke();
+    EXPECT_EQ(laterCalls, 0);
+    EXPECT_EQ(event.listenerCount(), 1u);
+}
+
+TEST(EventTest, SubscriptionMayOutliveItsEvent) {
+    Engine::Subscription survivor;
+    {
+        Event<> event;
+        survivor = event.Add([] {});
+    }
+    survivor.End(); // the notification is gone: nothing to remove, nothing to crash on
+    EXPECT_FALSE(survivor.active());
+}
+
+TEST(EventTest, CopyStartsWithoutListeners) {
+    Event<int> original;
+    int calls = 0;
+    auto subscription = original.Add([&](int) { ++calls; });
+    Event<int> copy = original;
+    copy.Invoke(1);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(copy.empty());
+    subscription.End();
+    EXPECT_TRUE(original.empty());
 }
 
 } // namespace

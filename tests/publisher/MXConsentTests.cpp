@@ -1,3 +1,4 @@
+#include "support/TestListeners.h"
 #include "ModuleHelpers.h"
 #include "PublisherFixture.h"
 
@@ -18,14 +19,14 @@ class MXConsentTest : public PublisherFixture {};
 TEST_F(MXConsentTest, TrackingModulesSucceedInTheFrameTheyStart) {
     CreateModules<MXMain, MXRemoteConfigManager, MXATTManager, MXEngineATT, MXATTPrePopupManager, MXCustomPrePopup>();
     std::vector<std::uint64_t> attFrames, prePopupFrames;
-    MXATTManager::Instance()->Callbacks().OnInitialized.Add([&](bool ok) {
+    TestSupport::KeepForTest(MXATTManager::Instance()->Callbacks().OnInitialized.Add([&](bool ok) {
         if (ok)
             attFrames.push_back(world->time().frameCount);
-    });
-    MXATTPrePopupManager::Instance()->Callbacks().OnInitialized.Add([&](bool ok) {
+    }));
+    TestSupport::KeepForTest(MXATTPrePopupManager::Instance()->Callbacks().OnInitialized.Add([&](bool ok) {
         if (ok)
             prePopupFrames.push_back(world->time().frameCount);
-    });
+    }));
     StepFrames(1);
     EXPECT_EQ(attFrames, std::vector<std::uint64_t>{1});
     EXPECT_EQ(prePopupFrames, std::vector<std::uint64_t>{1});
@@ -50,10 +51,10 @@ TEST_F(MXConsentTest, ThePrePromptShowsTheWindowTheRemoteIndexNames) {
             world->RegisterTemplate(name, [](Engine::GameObject& root) { root.AddComponent<MXCustomPrePopupDisplay>(); });
         CreateModules<MXMain, MXRemoteConfigManager, MXATTPrePopupManager, MXCustomPrePopup>();
         std::vector<float> displays;
-        MXAnalytics::Callbacks().OnSendDesignEventSimple.Add([&](const std::string& id, float value) {
+        TestSupport::KeepForTest(MXAnalytics::Callbacks().OnSendDesignEventSimple.Add([&](const std::string& id, float value) {
             if (id == "ATTPrePopupDisplay")
                 displays.push_back(value);
-        });
+        }));
         MXRemoteConfig::OverrideDefaultValue("CustomPrePopupDisplay", c.remoteIndex);
         MXCustomPrePopup::Instance()->Show();
         Engine::GameObject* window = MXCustomPrePopup::Instance()->CurrentPrePopup();

@@ -1,3 +1,4 @@
+#include "support/TestListeners.h"
 #include "MediationFixture.h"
 
 #include "publisher/mediation/MXMediationMaxInterstitialAd.h"
@@ -35,8 +36,8 @@ TEST_F(MXMediationTest, FailedLoadsRetryAfterTwoFourAndEightSecondsThenASuccessR
     MXApplovinMaxSettings::settings().fillRate = 0.0;
     StartMediation();
     std::vector<double> failures;
-    MXMediation::Callbacks().OnInterstitialAdFailedToLoad.Add(
-        [&] { failures.push_back(world->time().unscaledTime); });
+    TestSupport::KeepForTest(MXMediation::Callbacks().OnInterstitialAdFailedToLoad.Add(
+        [&] { failures.push_back(world->time().unscaledTime); }));
     ASSERT_TRUE(RunUntil([&] { return failures.size() == 3; }, 30.0));
     EXPECT_FALSE(MXMediation::IsInterstitialReady());
     Sdk().behaviour().fillRate = 1.0;
@@ -71,12 +72,12 @@ TEST_F(MXMediationTest, AnInterstitialGoesThroughEveryReport) {
 
     int displayed = 0, dismissed = 0, clicked = 0, impressions = 0;
     auto& callbacks = MXMediation::Callbacks();
-    callbacks.OnInterstitialAdDisplayed.Add([&](MXAdInfo) { ++displayed; });
-    callbacks.OnInterstitialAdDismissed.Add([&](MXAdInfo) { ++dismissed; });
-    callbacks.OnInterstitialAdClicked.Add([&](MXAdInfo) { ++clicked; });
-    callbacks.OnInterstitialAdImpression.Add([&](std::string unit, MXAdInfo info) {
+    TestSupport::KeepForTest(callbacks.OnInterstitialAdDisplayed.Add([&](MXAdInfo) { ++displayed; }));
+    TestSupport::KeepForTest(callbacks.OnInterstitialAdDismissed.Add([&](MXAdInfo) { ++dismissed; }));
+    TestSupport::KeepForTest(callbacks.OnInterstitialAdClicked.Add([&](MXAdInfo) { ++clicked; }));
+    TestSupport::KeepForTest(callbacks.OnInterstitialAdImpression.Add([&](std::string unit, MXAdInfo info) {
         impressions += unit == InterstitialUnit() && info.Revenue > 0.0;
-    });
+    }));
     MXMediation::ShowInterstitial("Menu");
     StepFrames(2);
     EXPECT_EQ(displayed, 1);
@@ -113,7 +114,7 @@ TEST_F(MXMediationTest, AnInterstitialThatFailsToDisplayReportsAndLoadsAgain) {
     ASSERT_TRUE(RunUntil([] { return MXMediation::IsInterstitialReady(); }, 5.0));
     Sdk().behaviour().displayFailureRate = 1.0;
     int failed = 0;
-    MXMediation::Callbacks().OnInterstitialAdFailedToDisplay.Add([&](MXAdInfo) { ++failed; });
+    TestSupport::KeepForTest(MXMediation::Callbacks().OnInterstitialAdFailedToDisplay.Add([&](MXAdInfo) { ++failed; }));
     MXMediation::ShowInterstitial("Menu");
     StepFrames(2);
     EXPECT_EQ(failed, 1);
@@ -138,7 +139,7 @@ TEST_F(MXMediationTest, EventsOfAnotherInterstitialUnitAreIgnored) {
     ASSERT_TRUE(RunUntil([] { return MXMediation::IsInterstitialReady(); }, 5.0));
     EXPECT_EQ(Max().MediationAds().size(), 5u); // four defaults and the one Android extra
     int displayed = 0;
-    MXMediation::Callbacks().OnInterstitialAdDisplayed.Add([&](MXAdInfo) { ++displayed; });
+    TestSupport::KeepForTest(MXMediation::Callbacks().OnInterstitialAdDisplayed.Add([&](MXAdInfo) { ++displayed; }));
     MXMediation::ShowInterstitialWithId("dev-inter-0002", "Shop");
     StepFrames(2);
     EXPECT_EQ(displayed, 1); // one report: the default unit's object ignored the other unit's event
@@ -236,8 +237,8 @@ TEST_F(MXMediationTest, RewardedEventsOfAnotherUnitAreIgnoredSilently) {
     }, 5.0));
     int displayed = 0, impressions = 0;
     std::vector<bool> calls;
-    MXMediation::Callbacks().OnRewardedDisplayed.Add([&](MXAdInfo) { ++displayed; });
-    MXMediation::Callbacks().OnRewardedAdImpression.Add([&](std::string, MXAdInfo) { ++impressions; });
+    TestSupport::KeepForTest(MXMediation::Callbacks().OnRewardedDisplayed.Add([&](MXAdInfo) { ++displayed; }));
+    TestSupport::KeepForTest(MXMediation::Callbacks().OnRewardedAdImpression.Add([&](std::string, MXAdInfo) { ++impressions; }));
     MXMediation::ShowRewardedWithId([&](bool rewarded) { calls.push_back(rewarded); }, "dev-rewarded-0002", "Shop");
     RunFor(6.0);
     EXPECT_EQ(displayed, 1);

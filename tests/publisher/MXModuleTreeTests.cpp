@@ -1,3 +1,4 @@
+#include "support/TestListeners.h"
 #include "ModuleHelpers.h"
 #include "PublisherFixture.h"
 
@@ -78,15 +79,15 @@ protected:
 
     void BuildTree() {
         CreateModules<MXMain, MXRemoteConfigManager, TestManager, TestImplementation, OtherManager>();
-        MXAnalytics::Callbacks().OnSendDesignEventDictio.Add([this](std::string id, nlohmann::json fields, float) {
+        TestSupport::KeepForTest(MXAnalytics::Callbacks().OnSendDesignEventDictio.Add([this](std::string id, nlohmann::json fields, float) {
             if (id == "InitialisationComplete")
                 completions.push_back({fields["module"], fields["success"], fields["initTime"]});
             if (id == "InitialisationStart")
                 starts.push_back(fields["module"]);
-        });
-        MoxituneSDK::Callbacks()->OnInitialized.Add([this](bool success) { rootReports.push_back(success); });
-        TestManager::Instance()->Callbacks().OnInitialized.Add(
-            [this](bool success) { managerReports.push_back(success); });
+        }));
+        TestSupport::KeepForTest(MoxituneSDK::Callbacks()->OnInitialized.Add([this](bool success) { rootReports.push_back(success); }));
+        TestSupport::KeepForTest(TestManager::Instance()->Callbacks().OnInitialized.Add(
+            [this](bool success) { managerReports.push_back(success); }));
     }
 
     const CompletionEvent* Completion(const std::string& module) const {

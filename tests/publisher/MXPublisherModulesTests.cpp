@@ -1,3 +1,4 @@
+#include "support/TestListeners.h"
 #include "DevServerFixture.h"
 
 #include "engine/core/WallClock.h"
@@ -23,10 +24,10 @@ protected:
         world->RegisterScene(1, "MainScene", [this](Engine::Scene&) { mainSceneAt = world->time().unscaledTime; });
         world->LoadScene(0);
         StepFrames(1);
-        MoxituneSDK::Callbacks()->OnInitialized.Add([this](bool success) {
+        TestSupport::KeepForTest(MoxituneSDK::Callbacks()->OnInitialized.Add([this](bool success) {
             rootResult = success;
             rootAt = world->time().unscaledTime;
-        });
+        }));
         RunUntil([this] { return mainSceneAt >= 0.0; }, 12.0);
     }
 

@@ -1,3 +1,4 @@
+#include "support/TestListeners.h"
 #include "DevServerFixture.h"
 #include "ModuleHelpers.h"
 #include "QueueHelpers.h"
@@ -48,11 +49,11 @@ protected:
         world->wallClock().SetNow(now, 0.0);
         CreateModules<MXMain, MXRemoteConfigManager, MXQDRemoteConfig>();
         Run run;
-        MXRemoteConfig::Callbacks().OnInitialized.Add([this](bool success) { m_reported = success; });
+        TestSupport::KeepForTest(MXRemoteConfig::Callbacks().OnInitialized.Add([this](bool success) { m_reported = success; }));
         m_reported.reset();
         m_events.clear();
-        MXAnalytics::Callbacks().OnSendDesignEventSimple.Add(
-            [this](std::string id, float) { m_events.push_back(id); });
+        TestSupport::KeepForTest(MXAnalytics::Callbacks().OnSendDesignEventSimple.Add(
+            [this](std::string id, float) { m_events.push_back(id); }));
         EXPECT_TRUE(RunUntil([this] { return m_reported.has_value(); }, 6.0));
         run.reported = m_reported;
         run.designEvents = m_events;
@@ -327,7 +328,7 @@ TEST_F(MXQDRemoteConfigTest, AnAnswerSlowerThanTheTimeOutLeavesTheCachedValuesAn
     world->wallClock().SetNow(kFirstRun + std::chrono::days(1), 0.0);
     CreateModules<MXMain, MXRemoteConfigManager, MXQDRemoteConfig>();
     std::optional<bool> reported;
-    MXRemoteConfig::Callbacks().OnInitialized.Add([&](bool success) { reported = success; });
+    TestSupport::KeepForTest(MXRemoteConfig::Callbacks().OnInitialized.Add([&](bool success) { reported = success; }));
     // Frames on the virtual clock without waiting for the answer: the child's 3 s time-out passes first.
     for (int i = 0; i < 240 && !reported; ++i)
         world->Step(runner->frameTime());
@@ -347,7 +348,7 @@ TEST_F(MXQDRemoteConfigTest, HeadlessTimeWaitsForASlowBackendInsteadOfTimingItOu
     world->wallClock().SetNow(kFirstRun, 0.0);
     CreateModules<MXMain, MXRemoteConfigManager, MXQDRemoteConfig>();
     std::optional<bool> reported;
-    MXRemoteConfig::Callbacks().OnInitialized.Add([&](bool success) { reported = success; });
+    TestSupport::KeepForTest(MXRemoteConfig::Callbacks().OnInitialized.Add([&](bool success) { reported = success; }));
     // The engine's own headless stepping, as the game and the simulator run.
     ASSERT_TRUE(runner->RunUntil([&] { return reported.has_value(); }, 10.0));
     EXPECT_EQ(reported, std::optional<bool>(true));

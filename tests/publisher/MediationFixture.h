@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/TestListeners.h"
 #include "ModuleHelpers.h"
 #include "PublisherFixture.h"
 
@@ -49,15 +50,15 @@ protected:
         CreateModules<Moxitune::MXMain, Moxitune::MXRemoteConfigManager, Moxitune::MXMediationManager,
                       Moxitune::MXMax>();
         auto& analytics = Moxitune::MXAnalytics::Callbacks();
-        analytics.OnSendAdEvent.Add([this](Moxitune::Analytics::AdAction action, Moxitune::Analytics::AdType type,
+        TestSupport::KeepForTest(analytics.OnSendAdEvent.Add([this](Moxitune::Analytics::AdAction action, Moxitune::Analytics::AdType type,
                                            std::string network, std::string placement) {
             adEvents.push_back({action, type, network, placement});
-        });
-        analytics.OnSendDesignEventSimple.Add(
-            [this](std::string id, float) { designEvents.push_back({id, {}, world->time().unscaledTime}); });
-        analytics.OnSendDesignEventDictio.Add([this](std::string id, nlohmann::json fields, float) {
+        }));
+        TestSupport::KeepForTest(analytics.OnSendDesignEventSimple.Add(
+            [this](std::string id, float) { designEvents.push_back({id, {}, world->time().unscaledTime}); }));
+        TestSupport::KeepForTest(analytics.OnSendDesignEventDictio.Add([this](std::string id, nlohmann::json fields, float) {
             designEvents.push_back({id, fields, world->time().unscaledTime});
-        });
+        }));
     }
 
     Moxitune::MXMax& Max() { return *Moxitune::MXMax::Instance(); }

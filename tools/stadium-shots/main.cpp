@@ -4,8 +4,8 @@
 #include "match/ClassicLevel.h"
 #include "match/Cornbag.h"
 #include "match/GameManager.h"
-#include "match/MatchRig.h"
-#include "match/visuals/ShotDirector.h"
+#include "devkit/MatchRig.h"
+#include "devkit/ShotDirector.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"

@@ -18,17 +18,17 @@ void MXAPIManager::InitializeCallbacks() {
         return; // a forced re-initialisation must not listen twice
     m_listening = true;
     auto& callbacks = manager->Callbacks();
-    callbacks.OnSendDesignEventSimple.Add([this](std::string id, float value) { Track(id, value); });
-    callbacks.OnSendDesignEventDictio.Add([this](std::string id, nlohmann::json, float value) { Track(id, value); });
-    callbacks.OnSendProgressionEvent.Add([this](Analytics::LevelStatus status, std::string level, std::string, int) {
+    m_subscriptions.push_back(callbacks.OnSendDesignEventSimple.Add([this](std::string id, float value) { Track(id, value); }));
+    m_subscriptions.push_back(callbacks.OnSendDesignEventDictio.Add([this](std::string id, nlohmann::json, float value) { Track(id, value); }));
+    m_subscriptions.push_back(callbacks.OnSendProgressionEvent.Add([this](Analytics::LevelStatus status, std::string level, std::string, int) {
         Track(std::string("Progression:") + Analytics::ToString(status) + ":" + level, 0.0f);
-    });
-    callbacks.OnSendAdEvent.Add([this](Analytics::AdAction action, Analytics::AdType type, std::string network,
+    }));
+    m_subscriptions.push_back(callbacks.OnSendAdEvent.Add([this](Analytics::AdAction action, Analytics::AdType type, std::string network,
                                        std::string placement) {
         Track(std::string("Ad:") + Analytics::ToString(action) + ":" + Analytics::ToString(type) + ":" + network + ":" +
                   placement,
               0.0f);
-    });
+    }));
     BaseCallbacks().OnInitialized.Add(this, &MXAPIManager::OpenPool);
 }
 

@@ -47,15 +47,15 @@ void MXGameAnalytics::InitializeCallbacks() {
         return; // a forced re-initialisation must not listen twice
     m_listening = true;
     auto& callbacks = manager->Callbacks();
-    callbacks.OnSendDesignEventSimple.Add([this](std::string id, float value) {
+    m_subscriptions.push_back(callbacks.OnSendDesignEventSimple.Add([this](std::string id, float value) {
         m_pool.Run([=, this] { Send({{"category", "design"}, {"name", ValidName(id)}, {"value", value}}); });
-    });
-    callbacks.OnSendDesignEventDictio.Add([this](std::string id, nlohmann::json fields, float value) {
+    }));
+    m_subscriptions.push_back(callbacks.OnSendDesignEventDictio.Add([this](std::string id, nlohmann::json fields, float value) {
         m_pool.Run([=, this] {
             Send({{"category", "design"}, {"name", ValidName(id)}, {"value", value}, {"custom_fields", fields}});
         });
-    });
-    callbacks.OnSendProgressionEvent.Add([this](LevelStatus status, std::string level, std::string subLevel, int score) {
+    }));
+    m_subscriptions.push_back(callbacks.OnSendProgressionEvent.Add([this](LevelStatus status, std::string level, std::string subLevel, int score) {
         m_pool.Run([=, this] {
             const LevelStatus sent = status == LevelStatus::Complete || status == LevelStatus::Fail ? status
                                                                                                      : LevelStatus::Start;
@@ -67,8 +67,8 @@ void MXGameAnalytics::InitializeCallbacks() {
                 event["score"] = score;
             Send(std::move(event));
         });
-    });
-    callbacks.OnSendAdEvent.Add([this](AdAction action, AdType type, std::string network, std::string placement) {
+    }));
+    m_subscriptions.push_back(callbacks.OnSendAdEvent.Add([this](AdAction action, AdType type, std::string network, std::string placement) {
         m_pool.Run([=, this] {
             Send({{"category", "ads"},
                   {"action", ServiceAction(action)},
@@ -76,12 +76,12 @@ void MXGameAnalytics::InitializeCallbacks() {
                   {"ad_sdk_name", ValidName(network)},
                   {"ad_placement", ValidName(placement)}});
         });
-    });
-    callbacks.OnSendErrorEvent.Add([this](Analytics::ErrorSeverity severity, std::string message) {
+    }));
+    m_subscriptions.push_back(callbacks.OnSendErrorEvent.Add([this](Analytics::ErrorSeverity severity, std::string message) {
         m_pool.Run([=, this] {
             Send({{"category", "error"}, {"severity", Analytics::ToString(severity)}, {"message", message}});
         });
-    });
+    }));
     BaseCallbacks().OnInitialized.Add(this, &MXGameAnalytics::OpenPool);
 }
 

@@ -44,14 +44,14 @@ void MXAdjust::InitializeModule() {
     }
     if (MXMediationManager* mediation = MXMediationManager::Instance()) {
         auto& callbacks = mediation->Callbacks();
-        callbacks.OnInterstitialAdImpression.Add([this](std::string, MXAdInfo info) { Impression("INTER", info); });
-        callbacks.OnBannerAdImpression.Add([this](std::string, MXAdInfo info) { Impression("BANNER", info); });
-        callbacks.OnRewardedAdImpression.Add([this](std::string, MXAdInfo info) {
+        m_subscriptions.push_back(callbacks.OnInterstitialAdImpression.Add([this](std::string, MXAdInfo info) { Impression("INTER", info); }));
+        m_subscriptions.push_back(callbacks.OnBannerAdImpression.Add([this](std::string, MXAdInfo info) { Impression("BANNER", info); }));
+        m_subscriptions.push_back(callbacks.OnRewardedAdImpression.Add([this](std::string, MXAdInfo info) {
             Impression("REWARDED", info);
             RewardedView(info);
-        });
-        callbacks.OnCrosspromoAdImpression.Add([this](std::string, MXAdInfo info) { Impression("XPROMO", info); });
-        callbacks.OnMrecAdImpression.Add([this](std::string, MXAdInfo info) { Impression("MREC", info); });
+        }));
+        m_subscriptions.push_back(callbacks.OnCrosspromoAdImpression.Add([this](std::string, MXAdInfo info) { Impression("XPROMO", info); }));
+        m_subscriptions.push_back(callbacks.OnMrecAdImpression.Add([this](std::string, MXAdInfo info) { Impression("MREC", info); }));
     }
     SendRetention();
     InitializationComplete(true);

@@ -2,10 +2,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Subscription.h"
 #include "publisher/core/IMXModule.h"
 #include "publisher/core/MXModuleCallbacks.h"
 
 #include <string>
+#include <vector>
 
 namespace Moxitune {
 
@@ -55,6 +57,9 @@ protected:
     virtual void ClearInitialization() = 0;
     // The watcher gave up on the module (it is then completed as failed).
     virtual void OnInitializationTimedOut() {}
+
+    // What the module listens to; it stops listening when it goes.
+    std::vector<Engine::Subscription> m_subscriptions;
 
 private:
     Engine::Routine CheckInitialization();

@@ -17,10 +17,7 @@ namespace Moxitune {
 
 MXMax::MXMax() = default;
 
-MXMax::~MXMax() {
-    if (m_consentListener)
-        MXUserConsent::OnConsentUpdated().Remove(m_consentListener);
-}
+MXMax::~MXMax() = default;
 
 std::string MXMax::LogColor() const { return MXDebugSettings::settings().mediationColor; }
 
@@ -33,45 +30,45 @@ void MXMax::InitializeCallbacks() {
         return; // a forced re-initialisation must not listen twice
     m_listening = true;
     auto& requests = manager->Callbacks();
-    requests.ShowBanner.Add([this] {
+    m_subscriptions.push_back(requests.ShowBanner.Add([this] {
         if (m_defaultBanner)
             m_defaultBanner->Show();
-    });
-    requests.ShowSpecificBanner.Add([this](std::string unitId) {
+    }));
+    m_subscriptions.push_back(requests.ShowSpecificBanner.Add([this](std::string unitId) {
         if (auto* banner = FindReady<MXMediationMaxBannerAd>(unitId))
             banner->Show();
         else if (m_defaultBanner)
             m_defaultBanner->Show();
-    });
-    requests.HideBanner.Add([this] {
+    }));
+    m_subscriptions.push_back(requests.HideBanner.Add([this] {
         for (auto& ad : m_fgMediationAds)
             if (auto* banner = dynamic_cast<MXMediationMaxBannerAd*>(ad.get()))
                 banner->Hide();
-    });
-    requests.ShowInterstitial.Add([this](std::string placement) {
+    }));
+    m_subscriptions.push_back(requests.ShowInterstitial.Add([this](std::string placement) {
         if (m_defaultInterstitial)
             m_defaultInterstitial->Show(placement);
-    });
-    requests.ShowSpecificInterstitial.Add([this](std::string unitId, std::string placement) {
+    }));
+    m_subscriptions.push_back(requests.ShowSpecificInterstitial.Add([this](std::string unitId, std::string placement) {
         if (auto* interstitial = FindReady<MXMediationMaxInterstitialAd>(unitId))
             interstitial->Show(placement);
         else if (m_defaultInterstitial)
             m_defaultInterstitial->Show(placement);
-    });
-    requests.ShowRewarded.Add([this](MXRewardedCallback callback, std::string placement) {
+    }));
+    m_subscriptions.push_back(requests.ShowRewarded.Add([this](MXRewardedCallback callback, std::string placement) {
         if (m_defaultRewarded)
             m_defaultRewarded->Show(std::move(callback), placement);
-    });
-    requests.ShowSpecificRewarded.Add([this](MXRewardedCallback callback, std::string unitId, std::string placement) {
+    }));
+    m_subscriptions.push_back(requests.ShowSpecificRewarded.Add([this](MXRewardedCallback callback, std::string unitId, std::string placement) {
         if (auto* rewarded = FindReady<MXMediationMaxRewardedAd>(unitId))
             rewarded->Show(std::move(callback), placement);
         else if (m_defaultRewarded)
             m_defaultRewarded->Show(std::move(callback), placement);
-    });
-    requests.ShowAppOpen.Add([this] {
+    }));
+    m_subscriptions.push_back(requests.ShowAppOpen.Add([this] {
         if (m_defaultAppOpen)
             m_defaultAppOpen->ShowAdIfReady();
-    });
+    }));
 }
 
 template <class Ad>
@@ -98,7 +95,7 @@ void MXMax::InitializeModule() {
     behaviour.adDurationSeconds = settings.adDurationSeconds;
 
     CreateAdObjects();
-    sdk.OnSdkInitializedEvent.Add([this] { SdkInitialized(); });
+    m_subscriptions.push_back(sdk.OnSdkInitializedEvent.Add([this] { SdkInitialized(); }));
     BaseCallbacks().OnInitialized.Add(this, &MXMax::LoadAds);
     ApplyConsent();
     m_consentListener = MXUserConsent::OnConsentUpdated().Add([this] { ApplyConsent(); });
@@ -170,10 +167,7 @@ void MXMax::LoadAds(bool initialized) {
 }
 
 void MXMax::ClearInitialization() {
-    if (m_consentListener) {
-        MXUserConsent::OnConsentUpdated().Remove(m_consentListener);
-        m_consentListener = 0;
-    }
+    m_consentListener.End();
 }
 
 Engine::RoutineHandle MXMax::After(double seconds, std::function<void()> action) {

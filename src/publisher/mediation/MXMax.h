@@ -76,7 +76,7 @@ private:
     MXMediationMaxBannerAd* m_defaultBanner = nullptr;
     MXMediationMaxAppOpenAd* m_defaultAppOpen = nullptr;
     float m_timeSinceLastInterstitial = -1.0f;
-    Engine::Event<>::ListenerId m_consentListener = 0;
+    Engine::Subscription m_consentListener;
     bool m_started = false;
     bool m_listening = false;
 };

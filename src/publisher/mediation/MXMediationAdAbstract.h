@@ -3,7 +3,10 @@
 #include "publisher/analytics/MXAnalyticsTypes.h"
 #include "publisher/mediation/MXAdInfo.h"
 
+#include "engine/core/Subscription.h"
+
 #include <string>
+#include <vector>
 
 namespace Moxitune {
 
@@ -50,6 +53,8 @@ protected:
     std::string m_adId;
     double m_timeToLoad = 0.0;
     float m_loadIteration = 0.0f;
+    // The SDK's notifications this ad unit listens to, for as long as it exists.
+    std::vector<Engine::Subscription> m_subscriptions;
 };
 
 } // namespace Moxitune

@@ -14,12 +14,12 @@ void MXMediationManager::InitializeCallbacks() {
         return;
     m_listening = true;
     auto& callbacks = Callbacks();
-    callbacks.OnBannerAdLoaded.Add([this](MXAdInfo) { m_isBannerLoaded = true; });
-    callbacks.OnBannerAdFailedToLoad.Add([this] { m_isBannerLoaded = false; });
-    callbacks.OnInterstitialAdLoaded.Add([this](MXAdInfo) { m_isInterstitialLoaded = true; });
-    callbacks.OnInterstitialAdFailedToLoad.Add([this] { m_isInterstitialLoaded = false; });
-    callbacks.OnRewardedLoaded.Add([this](MXAdInfo) { m_isRewardedLoaded = true; });
-    callbacks.OnRewardedFailedToLoad.Add([this] { m_isRewardedLoaded = false; });
+    m_subscriptions.push_back(callbacks.OnBannerAdLoaded.Add([this](MXAdInfo) { m_isBannerLoaded = true; }));
+    m_subscriptions.push_back(callbacks.OnBannerAdFailedToLoad.Add([this] { m_isBannerLoaded = false; }));
+    m_subscriptions.push_back(callbacks.OnInterstitialAdLoaded.Add([this](MXAdInfo) { m_isInterstitialLoaded = true; }));
+    m_subscriptions.push_back(callbacks.OnInterstitialAdFailedToLoad.Add([this] { m_isInterstitialLoaded = false; }));
+    m_subscriptions.push_back(callbacks.OnRewardedLoaded.Add([this](MXAdInfo) { m_isRewardedLoaded = true; }));
+    m_subscriptions.push_back(callbacks.OnRewardedFailedToLoad.Add([this] { m_isRewardedLoaded = false; }));
 }
 
 void MXMediationManager::AddAppOpenCondition(std::function<bool()> condition) {

@@ -13,10 +13,10 @@ using Analytics::AdType;
 
 void MXMediationMaxBannerAd::InitializeCallbacks() {
     auto& events = Sdk().Banner;
-    events.OnAdLoadedEvent.Add([this](std::string id, MXAdInfo info) { Loaded(id, info); });
-    events.OnAdLoadFailedEvent.Add([this](std::string id, std::string error) { LoadFailed(id, error); });
-    events.OnAdClickedEvent.Add([this](std::string id, MXAdInfo info) { Clicked(id, info); });
-    events.OnAdRevenuePaidEvent.Add([this](std::string id, MXAdInfo info) { RevenuePaid(id, info); });
+    m_subscriptions.push_back(events.OnAdLoadedEvent.Add([this](std::string id, MXAdInfo info) { Loaded(id, info); }));
+    m_subscriptions.push_back(events.OnAdLoadFailedEvent.Add([this](std::string id, std::string error) { LoadFailed(id, error); }));
+    m_subscriptions.push_back(events.OnAdClickedEvent.Add([this](std::string id, MXAdInfo info) { Clicked(id, info); }));
+    m_subscriptions.push_back(events.OnAdRevenuePaidEvent.Add([this](std::string id, MXAdInfo info) { RevenuePaid(id, info); }));
 }
 
 void MXMediationMaxBannerAd::Load() {

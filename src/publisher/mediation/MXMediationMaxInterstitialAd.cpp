@@ -14,13 +14,13 @@ using Analytics::AdType;
 
 void MXMediationMaxInterstitialAd::InitializeCallbacks() {
     auto& events = Sdk().Interstitial;
-    events.OnAdLoadedEvent.Add([this](std::string id, MXAdInfo info) { Loaded(id, info); });
-    events.OnAdLoadFailedEvent.Add([this](std::string id, std::string error) { LoadFailed(id, error); });
-    events.OnAdDisplayedEvent.Add([this](std::string id, MXAdInfo info) { Displayed(id, info); });
-    events.OnAdClickedEvent.Add([this](std::string id, MXAdInfo info) { Clicked(id, info); });
-    events.OnAdRevenuePaidEvent.Add([this](std::string id, MXAdInfo info) { RevenuePaid(id, info); });
-    events.OnAdHiddenEvent.Add([this](std::string id, MXAdInfo info) { Hidden(id, info); });
-    events.OnAdDisplayFailedEvent.Add([this](std::string id, MXAdInfo info) { DisplayFailed(id, info); });
+    m_subscriptions.push_back(events.OnAdLoadedEvent.Add([this](std::string id, MXAdInfo info) { Loaded(id, info); }));
+    m_subscriptions.push_back(events.OnAdLoadFailedEvent.Add([this](std::string id, std::string error) { LoadFailed(id, error); }));
+    m_subscriptions.push_back(events.OnAdDisplayedEvent.Add([this](std::string id, MXAdInfo info) { Displayed(id, info); }));
+    m_subscriptions.push_back(events.OnAdClickedEvent.Add([this](std::string id, MXAdInfo info) { Clicked(id, info); }));
+    m_subscriptions.push_back(events.OnAdRevenuePaidEvent.Add([this](std::string id, MXAdInfo info) { RevenuePaid(id, info); }));
+    m_subscriptions.push_back(events.OnAdHiddenEvent.Add([this](std::string id, MXAdInfo info) { Hidden(id, info); }));
+    m_subscriptions.push_back(events.OnAdDisplayFailedEvent.Add([this](std::string id, MXAdInfo info) { DisplayFailed(id, info); }));
 }
 
 void MXMediationMaxInterstitialAd::Load() {

@@ -47,7 +47,6 @@ void GalleryPanel::BuildLayout(UILayout& layout) {
     m_holdButton->m_holdFrequency = 0.1f;
     m_holdCount = &column.Label("HoldCount", "Hold to repeat: 0", TextStyle::Caption);
 
-    column.Space(20.0f);
     column.Label("ScreensTitle", "Screens", TextStyle::Heading);
     row = column.Next("Row4", layout.style().buttonHeight);
     m_popupButton = &row.Cell("Left", 0, 2, GAP).Button("Gallery_PopupBtn", "POPUP", ButtonStyle::Secondary);

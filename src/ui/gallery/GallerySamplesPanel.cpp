@@ -31,10 +31,10 @@ void GallerySamplesPanel::BuildLayout(UILayout& layout) {
 void GallerySamplesPanel::Awake() {
     AUIPanel::Awake();
     for (std::size_t i = 0; i < m_sampleButtons.size(); ++i)
-        m_sampleButtons[i]->onClick.Add([this, i] {
+        m_sampleClicks.push_back(m_sampleButtons[i]->onClick.Add([this, i] {
             if (i < UIGallery::entries().size() && UIGallery::entries()[i].open)
                 UIGallery::entries()[i].open(*UIManager());
-        });
+        }));
 }
 
 } // namespace Zibbet::UI

@@ -2,6 +2,8 @@
 
 #include "ui/AUIPanel.h"
 
+#include "engine/core/Subscription.h"
+
 #include <vector>
 
 namespace Zibbet::UI {
@@ -12,6 +14,7 @@ class UILayout;
 class GallerySamplesPanel : public AUIPanel {
 public:
     std::vector<Engine::Ref<PushButton>> m_sampleButtons;
+    std::vector<Engine::Subscription> m_sampleClicks;
 
     void BuildLayout(UILayout& layout);
     void Awake() override;

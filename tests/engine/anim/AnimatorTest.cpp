@@ -1,4 +1,5 @@
 // The animator: states of keyframe clips, triggers with conditions, blends and animation events.
+#include "support/TestListeners.h"
 #include "engine/anim/Animator.h"
 
 #include "engine/core/GameObject.h"
@@ -31,9 +32,9 @@ protected:
         animator->AddState("Idle", idle);
         animator->AddState("Raise", raise, "Idle");
         animator->AddTransition("Up", "Raise", 0.0f);
-        animator->onAnimationEvent.Add([this](const AnimationEventKey& key) {
+        TestSupport::KeepForTest(animator->onAnimationEvent.Add([this](const AnimationEventKey& key) {
             events.push_back(key.function + ":" + std::to_string(key.intParameter));
-        });
+        }));
     }
     float ArmY() const { return arm->transform().localPosition().y; }
 
@@ -126,7 +127,7 @@ TEST_F(AnimatorTest, UnknownStatesAreRefusedAndUIObjectsMoveTheirRectangles) {
     show.Track("", AnimatedProperty::Alpha, {{0.0f, glm::vec3(0.0f)}, {1.0f, glm::vec3(1.0f)}});
     show.Event(0.0f, "Loop");
     int loops = 0;
-    uiAnimator.onAnimationEvent.Add([&](const AnimationEventKey&) { ++loops; });
+    TestSupport::KeepForTest(uiAnimator.onAnimationEvent.Add([&](const AnimationEventKey&) { ++loops; }));
     uiAnimator.AddState("Show", show);
     uiAnimator.Advance(0.25f);
     EXPECT_FLOAT_EQ(UI::RectTransform::Of(banner).anchoredPosition.x, 25.0f);

@@ -31,10 +31,12 @@ TEST(ExternalLinksTest, OnlyLinksAButtonMayOpenReachTheOpener) {
 TEST(ExternalLinksTest, SwitchedOffItOnlyTellsAndReportsSuccessForAcceptedLinks) {
     Engine::ExternalLinks::SetOpeningEnabled(false);
     std::vector<std::string> heard;
-    const auto listener = Engine::ExternalLinks::OnOpenRequested.Add([&](const std::string& url) { heard.push_back(url); });
-    EXPECT_TRUE(Engine::ExternalLinks::Open("https://example.com/a b"));
-    EXPECT_FALSE(Engine::ExternalLinks::Open("file:///tmp/x"));
-    Engine::ExternalLinks::OnOpenRequested.Remove(listener);
+    {
+        const auto listener =
+            Engine::ExternalLinks::OnOpenRequested.Add([&](const std::string& url) { heard.push_back(url); });
+        EXPECT_TRUE(Engine::ExternalLinks::Open("https://example.com/a b"));
+        EXPECT_FALSE(Engine::ExternalLinks::Open("file:///tmp/x"));
+    }
     Engine::ExternalLinks::SetOpeningEnabled(true);
     EXPECT_EQ(heard, std::vector<std::string>{"https://example.com/a b"}) << "a refused link is never handed on";
 }

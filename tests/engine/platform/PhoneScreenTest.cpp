@@ -58,7 +58,6 @@ TEST(LetterboxTest, AWiderWindowHasBarsBesideThePhoneAndATallerOneAboveAndBelow)
     EXPECT_TRUE(wide.Contains({500, 500}));
     EXPECT_EQ(wide.ToScreen({500, 500}), glm::vec2(621, 1344)) << "the middle of the window is the middle of the phone";
     EXPECT_EQ(wide.ToScreen({100, 0}), glm::vec2(0, 2688)) << "a bar position goes to the nearest edge";
-    EXPECT_NEAR(wide.screenPixelsPerPixel(), 2.688f, 1e-3f);
 
     const Letterbox tall({1242, 2688}, {621, 2000}, {621, 2000});
     EXPECT_EQ(tall.viewport(), glm::ivec4(0, 328, 621, 1344));

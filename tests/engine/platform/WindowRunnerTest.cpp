@@ -53,7 +53,7 @@ protected:
 TEST_F(WindowRunnerTest, EventsAreRaisedAndFocusAndMinimisingPause) {
     WindowRunner runner(*world, *window);
     std::vector<Uint32> seen;
-    const auto listener = SdlEvents::OnEvent().Add([&](const SDL_Event& event) {
+    auto listener = SdlEvents::OnEvent().Add([&](const SDL_Event& event) {
         if (event.type == SDL_WINDOWEVENT)
             seen.push_back(event.window.event);
     });
@@ -65,7 +65,7 @@ TEST_F(WindowRunnerTest, EventsAreRaisedAndFocusAndMinimisingPause) {
     EXPECT_EQ(watcher->pauses, (std::vector<bool>{true})) << "still minimised: stays paused";
     PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
     runner.StepFrame();
-    SdlEvents::OnEvent().Remove(listener);
+    listener.End();
     EXPECT_EQ(watcher->pauses, (std::vector<bool>{true, false}));
     EXPECT_GE(seen.size(), 4u);
     EXPECT_EQ(runner.framesStepped(), 3u);

@@ -17,6 +17,7 @@ protected:
     Text* hint = nullptr;
     std::vector<std::string> changes;
     std::vector<std::string> endings;
+    Engine::Subscription changed, ended;
 
     void SetUp() override {
         Canvas& canvas = MakeCanvas();
@@ -33,8 +34,8 @@ protected:
         hint->text = "Your name";
         field->textComponent = label;
         field->placeholder = hint;
-        field->OnValueChanged.Add([this](const std::string& value) { changes.push_back(value); });
-        field->OnEndEdit.Add([this](const std::string& value) { endings.push_back(value); });
+        changed = field->OnValueChanged.Add([this](const std::string& value) { changes.push_back(value); });
+        ended = field->OnEndEdit.Add([this](const std::string& value) { endings.push_back(value); });
     }
 
     void TearDown() override {

@@ -15,10 +15,11 @@ using namespace Engine::UI;
 class PointerRoutingTest : public UITestScene {
 protected:
     std::vector<std::string> clicks;
+    std::vector<Engine::Subscription> clickListeners;
 
     Button& MakeButton(const std::string& name, GameObject& parent, glm::vec2 position = {}, glm::vec2 size = {400, 200}) {
         Button& button = MakeBox<Button>(name, parent, position, size);
-        button.OnClicked.Add([this, name] { clicks.push_back(name); });
+        clickListeners.push_back(button.OnClicked.Add([this, name] { clicks.push_back(name); }));
         return button;
     }
     std::string HitName(glm::vec2 at) const {
@@ -159,9 +160,9 @@ TEST_F(PointerRoutingTest, ButtonPressSequence) {
     Button& button = MakeButton("button", canvas.gameObject());
     button.colors.fadeDuration = 0.0f;
     std::vector<std::string> events;
-    button.OnPressed.Add([&] { events.push_back("pressed"); });
-    button.OnReleased.Add([&] { events.push_back("released"); });
-    button.OnClicked.Add([&] { events.push_back("clicked"); });
+    auto pressed = button.OnPressed.Add([&] { events.push_back("pressed"); });
+    auto released = button.OnReleased.Add([&] { events.push_back("released"); });
+    auto clicked = button.OnClicked.Add([&] { events.push_back("clicked"); });
 
     Finger(TouchPhase::Began, Centre());
     EXPECT_TRUE(button.isPressed());
@@ -214,7 +215,7 @@ TEST_F(PointerRoutingTest, ButtonsPressedByTwoFingersClickOnce) {
 TEST_F(PointerRoutingTest, AFailingListenerIsLoggedAndTheFrameGoesOn) {
     Canvas& canvas = MakeCanvas();
     Button& button = MakeButton("button", canvas.gameObject());
-    button.OnClicked.Add([] { throw std::runtime_error("boom"); });
+    auto failing = button.OnClicked.Add([] { throw std::runtime_error("boom"); });
     LogCapture log;
     Tap(Centre());
     EXPECT_TRUE(log.Contains(Log::Level::Error, "UI - click handler of 'button' failed: boom"));

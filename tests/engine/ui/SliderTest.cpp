@@ -1,3 +1,4 @@
+#include "support/TestListeners.h"
 #include "UITestScene.h"
 
 #include "engine/ui/Slider.h"
@@ -26,7 +27,7 @@ protected:
         handle->sizeDelta = {60, 0};
         slider->fillRect = fill;
         slider->handleRect = handle;
-        slider->OnValueChanged.Add([this](float value) { values.push_back(value); });
+        TestSupport::KeepForTest(slider->OnValueChanged.Add([this](float value) { values.push_back(value); }));
     }
     // The screen point at this fraction along the track.
     static glm::vec2 Along(float t) { return {121.0f + 1000.0f * t, 1344.0f}; }

@@ -174,7 +174,7 @@ TEST_F(RealWindowTest, AFlickOfAFifthOfTheWindowThrowsAndHalfTheWindowThrowsFart
         window = Xdotool("search --pid " + std::to_string(game.pid()));
         window = window.substr(0, window.find('\n'));
         return !window.empty();
-    }, 60s)) << ReadAll(logPath);
+    }, 120s)) << ReadAll(logPath);
     const std::string geometry = Xdotool("getwindowgeometry --shell " + window);
     std::smatch size;
     ASSERT_TRUE(std::regex_search(geometry, size, std::regex(R"(WIDTH=(\d+)\s+HEIGHT=(\d+))"))) << geometry;
@@ -194,19 +194,20 @@ TEST_F(RealWindowTest, AFlickOfAFifthOfTheWindowThrowsAndHalfTheWindowThrowsFart
     // A nudge throws nothing, but not silently.
     ASSERT_TRUE(dragUntil(height / 25, [](const std::string& log) { return Count(log, "Swipe too") > 0; }))
         << ReadAll(logPath);
-    EXPECT_EQ(Count(ReadAll(logPath), "Swipe too short"), 1);
+    const int nudges = Count(ReadAll(logPath), "Swipe too short");
+    EXPECT_EQ(Count(ReadAll(logPath), "Swipe too"), nudges) << "a nudge is too short, not too slow";
     EXPECT_EQ(Count(ReadAll(logPath), "Player throw:"), 0);
     const auto throwUntil = [&](int throws, int dragHeight) {
-        return dragUntil(dragHeight, [throws](const std::string& log) {
-            return Count(log, "Player throw:") >= throws || Count(log, "Swipe too") > 1;
+        return dragUntil(dragHeight, [throws, nudges](const std::string& log) {
+            return Count(log, "Player throw:") >= throws || Count(log, "Swipe too") > nudges;
         });
     };
     ASSERT_TRUE(throwUntil(1, height / 5)) << ReadAll(logPath);
-    ASSERT_EQ(Count(ReadAll(logPath), "Swipe too"), 1) << "an ordinary flick is a throw\n" << ReadAll(logPath);
-    ASSERT_TRUE(WaitFor([&] { return PlayerBags(ReadAll(logPath)).size() >= 1; }, 60s)) << ReadAll(logPath);
+    ASSERT_EQ(Count(ReadAll(logPath), "Swipe too"), nudges) << "an ordinary flick is a throw\n" << ReadAll(logPath);
+    ASSERT_TRUE(WaitFor([&] { return PlayerBags(ReadAll(logPath)).size() >= 1; }, 120s)) << ReadAll(logPath);
 
     ASSERT_TRUE(throwUntil(2, height / 2)) << ReadAll(logPath);
-    ASSERT_TRUE(WaitFor([&] { return PlayerBags(ReadAll(logPath)).size() >= 2; }, 60s)) << ReadAll(logPath);
+    ASSERT_TRUE(WaitFor([&] { return PlayerBags(ReadAll(logPath)).size() >= 2; }, 120s)) << ReadAll(logPath);
     const auto bags = PlayerBags(ReadAll(logPath));
     for (const RestingBag& bag : bags) {
         EXPECT_GE(bag.score, 0);

@@ -1,3 +1,4 @@
+#include "support/TestListeners.h"
 #include "core/ApplicationHooks.h"
 #include "core/ApplicationManager.h"
 #include "core/NicknameGenerator.h"
@@ -76,7 +77,7 @@ protected:
     }
 
     std::vector<std::string> events;
-    std::uint64_t designEvents = 0;
+    Engine::Subscription designEvents;
     bool adsEnabled = true;
 };
 
@@ -92,8 +93,8 @@ TEST_F(ApplicationManagerTest, StartsUpInTheFixedOrder) {
     };
     Engine::PlayerPrefs::SetInt(GameDatas::PlayerPrefKey::SoundActive, 0);
     ApplicationHooks::setVSyncCount = [&](int count) { steps.push_back("vsync " + std::to_string(count)); };
-    ApplicationManager::onUTCTimeUpdated.Add([&] { steps.push_back("utc " + std::to_string(ApplicationManager::datas().sessionCount())); });
-    GameDatas::onLoadComplete.Add([&] { steps.push_back("loaded"); });
+    TestSupport::KeepForTest(ApplicationManager::onUTCTimeUpdated.Add([&] { steps.push_back("utc " + std::to_string(ApplicationManager::datas().sessionCount())); }));
+    TestSupport::KeepForTest(GameDatas::onLoadComplete.Add([&] { steps.push_back("loaded"); }));
 
     Engine::Time::SetTargetFrameRate(30);
     CreateManager();
@@ -165,7 +166,7 @@ TEST_F(ApplicationManagerTest, ResumeCheckStampsTheLaunchAndCountsPlaytime) {
     StartUp();
     int milestones = 0, updates = 0;
     ApplicationHooks::trackPlaytimeMilestone = [&] { ++milestones; };
-    ApplicationManager::onUTCTimeUpdated.Add([&] { ++updates; });
+    TestSupport::KeepForTest(ApplicationManager::onUTCTimeUpdated.Add([&] { ++updates; }));
 
     world->SetPaused(true);
     world->SetPaused(false); // no "playtime" key yet: nothing counted
@@ -189,7 +190,7 @@ TEST_F(ApplicationManagerTest, ThreeCoinGainsGiveThreeNotificationsAndOneWrite) 
     SetNow("2026-03-14T12:00:00Z");
     StartUp();
     std::vector<std::pair<std::uint64_t, std::uint64_t>> changes;
-    ApplicationManager::onCoinsChange.Add([&](std::uint64_t from, std::uint64_t to) { changes.emplace_back(from, to); });
+    TestSupport::KeepForTest(ApplicationManager::onCoinsChange.Add([&](std::uint64_t from, std::uint64_t to) { changes.emplace_back(from, to); }));
     const ino_t before = SaveInode();
     int writes = 0;
     ino_t seen = before;
@@ -219,8 +220,8 @@ TEST_F(ApplicationManagerTest, ThreeCoinGainsGiveThreeNotificationsAndOneWrite) 
 TEST_F(ApplicationManagerTest, EachCurrencyOperationSendsItsEventAndNotification) {
     StartUp();
     std::vector<std::string> notified;
-    ApplicationManager::onCoinsChange.Add([&](std::uint64_t a, std::uint64_t b) { notified.push_back("coins " + std::to_string(a) + ">" + std::to_string(b)); });
-    ApplicationManager::onHardChange.Add([&](std::uint64_t a, std::uint64_t b) { notified.push_back("hard " + std::to_string(a) + ">" + std::to_string(b)); });
+    TestSupport::KeepForTest(ApplicationManager::onCoinsChange.Add([&](std::uint64_t a, std::uint64_t b) { notified.push_back("coins " + std::to_string(a) + ">" + std::to_string(b)); }));
+    TestSupport::KeepForTest(ApplicationManager::onHardChange.Add([&](std::uint64_t a, std::uint64_t b) { notified.push_back("hard " + std::to_string(a) + ">" + std::to_string(b)); }));
     ApplicationManager::AddSoftCurrency(500);
     ApplicationManager::RemoveSoftCurrency(100);
     ApplicationManager::AddHardCurrency(7);
@@ -280,7 +281,7 @@ TEST_F(ApplicationManagerTest, RewardedGateChecksAdsThenNetworkThenMediation) {
 TEST_F(ApplicationManagerTest, PollerReportsOnlyChanges) {
     StartUp();
     std::vector<bool> reports;
-    ApplicationManager::onRewardedVideoAvailabilityChange.Add([&](bool available) { reports.push_back(available); });
+    TestSupport::KeepForTest(ApplicationManager::onRewardedVideoAvailabilityChange.Add([&](bool available) { reports.push_back(available); }));
     Moxitune::MXMediationManager::Instance()->SetSdkInitialized(true);
     Moxitune::MXMediation::Callbacks().OnInterstitialAdLoaded.Invoke({});
     runner->RunFor(1.6);

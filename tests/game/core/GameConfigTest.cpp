@@ -1,3 +1,4 @@
+#include "support/TestListeners.h"
 #include "core/ApplicationHooks.h"
 #include "core/GameConfig.h"
 
@@ -106,7 +107,7 @@ TEST_F(GameConfigRemote, AppliesAllSixteenValuesOnceTheRemoteConfigurationIsRead
               {"AppReview", 1}, {"DailyReward", 1}});
     GameConfig config;
     int raised = 0;
-    config.onInitialized.Add([&] { ++raised; });
+    TestSupport::KeepForTest(config.onInitialized.Add([&] { ++raised; }));
     config.Inititialize();
     EXPECT_FALSE(config.isInitialized);
     EXPECT_EQ(config.game.throwCount(), 4);
@@ -142,7 +143,7 @@ TEST_F(GameConfigRemote, AppliesAllSixteenValuesOnceTheRemoteConfigurationIsRead
     EXPECT_TRUE(config.onInitialized.empty());
 
     // A later notification is ignored: the cohorts never change during a run.
-    config.onInitialized.Add([&] { ++raised; });
+    TestSupport::KeepForTest(config.onInitialized.Add([&] { ++raised; }));
     MXRemoteConfig::OverrideDefaultValue("ThreeBags", 0);
     RemoteConfigReady();
     EXPECT_EQ(raised, 1);

@@ -1,3 +1,4 @@
+#include "support/TestListeners.h"
 #include "core/ApplicationHooks.h"
 #include "core/GameDatas.h"
 
@@ -49,7 +50,7 @@ protected:
 
 TEST_F(GameDatasTest, NewPlayerStartsWithDefaultsAndWritesAtTheFirstChange) {
     int loads = 0;
-    GameDatas::onLoadComplete.Add([&] { ++loads; });
+    TestSupport::KeepForTest(GameDatas::onLoadComplete.Add([&] { ++loads; }));
     datas.LoadDatas();
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(datas.playerName(), "PLAYER");

@@ -26,7 +26,7 @@ TEST(ListenableProperty, TheInitialValueIsNeverNotified) {
 TEST(ListenableProperty, OnlyAChangeNotifiesEachListenerOnceWithTheNewValue) {
     std::vector<std::string> heard;
     ListenableProperty<std::string> name("Ann", [&](std::string v) { heard.push_back("first:" + v); });
-    name.AddListener([&](std::string v) { heard.push_back("second:" + v); });
+    auto second = name.AddListener([&](std::string v) { heard.push_back("second:" + v); });
     name.SetValue("Ann");
     EXPECT_TRUE(heard.empty());
     name = "Bob";
@@ -38,17 +38,17 @@ TEST(ListenableProperty, ListenersAreRemovedOneByOneOrAllAtOnce) {
     Display display;
     int plainCalls = 0;
     ListenableProperty<int> lives(3);
-    const auto plain = lives.AddListener([&](int) { ++plainCalls; });
+    auto plain = lives.AddListener([&](int) { ++plainCalls; });
     lives.AddListener(&display, &Display::Show);
     lives = 2;
-    lives.RemoveListener(plain);
+    plain.End();
     lives = 1;
     lives.RemoveListener(&display, &Display::Show);
     lives = 0;
     EXPECT_EQ(plainCalls, 1);
     EXPECT_EQ(display.shown, (std::vector<int>{2, 1}));
 
-    lives.AddListener([&](int) { ++plainCalls; });
+    auto again = lives.AddListener([&](int) { ++plainCalls; });
     lives.AddListener(&display, &Display::Show);
     lives.RemoveAllListeners();
     lives = 7;

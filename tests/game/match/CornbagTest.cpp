@@ -35,9 +35,9 @@ protected:
             match.world.RegisterTemplate(fx->contentToLoad, [this, item = fx.get()](Engine::GameObject&) { effects.push_back(item); });
     }
     ~CornbagTest() override {
-        Cornbag::OnCornBagScoreAction.Remove(m_score);
-        Cornbag::OnCornbagLanded.Remove(m_landed);
-        Engine::Haptics::OnPlayed.Remove(m_haptic);
+        m_score.End();
+        m_landed.End();
+        m_haptic.End();
     }
 
     template <class Script = EnemyCornbagScript>
@@ -78,12 +78,12 @@ protected:
     std::map<std::pair<int, int>, std::vector<int>> scores;
     std::map<Cornbag*, int> landings;
     std::vector<Engine::HapticPattern> haptics;
-    std::uint64_t m_haptic = 0;
+    Engine::Subscription m_haptic;
     std::vector<const UnlockableContentScriptable*> effects;
 
 private:
-    Engine::Event<int, int, int, glm::vec3>::ListenerId m_score = 0;
-    Engine::Event<Cornbag*, bool, float>::ListenerId m_landed = 0;
+    Engine::Subscription m_score;
+    Engine::Subscription m_landed;
 };
 
 TEST_F(CornbagTest, AWaitingBagIgnoresItsContacts) {

@@ -1,4 +1,5 @@
 // The level base's player-only sequence, its end sequence and the fades around it.
+#include "support/TestListeners.h"
 #include "MatchWorld.h"
 
 #include "match/PlayerCornbagScript.h"
@@ -33,8 +34,8 @@ protected:
         m_hidden = Level::HideHUDAction.Add([this] { hidden = true; });
     }
     ~LevelBaseTest() override {
-        Level::OnMatchFinished.Remove(m_finished);
-        Level::HideHUDAction.Remove(m_hidden);
+        m_finished.End();
+        m_hidden.End();
     }
 
     Testing::MatchWorld match{8};
@@ -45,7 +46,7 @@ protected:
     bool hiddenBeforeFinish = true;
 
 private:
-    Engine::Event<>::ListenerId m_finished = 0, m_hidden = 0;
+    Engine::Subscription m_finished, m_hidden;
 };
 
 TEST_F(LevelBaseTest, TheFifthTurnStartsTheEndSequenceOneSecondLater) {
@@ -128,18 +129,18 @@ TEST_F(LevelBaseTest, ARetryRebuildsTheBagsAndKeepsTheBoard) {
 TEST(FXManagerTest, OneRegistrationServesOneCover) {
     Testing::MatchWorld match;
     std::vector<std::string> calls;
-    FXManager::onFadeInFinishedAction.Add([&] { calls.push_back("first"); });
+    TestSupport::KeepForTest(FXManager::onFadeInFinishedAction.Add([&] { calls.push_back("first"); }));
     match.fader->FadeIn();
     EXPECT_TRUE(match.fader->imageVisible());
     match.runner.RunFor(0.2);
     // Registered while the cover is under way: called together with the first at its end.
-    FXManager::onFadeInFinishedAction.Add([&] { calls.push_back("second"); });
+    TestSupport::KeepForTest(FXManager::onFadeInFinishedAction.Add([&] { calls.push_back("second"); }));
     match.runner.RunFor(0.4);
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
     EXPECT_TRUE(FXManager::onFadeInFinishedAction.empty());
     EXPECT_EQ(match.fader->m_fadeImg->color, match.fader->m_fadeColors[1]);
     int uncovered = 0;
-    const auto listener = FXManager::onFadeOutFinishedAction.Add([&] { ++uncovered; });
+    auto listener = FXManager::onFadeOutFinishedAction.Add([&] { ++uncovered; });
     for (int fade = 0; fade < 2; ++fade) {
         match.fader->FadeOut();
         match.runner.RunFor(0.6);
@@ -147,7 +148,7 @@ TEST(FXManagerTest, OneRegistrationServesOneCover) {
         match.fader->FadeIn();
         match.runner.RunFor(0.6);
     }
-    FXManager::onFadeOutFinishedAction.Remove(listener);
+    listener.End();
     EXPECT_EQ(uncovered, 2) << "the uncover notification stays";
     EXPECT_EQ(calls.size(), 2u);
 }

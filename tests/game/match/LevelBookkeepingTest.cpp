@@ -46,8 +46,8 @@ protected:
         AttributionMilestones::tracker = nullptr;
         AttributionMilestones::isFirstConnection = nullptr;
         auto& callbacks = Moxitune::MXAnalytics::Callbacks();
-        callbacks.OnSendProgressionEvent.Remove(m_progression);
-        callbacks.OnSendDesignEventSimple.Remove(m_design);
+        m_progression.End();
+        m_design.End();
     }
 
     Testing::MatchWorld match{14};
@@ -57,7 +57,7 @@ protected:
     std::vector<std::string> design;
 
 private:
-    std::uint64_t m_progression = 0, m_design = 0;
+    Engine::Subscription m_progression, m_design;
 };
 
 TEST_F(LevelBookkeepingTest, WinMilestonesByCountedWins) {

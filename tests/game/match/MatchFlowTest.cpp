@@ -47,11 +47,11 @@ public:
         m_hide = Level::HideHUDAction.Add([this] { hudHidden = true; });
     }
     ~MatchPlayer() {
-        Level::SetBagFocusAction.Remove(m_focus);
-        Cornbag::OnCornbagLanded.Remove(m_landed);
-        Cornbag::OnCornBagScoreAction.Remove(m_score);
-        Level::OnMatchFinished.Remove(m_finished);
-        Level::HideHUDAction.Remove(m_hide);
+        m_focus.End();
+        m_landed.End();
+        m_score.End();
+        m_finished.End();
+        m_hide.End();
     }
 
     // Starts the loaded level once its opponent is found and plays until the match is decided.
@@ -99,10 +99,10 @@ public:
 
 private:
     Testing::MatchWorld& m_match;
-    Engine::Event<int, int>::ListenerId m_focus = 0;
-    Engine::Event<Cornbag*, bool, float>::ListenerId m_landed = 0;
-    Engine::Event<int, int, int, glm::vec3>::ListenerId m_score = 0;
-    Engine::Event<>::ListenerId m_finished = 0, m_hide = 0;
+    Engine::Subscription m_focus;
+    Engine::Subscription m_landed;
+    Engine::Subscription m_score;
+    Engine::Subscription m_finished, m_hide;
 };
 
 TEST(MatchFlowTest, TurnsAlternatePlayerFirstUntilBothSidesThrewEveryBag) {
@@ -202,7 +202,7 @@ TEST(MatchFlowTest, RetryKeepsTheOpponentOneStepEasierWithNewBags) {
     MatchPlayer player(match);
     ASSERT_TRUE(player.Play(360.0f));
     ASSERT_FALSE(player.won);
-    const int opponentTotal = level->totalScore[1];
+    const int opponentTotal = level->totalScore.ReportedSum(1);
 
     const double retryTime = Engine::Time::time();
     EXPECT_EQ(match.manager->ReloadCurrentLevel(), 10);
@@ -211,7 +211,7 @@ TEST(MatchFlowTest, RetryKeepsTheOpponentOneStepEasierWithNewBags) {
     EXPECT_EQ(level->opponentName, name);
     EXPECT_EQ(level->opponentRank, rank);
     EXPECT_EQ(level->opponentCharacterDatas, character);
-    EXPECT_EQ(level->totalScore[1], opponentTotal); // the running score is not cleared
+    EXPECT_EQ(level->totalScore.ReportedSum(1), opponentTotal); // the running score is not cleared
     ASSERT_EQ(level->playerCornbags().size(), 4u);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(level->playerCornbags()[static_cast<std::size_t>(i)]->idCornbag, i);
@@ -233,7 +233,7 @@ TEST(MatchFlowTest, StartDuringTheLoadWaitStartsTheNewLevelOnce) {
     Testing::MatchWorld match(2);
     ASSERT_NE(match.Load(0), nullptr);
     int starts = 0;
-    const auto listener = Level::SetHUDFocusAction.Add([&](int player, bool focus, float) {
+    auto listener = Level::SetHUDFocusAction.Add([&](int player, bool focus, float) {
         if (player == 0 && focus)
             ++starts;
     });
@@ -246,7 +246,7 @@ TEST(MatchFlowTest, StartDuringTheLoadWaitStartsTheNewLevelOnce) {
     match.runner.RunFor(3.0); // past the camera hand-over, when the first turn opens
     EXPECT_EQ(starts, 1);
     EXPECT_TRUE(match.manager->canInput);
-    Level::SetHUDFocusAction.Remove(listener);
+    listener.End();
 }
 
 TEST(MatchFlowTest, ReleasesWithoutTheirPressAndRejectedSwipesKeepTheBagInPlay) {
@@ -272,7 +272,7 @@ TEST(MatchFlowTest, ReleasesWithoutTheirPressAndRejectedSwipesKeepTheBagInPlay) 
     // A slide of 300 px is too short and a press held 1.6 s too long: the bag stays in play, and
     // each says why it threw nothing.
     std::vector<SwipeRules::Rejection> rejections;
-    const auto listener =
+    auto listener =
         PlayerCornbagScript::OnSwipeRejected.Add([&](SwipeRules::Rejection why) { rejections.push_back(why); });
     Engine::InputScript shortSwipe;
     shortSwipe.Swipe(0, {600, 300}, {600, 600}, 6);
@@ -287,7 +287,7 @@ TEST(MatchFlowTest, ReleasesWithoutTheirPressAndRejectedSwipesKeepTheBagInPlay) 
     EXPECT_EQ(match.datas->throwCount(), 0u);
     EXPECT_EQ(rejections, (std::vector{SwipeRules::Rejection::TooShort, SwipeRules::Rejection::TooSlow}))
         << "the release without its press is no swipe at all";
-    PlayerCornbagScript::OnSwipeRejected.Remove(listener);
+    listener.End();
     // 320 px throws with the weakest accepted strength.
     Engine::InputScript ok;
     ok.Swipe(0, {600, 300}, {600, 620}, 6);
@@ -318,11 +318,11 @@ TEST(MatchFlowTest, DestroyedBagsPassTheirTurnAndAnUnevenEndIsReported) {
         ASSERT_NE(level, nullptr);
         MatchPlayer player(match);
         int earlyEnds = 0;
-        const auto errors = Moxitune::MXAnalytics::Callbacks().OnSendErrorEvent.Add(
+        auto errors = Moxitune::MXAnalytics::Callbacks().OnSendErrorEvent.Add(
             [&](Moxitune::Analytics::ErrorSeverity severity, std::string message) {
                 earlyEnds += severity == Moxitune::Analytics::ErrorSeverity::Warning && message == "EarlyEnd";
             });
-        const auto landed = Cornbag::OnCornbagLanded.Add([&](Cornbag* bag, bool isPlayer, float) {
+        auto landed = Cornbag::OnCornbagLanded.Add([&](Cornbag* bag, bool isPlayer, float) {
             if (c.destroyFirstOpponentBag && isPlayer && bag->idCornbag == 0)
                 Engine::Destroy(level->enemyCornbags()[0]->gameObject());
         });
@@ -333,8 +333,8 @@ TEST(MatchFlowTest, DestroyedBagsPassTheirTurnAndAnUnevenEndIsReported) {
         EXPECT_TRUE(player.Continue(620.0f)) << c.name << ": the match ends";
         EXPECT_EQ(player.turns, c.turns) << c.name;
         EXPECT_EQ(earlyEnds, c.earlyEnds) << c.name;
-        Moxitune::MXAnalytics::Callbacks().OnSendErrorEvent.Remove(errors);
-        Cornbag::OnCornbagLanded.Remove(landed);
+        errors.End();
+        landed.End();
     }
 }
 
@@ -344,7 +344,7 @@ TEST(MatchFlowTest, TheFirstTurnOpensOnceTheViewHasReachedTheBag) {
     ASSERT_NE(level, nullptr);
     ASSERT_TRUE(match.runner.RunUntil([&] { return !level->searchingCanvas->searching(); }, 10.0));
     int playerFocus = 0;
-    const auto focus = Level::SetHUDFocusAction.Add([&](int player, bool focused, float) {
+    auto focus = Level::SetHUDFocusAction.Add([&](int player, bool focused, float) {
         playerFocus += player == 0 && focused;
     });
     const double start = Engine::Time::time();
@@ -357,7 +357,7 @@ TEST(MatchFlowTest, TheFirstTurnOpensOnceTheViewHasReachedTheBag) {
     EXPECT_EQ(&match.brain->activeCamera()->gameObject(), &level->bagCamera->gameObject());
     EXPECT_EQ(match.brain->transform().position(), level->bagCamera->transform().position());
     EXPECT_EQ(playerFocus, 1);
-    Level::SetHUDFocusAction.Remove(focus);
+    focus.End();
 }
 
 } // namespace

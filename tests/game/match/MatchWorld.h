@@ -5,8 +5,8 @@
 #include "match/ClassicLevel.h"
 #include "match/Cornbag.h"
 #include "match/GameManager.h"
-#include "match/MatchRig.h"
-#include "match/MatchServices.h"
+#include "devkit/MatchRig.h"
+#include "core/ApplicationManager.h"
 #include "match/MatchTemplates.h"
 #include "match/FXManager.h"
 

@@ -2,7 +2,7 @@
 // the same swipes made by the player's hand do so under both control schemes.
 #include "MatchWorld.h"
 
-#include "match/ThrowLab.h"
+#include "devkit/ThrowLab.h"
 
 #include <gtest/gtest.h>
 

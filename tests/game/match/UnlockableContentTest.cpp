@@ -149,10 +149,10 @@ TEST_F(UnlockableContentTest, UnlockAllFillsTheListsAndKeepsWhatIsWorn) {
 
 TEST_F(UnlockableContentTest, EquipStoresTheIndexAndTellsTheListeners) {
     std::vector<std::pair<Type, int>> equipped;
-    const auto listener = GameManager::EquipUnlockableContentAction.Add([&](Type type, int index) { equipped.emplace_back(type, index); });
+    auto listener = GameManager::EquipUnlockableContentAction.Add([&](Type type, int index) { equipped.emplace_back(type, index); });
     manager.SetCurrentUnlockableContent(Type::BOARD, 3);
     manager.SetCurrentUnlockableContent(Type::FX, 2);
-    GameManager::EquipUnlockableContentAction.Remove(listener);
+    listener.End();
     EXPECT_EQ(equipped, (std::vector<std::pair<Type, int>>{{Type::BOARD, 3}, {Type::FX, 2}}));
     EXPECT_EQ(match.datas->selectedBoard(), 3);
     EXPECT_EQ(manager.GetCurrentUnlockableContent(Type::FX), match.assets.unlockableFxScriptableArray[2]);

@@ -76,9 +76,8 @@ protected:
     }
 
     void TearDown() override {
-        Zibbet::ApplicationManager::onCoinsChange.Remove(coinsListener);
-        if (adListener)
-            Moxitune::MXMediation::Callbacks().ShowRewarded.Remove(adListener);
+        coinsListener.End();
+        adListener.End();
         UIFrameworkFixture::TearDown();
     }
 
@@ -139,6 +138,6 @@ protected:
     int ratePrompts = 0;
     std::vector<std::pair<std::uint64_t, std::uint64_t>> coinChanges;
     std::vector<Moxitune::MXRewardedCallback> adAnswers;
-    std::uint64_t coinsListener = 0;
-    std::uint64_t adListener = 0;
+    Engine::Subscription coinsListener;
+    Engine::Subscription adListener;
 };

@@ -1,7 +1,14 @@
 // The match HUD: what it shows for each score report, the swipe hint, and the match decision.
 #include "HudFixture.h"
 
+#include "screens/BannerAnimator.h"
+#include "screens/BannerUI.h"
 #include "screens/PerfectBanner.h"
+#include "ui/UILayout.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -204,6 +211,70 @@ TEST_F(SwipeHintTest, OnceTheOpponentHasPlayedTheHintWaitsTwoSecondsWithoutAThro
     EXPECT_FALSE(HintShown());
     runner().RunFor(0.7);
     EXPECT_TRUE(HintShown());
+}
+
+} // namespace
+
+namespace {
+
+using Scene::MainScene::UI::BannerAnimator;
+using Scene::MainScene::UI::BannerUI;
+
+TEST_F(GamePanelTest, TheTurnBannerNamesTheThrowerAndIgnoresCallsWhileShown) {
+    level->opponentName = "Joe";
+    stage.match.runner.RunFor(3.0); // the HUD's own first banner has come and gone
+    BannerAnimator& banner = *stage.hud->m_banner;
+    ASSERT_FALSE(banner.isShowing());
+    banner.ShowBanner(false);
+    stage.match.runner.StepFrames(2);
+    EXPECT_EQ(banner.m_text->text, "JOE'S TURN");
+    EXPECT_EQ(banner.m_animator->currentState(), "OpponentTurn") << "the flag picked the opponent's sweep";
+    EXPECT_NE(banner.m_characterImgs[0]->sprite, nullptr) << "the opponent's portrait";
+    banner.ShowBanner(true);
+    stage.match.runner.StepFrames(2);
+    EXPECT_EQ(banner.m_text->text, "JOE'S TURN");
+    stage.match.runner.RunFor(1.7);
+    EXPECT_FALSE(banner.isShowing()) << "the animation's last event hides it";
+    banner.ShowBanner(true);
+    stage.match.runner.StepFrames(2);
+    EXPECT_EQ(banner.m_text->text, "YOUR TURN");
+    EXPECT_EQ(banner.m_animator->currentState(), "PlayerTurn");
+}
+
+TEST_F(GamePanelTest, TheBandOpensGlidesItsTextAndCloses) {
+    auto& object = Engine::GameObject::Create("Band", &stage.hud->gameObject().transform());
+    Zibbet::UI::UILayout layout(object);
+    auto& band = object.AddComponent<BannerUI>();
+    band.BuildLayout(layout);
+    band.ShowBonusLevel();
+    EXPECT_EQ(band.m_text->text, "BONUS LEVEL");
+    EXPECT_EQ(band.m_shadowText->color, band.m_shadowColors[0]);
+    stage.match.runner.RunFor(0.25);
+    EXPECT_FLOAT_EQ(band.m_maskRect->sizeDelta.y, band.m_maskHeight);
+    EXPECT_NEAR(band.m_text->rectTransform().anchoredPosition.x, -50.0f + 100.0f * 0.05f / 0.7f, 8.0f);
+    band.ShowBanner(false); // ignored while it shows
+    EXPECT_EQ(band.m_text->text, "BONUS LEVEL");
+    stage.match.runner.RunFor(1.0);
+    EXPECT_FALSE(band.isShowing());
+    level->opponentName = "Joe";
+    band.ShowBanner(false);
+    EXPECT_EQ(band.m_text->text, "JOE'S TURN");
+    EXPECT_EQ(band.m_shadowText->color, band.m_shadowColors[1]);
+}
+
+TEST_F(GamePanelTest, BonusMoneyPopUpsGrowWithTheirAmount) {
+    for (const auto& [amount, scale] : {std::pair{25, 0.7f}, std::pair{30, 0.7f}, std::pair{31, 1.1f}}) {
+        Engine::GameObject* object = stage.match.world.Instantiate(ScoreFeedback::TEMPLATE, &stage.hud->m_feedbackLayer->transform());
+        auto& popUp = *object->GetComponent<ScoreFeedback>();
+        popUp.ShowBonusMoneyFeedback(amount);
+        EXPECT_EQ(Label(popUp, 0), "+" + std::to_string(amount));
+        stage.match.runner.RunFor(0.35);
+        EXPECT_FLOAT_EQ(popUp.m_container->scale.x, scale) << amount;
+        stage.match.runner.RunFor(0.9);
+        EXPECT_LT(popUp.m_canvasGroup->alpha, 1.0f) << "its fade starts after 1 s";
+        stage.match.runner.RunFor(0.5);
+    }
+    EXPECT_TRUE(stage.PopUps().empty());
 }
 
 } // namespace

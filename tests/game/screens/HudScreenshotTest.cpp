@@ -4,7 +4,7 @@
 #include "HudFixture.h"
 
 #include "match/Character.h"
-#include "match/visuals/ShotDirector.h"
+#include "devkit/ShotDirector.h"
 #include "screens/BannerAnimator.h"
 #include "screens/PerfectBanner.h"
 

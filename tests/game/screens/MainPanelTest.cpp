@@ -207,11 +207,13 @@ TEST_P(SocialCohorts, ButtonsShownByCohortAndTheRewardedLinkPaysOnce) {
     EXPECT_EQ(Menu().m_socialButtons->activeSelf(), c.plain);
     EXPECT_EQ(Menu().m_socialButtonsRewarded->activeSelf(), c.rewarded);
     std::vector<std::string> opened;
-    const auto listener = Engine::ExternalLinks::OnOpenRequested.Add([&](const std::string& url) { opened.push_back(url); });
     auto& social = *Menu().m_socialButtonsRewarded->GetComponent<SocialButton>();
-    social.LinkInsta();
-    social.LinkInsta();
-    Engine::ExternalLinks::OnOpenRequested.Remove(listener);
+    {
+        const auto listener =
+            Engine::ExternalLinks::OnOpenRequested.Add([&](const std::string& url) { opened.push_back(url); });
+        social.LinkInsta();
+        social.LinkInsta();
+    }
     EXPECT_EQ(Zibbet::ApplicationManager::datas().softCurrency(), c.coinsAfterTwoTaps);
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0].rfind("instagram://user?username=", 0), 0u) << opened[0];

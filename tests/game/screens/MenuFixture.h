@@ -15,7 +15,6 @@
 #include "core/RatePrompt.h"
 #include "match/ClassicLevel.h"
 #include "match/GameManager.h"
-#include "match/MatchServices.h"
 #include "match/MatchTemplates.h"
 #include "match/SearchingCanvas.h"
 #include "publisher/PublisherFixture.h"
@@ -47,19 +46,19 @@ protected:
         Engine::Screen::SetSize(1242, 2688);
         Engine::Screen::SetSafeArea(glm::vec4(0.0f));
         Engine::ExternalLinks::SetOpeningEnabled(false);
-        designListener = Moxitune::MXAnalytics::Callbacks().OnSendDesignEventSimple.Add(
+        m_designListener = Moxitune::MXAnalytics::Callbacks().OnSendDesignEventSimple.Add(
             [this](std::string id, float) { designEvents.push_back(id); });
         world->GetSystem<Engine::InputSystem>(); // before the UI, as the game has it: touches reach the UI the same frame
         world->GetSystem<Engine::UI::UISystem>().SetPointerSource([this] { return std::exchange(nextTouches, {}); });
         assets = Zibbet::GameAssetsLoader::LoadFromFolder(CORNHOLE_ASSETS_DIR);
-        Zibbet::MatchServices::InstallApplicationHooks();
+        Zibbet::GameManager::InstallApplicationHooks();
         Zibbet::MatchTemplates::RegisterAll(*world, assets);
     }
 
     void TearDown() override {
         runner.reset();
         world.reset();
-        Moxitune::MXAnalytics::Callbacks().OnSendDesignEventSimple.Remove(designListener);
+        m_designListener.End();
         Zibbet::ApplicationHooks::Reset();
         Zibbet::RatePrompt::Instance().Reset();
         Engine::ExternalLinks::SetOpeningEnabled(true);
@@ -115,5 +114,5 @@ protected:
     Zibbet::Scene::MainScene::UI::MainSceneBuilder::Built scene;
     std::vector<std::string> designEvents;
     std::vector<Engine::Touch> nextTouches;
-    Engine::Event<std::string, float>::ListenerId designListener = 0;
+    Engine::Subscription m_designListener;
 };

@@ -8,7 +8,7 @@
 #include "screens/WinPopup.h"
 
 #include "core/MathHelper.h"
-#include "match/BotPlayer.h"
+#include "devkit/BotPlayer.h"
 #include "publisher/MXPublisherModules.h"
 #include "publisher/core/MXLoadingScreen.h"
 

@@ -67,6 +67,19 @@ TEST_F(WinPopupTest, AClassicWinPaysThreeTimesTheBaseOnceAndCountsTheLabelDown) 
     EXPECT_EQ(Panel<MainPanel>().initCount, 2) << "one return to the menu";
 }
 
+TEST_F(WinPopupTest, AThreeBagMatchShowsThreeColumns) {
+    LoadCampaignLevel(1);
+    Game().cohortThreeBags = 1; // the remote value arrives after the screens were made
+    Datas().SetPlayerName("ROSE");
+    WinPopup& popup = OpenWin({3, 1, 2}, {0, 1, 1});
+    EXPECT_EQ(Row(popup.m_playerScoreTexts), (std::vector<std::string>{"ROSE", "3", "1", "2", "-", "6"}));
+    EXPECT_EQ(popup.m_playerScoreTexts[4]->color.a, 0.0f);
+    EXPECT_EQ(popup.m_playerScoreTexts[3]->color.a, 1.0f);
+    EXPECT_FALSE(popup.m_enemyScoreTexts[4]->gameObject().activeInHierarchy());
+    EXPECT_TRUE(popup.m_enemyScoreTexts[3]->gameObject().activeInHierarchy());
+    EXPECT_EQ(popup.m_enemyScoreTexts[5]->text, "2");
+}
+
 TEST_F(WinPopupTest, BackCannotThrowTheRewardAwayAndADoubleTapPaysOnce) {
     Game().softCurrencyGain = 40;
     LoadCampaignLevel(4);

@@ -1,4 +1,5 @@
 // The main scene's managers: scene start, the main menu entry and the rewarded-ad wrapper.
+#include "support/TestListeners.h"
 #include "UIFrameworkFixture.h"
 
 #include "ui/ProcessingPopup.h"
@@ -15,8 +16,7 @@ class MainSceneManagerTest : public UIFrameworkFixture {
 protected:
     void TearDown() override {
         Scene::ASceneManager::onSceneReady.RemoveAll();
-        if (adListener) // the facade's requests outlive a test when no mediation manager exists
-            Moxitune::MXMediation::Callbacks().ShowRewarded.Remove(adListener);
+        adListener.End(); // the facade's requests outlive a test when no mediation manager exists
         UIFrameworkFixture::TearDown();
     }
 
@@ -37,7 +37,7 @@ protected:
         Moxitune::MXMediation::Callbacks().OnInterstitialAdLoaded.Invoke({});
     }
 
-    std::uint64_t adListener = 0;
+    Engine::Subscription adListener;
     std::vector<AdRequest> requests;
     std::vector<RewardedVideoEvent> results;
 };
@@ -54,7 +54,7 @@ TEST_F(MainSceneManagerTest, WithoutTheApplicationTheInitialSceneLoadsFirst) {
 
 TEST_F(MainSceneManagerTest, TheMainMenuWaitsForTheRemoteValuesAndTheSceneAnnouncesItself) {
     int ready = 0;
-    Scene::ASceneManager::onSceneReady.Add([&] { ++ready; });
+    TestSupport::KeepForTest(Scene::ASceneManager::onSceneReady.Add([&] { ++ready; }));
     {
         Engine::ConstructionScope scope;
         Engine::GameObject::Create("ApplicationManager").AddComponent<ApplicationManager>();
@@ -126,9 +126,9 @@ TEST_F(MainSceneManagerTest, ConfirmationAndClosablePopupNotifications) {
     LeaveGamePopup& popup = Popup<LeaveGamePopup>();
     std::vector<std::string> heard;
     auto listen = [&] {
-        popup.onConfirm.Add([&] { heard.push_back("confirm"); });
-        popup.onDecline.Add([&] { heard.push_back("decline"); });
-        popup.onClosed.Add([&] { heard.push_back("closed"); });
+        TestSupport::KeepForTest(popup.onConfirm.Add([&] { heard.push_back("confirm"); }));
+        TestSupport::KeepForTest(popup.onDecline.Add([&] { heard.push_back("decline"); }));
+        TestSupport::KeepForTest(popup.onClosed.Add([&] { heard.push_back("closed"); }));
     };
 
     ui->OpenPopup<LeaveGamePopup>();

@@ -1,4 +1,5 @@
 // The push button's feedback, on the virtual clock, through real touches.
+#include "support/TestListeners.h"
 #include "UIFrameworkFixture.h"
 
 #include "ui/ForceCheckRVForBonusLevel.h"
@@ -38,7 +39,7 @@ TEST_F(PushButtonTest, AClickPlaysTheWholeFeedback) {
     Open();
     PushButton& button = *panel->plain.get();
     int heard = 0;
-    button.onClick.Add([&] { ++heard; });
+    TestSupport::KeepForTest(button.onClick.Add([&] { ++heard; }));
     ASSERT_NE(UISounds::singleton(), nullptr) << "the scene's sounds registered on their first frame";
     EXPECT_FALSE(ClickSoundPlaying());
 
@@ -93,7 +94,7 @@ TEST_F(PushButtonTest, HoldToRepeatFollowsTheVirtualClock) {
         int haptics;
     };
     std::vector<Repeat> repeats;
-    button.onClick.Add([&] { repeats.push_back({world->time().time, ClickSoundPlaying(), haptics}); });
+    TestSupport::KeepForTest(button.onClick.Add([&] { repeats.push_back({world->time().time, ClickSoundPlaying(), haptics}); }));
 
     Hold(button);
     // The finger went down during the press frame, whose time counts towards the hold.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/TestListeners.h"
 #include "core/ApplicationHooks.h"
 #include "core/ApplicationManager.h"
 #include "publisher/PublisherFixture.h"
@@ -43,7 +44,7 @@ public:
     void Init() { ++initCount; }
     void Awake() override {
         AUIPanel::Awake();
-        statsButton->onClick.Add([this] { UIManager()->OpenPanel<StatsPanel>(); });
+        TestSupport::KeepForTest(statsButton->onClick.Add([this] { UIManager()->OpenPanel<StatsPanel>(); }));
     }
     void BuildLayout(Zibbet::UI::UILayout& layout) {
         statsButton = &layout.Column().Button("Main_StatsBtn", "STATS", Zibbet::UI::ButtonStyle::Secondary);
@@ -123,8 +124,8 @@ protected:
         world.reset();
         EXPECT_TRUE(Zibbet::UI::AUIPopup::onPopupOpened.empty()) << "managers unsubscribe when destroyed";
         EXPECT_TRUE(Zibbet::ApplicationManager::onRewardedVideoAvailabilityChange.empty());
-        Moxitune::MXAnalytics::Callbacks().OnSendDesignEventSimple.Remove(designListener);
-        Engine::Haptics::OnPlayed.Remove(hapticListener);
+        designListener.End();
+        hapticListener.End();
         Zibbet::ApplicationHooks::Reset();
         Engine::Reachability::SetOverride(std::nullopt);
         Engine::Screen::SetSize(Engine::Screen::DEFAULT_WIDTH, Engine::Screen::DEFAULT_HEIGHT);
@@ -218,6 +219,6 @@ protected:
     std::optional<Engine::Touch> held;
     std::vector<std::string> designEvents;
     int haptics = 0;
-    std::uint64_t designListener = 0;
-    std::uint64_t hapticListener = 0;
+    Engine::Subscription designListener;
+    Engine::Subscription hapticListener;
 };

@@ -1,4 +1,5 @@
 // The screen rules of the UI manager, played through the main scene's real managers and buttons.
+#include "support/TestListeners.h"
 #include "UIFrameworkFixture.h"
 
 #include "ui/ProcessingPopup.h"
@@ -153,10 +154,10 @@ TEST_F(UIManagerTest, ANonClosablePopupSurvivesBack) {
 
 TEST_F(UIManagerTest, OpeningPopupBClosesPopupA) {
     int closedA = 0;
-    Popup<SettingsPopup>().onClosed.Add([&] { ++closedA; });
+    TestSupport::KeepForTest(Popup<SettingsPopup>().onClosed.Add([&] { ++closedA; }));
     std::vector<std::string> opened, closed;
-    const auto openedId = AUIPopup::onPopupOpened.Add([&](AUIPopup* popup) { opened.push_back(UITypeName(typeid(*popup))); });
-    const auto closedId = AUIPopup::onPopupClosed.Add([&](AUIPopup* popup) { closed.push_back(UITypeName(typeid(*popup))); });
+    auto openedId = AUIPopup::onPopupOpened.Add([&](AUIPopup* popup) { opened.push_back(UITypeName(typeid(*popup))); });
+    auto closedId = AUIPopup::onPopupClosed.Add([&](AUIPopup* popup) { closed.push_back(UITypeName(typeid(*popup))); });
 
     ui->OpenPopup<SettingsPopup>();
     ui->OpenPopup<ShopPopup>();
@@ -169,8 +170,8 @@ TEST_F(UIManagerTest, OpeningPopupBClosesPopupA) {
 
     ui->OpenPopup<ShopPopup>();
     EXPECT_EQ(opened.size(), 2u) << "an open popup is not opened again";
-    AUIPopup::onPopupOpened.Remove(openedId);
-    AUIPopup::onPopupClosed.Remove(closedId);
+    openedId.End();
+    closedId.End();
 }
 
 TEST_F(UIManagerTest, APopupHidingItselfClearsTheActivePopupAndBringsThePanelBack) {

@@ -1,4 +1,5 @@
 // The small presentation components authored scenes carry, on a real world's clock and input.
+#include "support/TestListeners.h"
 #include "util/AutoAnimateColor.h"
 #include "util/AutoMoveGameObject.h"
 #include "util/OnEnableDisableHelper.h"
@@ -109,8 +110,8 @@ TEST_F(PresentationUtilitiesTest, TheEnableListWaitsHalfASecondAndTheDisableList
     object.SetActive(false);
     auto& relay = object.AddComponent<OnEnableDisableHelper>();
     int enabled = 0, disabled = 0;
-    relay.onEnableEvent.Add([&] { ++enabled; });
-    relay.onDisableEvent.Add([&] { ++disabled; });
+    TestSupport::KeepForTest(relay.onEnableEvent.Add([&] { ++enabled; }));
+    TestSupport::KeepForTest(relay.onDisableEvent.Add([&] { ++disabled; }));
     object.SetActive(true);
     runner.RunFor(0.4);
     EXPECT_EQ(enabled, 0);

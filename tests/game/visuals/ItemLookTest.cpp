@@ -2,7 +2,7 @@
 #include "../match/MatchWorld.h"
 
 #include "match/visuals/PatternPainter.h"
-#include "match/visuals/ShotDirector.h"
+#include "devkit/ShotDirector.h"
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"

@@ -3,7 +3,7 @@
 #include "../match/MatchWorld.h"
 
 #include "match/MatchTuning.h"
-#include "match/visuals/ShotDirector.h"
+#include "devkit/ShotDirector.h"
 
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Window.h"

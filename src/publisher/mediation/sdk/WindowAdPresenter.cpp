@@ -98,7 +98,7 @@ void WindowAdPresenter::BuildOverlay(const AdPresentation& ad) {
     closeImage.sprite = ProceduralSprites::Circle(128);
     closeImage.color = {1, 1, 1, 0.9f};
     Label(Child(close, "Cross", {0, 0}, {1, 1}, {}, {}), "X", 72.0f, {0.1f, 0.1f, 0.12f, 1.0f});
-    close.AddComponent<Button>().OnClicked.Add([this] { PressClose(); });
+    m_closeClicked = close.AddComponent<Button>().OnClicked.Add([this] { PressClose(); });
 
     m_overlay = &root;
 }

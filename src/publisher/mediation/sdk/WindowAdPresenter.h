@@ -3,6 +3,7 @@
 #include "publisher/mediation/sdk/AdPresenter.h"
 
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 
 #include <optional>
 
@@ -42,6 +43,7 @@ private:
     Engine::Ref<Engine::GameObject> m_overlay;
     Engine::Ref<Engine::UI::Text> m_countdown;
     Engine::Ref<Engine::UI::Image> m_progress;
+    Engine::Subscription m_closeClicked;
 };
 
 } // namespace Moxitune

@@ -1,10 +1,11 @@
-#include "match/MatchRig.h"
+#include "devkit/MatchRig.h"
 
 #include "content/GameAssetsLoader.h"
 #include "match/ClassicLevel.h"
 #include "match/Cornbag.h"
 #include "match/GameManager.h"
-#include "match/MatchServices.h"
+#include "match/MatchScoreboard.h"
+#include "core/ApplicationManager.h"
 #include "match/MatchTemplates.h"
 #include "match/FXManager.h"
 #include "match/SearchingCanvas.h"
@@ -27,7 +28,7 @@ MatchRig::MatchRig(const std::filesystem::path& assetsFolder, std::uint64_t seed
     datas = std::make_unique<GameDatas>(config);
     datas->LoadDatas();
     assets = GameAssetsLoader::LoadFromFolder(assetsFolder);
-    MatchServices::Use(datas.get(), &config, &assets);
+    ApplicationManager::UseServices(datas.get(), &config, &assets);
     MatchTemplates::RegisterAll(world, assets);
     auto& cameraObject = Engine::GameObject::Create("Main Camera");
     cameraObject.AddComponent<Engine::Camera>();
@@ -38,7 +39,7 @@ MatchRig::MatchRig(const std::filesystem::path& assetsFolder, std::uint64_t seed
         Engine::Log::Error("MatchRig - another game manager is live: use one rig at a time");
 }
 
-MatchRig::~MatchRig() { MatchServices::Reset(); }
+MatchRig::~MatchRig() { ApplicationManager::ClearServices(); }
 
 glm::vec2 MatchRig::SlideFor(glm::vec2 referencePixels) const {
     return SwipeRules::SlideFor(referencePixels, config.game.cohortControlType, Engine::Input::screenSize());
@@ -58,10 +59,8 @@ std::optional<MatchRig::MatchResult> MatchRig::PlayLoadedLevel(float forwardPixe
         return std::nullopt;
     MatchResult result;
     bool finished = false;
-    const auto score = Cornbag::OnCornBagScoreAction.Add([&](int player, int, int points, glm::vec3) {
-        (player == 0 ? result.playerTotal : result.opponentTotal) += points;
-    });
-    const auto end = Level::OnMatchFinished.Add([&] { finished = true; });
+    const MatchScoreboard scoreboard;
+    auto end = Level::OnMatchFinished.Add([&] { finished = true; });
     const double start = world.time().time;
     if (stage->searchingCanvas)
         runner.RunUntil([&] { return !stage->searchingCanvas->searching(); }, maxSeconds);
@@ -79,10 +78,11 @@ std::optional<MatchRig::MatchResult> MatchRig::PlayLoadedLevel(float forwardPixe
         return finished;
     }, maxSeconds);
     result.gameSeconds = world.time().time - start;
-    Cornbag::OnCornBagScoreAction.Remove(score);
-    Level::OnMatchFinished.Remove(end);
+    end.End();
     if (!finished)
         return std::nullopt;
+    result.playerTotal = scoreboard.total(ScoreTally::PLAYER);
+    result.opponentTotal = scoreboard.total(ScoreTally::OPPONENT);
     return result;
 }
 

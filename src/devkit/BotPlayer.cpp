@@ -1,7 +1,7 @@
-#include "match/BotPlayer.h"
+#include "devkit/BotPlayer.h"
 
 #include "match/GameManager.h"
-#include "match/MatchServices.h"
+#include "core/ApplicationManager.h"
 #include "match/SwipeRules.h"
 
 #include "engine/core/Random.h"
@@ -58,7 +58,7 @@ void BotPlayer::Throw() {
     const float width = static_cast<float>(Engine::Screen::width());
     const float height = static_cast<float>(Engine::Screen::height());
     const glm::vec2 from{width * 0.5f + Engine::Random::Range(-0.05f, 0.05f) * width, height * 0.15f};
-    glm::vec2 to = from + SwipeRules::SlideFor({aim.sideways, aim.forward}, MatchServices::config().game.cohortControlType,
+    glm::vec2 to = from + SwipeRules::SlideFor({aim.sideways, aim.forward}, ApplicationManager::config().game.cohortControlType,
                                                {width, height});
     to.y = std::min(to.y, height - 1.0f);
     const float slideSeconds = Engine::Random::Range(0.15f, 0.35f);

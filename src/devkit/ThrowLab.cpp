@@ -1,10 +1,10 @@
-#include "match/ThrowLab.h"
+#include "devkit/ThrowLab.h"
 
 #include "match/ClassicLevel.h"
 #include "match/EnemyCornbagScript.h"
 #include "match/EnemySwipeTable.h"
 #include "match/GameManager.h"
-#include "match/MatchServices.h"
+#include "core/ApplicationManager.h"
 #include "match/MatchTemplates.h"
 #include "match/SwipeRules.h"
 #include "match/ThrowFormula.h"
@@ -53,7 +53,7 @@ ThrowLab::Result ThrowLab::Run(const char* bagTemplate, ThrowCall&& throwCall, d
     bag->idCornbag = LAB_BAG_ID;
     const int side = bag->IsPlayerBag() ? 0 : 1;
     bool reported = false;
-    const auto listener = Cornbag::OnCornBagScoreAction.Add([&](int player, int bagIndex, int score, glm::vec3) {
+    auto listener = Cornbag::OnCornBagScoreAction.Add([&](int player, int bagIndex, int score, glm::vec3) {
         if (player != side || bagIndex != LAB_BAG_ID || reported)
             return;
         reported = true;
@@ -68,7 +68,7 @@ ThrowLab::Result ThrowLab::Run(const char* bagTemplate, ThrowCall&& throwCall, d
     result.flightSeconds = m_world.time().time - start;
     if (!reported)
         result.restPosition = bag->transform().localPosition(); // where it was still moving
-    Cornbag::OnCornBagScoreAction.Remove(listener);
+    listener.End();
     m_world.DestroyImmediate(*object);
     return result;
 }
@@ -86,7 +86,7 @@ ThrowLab::Result ThrowLab::ThrowSwipe(glm::vec2 pixels, double maxSeconds) {
 }
 
 ThrowLab::Result ThrowLab::ThrowByHand(ThrowType throwType, double maxSeconds) {
-    const GameConfig& config = MatchServices::config();
+    const GameConfig& config = ApplicationManager::config();
     const glm::vec2 pixels = EnemySwipeTable::Draw(throwType, config.game.cohortBoardSize);
     return Run(MatchTemplates::PLAYER_BAG, [&](Cornbag& bag, Engine::HeadlessRunner& runner) {
         GameManager* manager = GameManager::Instance();

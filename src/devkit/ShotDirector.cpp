@@ -1,9 +1,9 @@
-#include "match/visuals/ShotDirector.h"
+#include "devkit/ShotDirector.h"
 
 #include "match/ClassicLevel.h"
 #include "match/Cornbag.h"
 #include "match/GameManager.h"
-#include "match/MatchRig.h"
+#include "devkit/MatchRig.h"
 #include "match/SearchingCanvas.h"
 
 #include "engine/camera/Camera.h"
