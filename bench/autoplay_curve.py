@@ -27,7 +27,7 @@ def main():
         command = [args.game, "--headless", "--autoplay", "--matches", str(args.matches), "--data-dir", data,
                    "--seed", str(args.seed), "--log-level", "error", "--publisher-url", args.publisher_url]
         stamps = []
-        with subprocess.Popen(command, stdout=subprocess.PIPE, text=True) as game:
+        with subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True) as game:
             for line in game.stdout:
                 if line.startswith("match "):
                     stamps.append(time.monotonic())

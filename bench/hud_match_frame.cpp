@@ -26,14 +26,16 @@ using Zibbet::Scene::MainScene::UI::GamePanel;
 
 class HudMatch {
 public:
-    HudMatch() {
+    explicit HudMatch(bool withHud = true) {
         rig.config.game.searchDelayRnd = {0.0f, 0.0f}; // menu time, not match time
-        {
-            Zibbet::UI::UIBuilder ui("MainSceneUI");
-            m_ui = &ui.Manager<Zibbet::Scene::MainSceneUIManager>();
-            ui.Panel<GamePanel>();
+        if (withHud) {
+            {
+                Zibbet::UI::UIBuilder ui("MainSceneUI");
+                m_ui = &ui.Manager<Zibbet::Scene::MainSceneUIManager>();
+                ui.Panel<GamePanel>();
+            }
+            hud = m_ui->OpenPanel<GamePanel>();
         }
-        hud = m_ui->OpenPanel<GamePanel>();
         Engine::GameObject::Create("Bot").AddComponent<Zibbet::BotPlayer>();
         m_finished = Zibbet::Level::OnMatchFinished.Add([this] { finished = true; });
     }
@@ -46,7 +48,8 @@ public:
         auto* level = rig.level();
         if (level && level->searchingCanvas)
             rig.runner.RunUntil([&] { return !level->searchingCanvas->searching(); }, 5.0);
-        hud->ShowHUD();
+        if (hud)
+            hud->ShowHUD();
         rig.manager->StartLoadedLevel();
     }
 
@@ -88,6 +91,12 @@ void HeadlessMatchFrameWithHud(benchmark::State& state) {
     Play(state, match, nullptr);
 }
 
+// The same match without the HUD, to tell the HUD's own share.
+void HeadlessMatchFrameWithoutHud(benchmark::State& state) {
+    HudMatch match(false);
+    Play(state, match, nullptr);
+}
+
 void DrawnMatchFrameWithHud(benchmark::State& state) {
     Engine::WindowOptions options;
     options.width = 540;
@@ -113,4 +122,5 @@ void DrawnMatchFrameWithHud(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(HeadlessMatchFrameWithHud)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+BENCHMARK(HeadlessMatchFrameWithoutHud)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 BENCHMARK(DrawnMatchFrameWithHud)->Unit(benchmark::kMillisecond)->Iterations(1500);

@@ -7,7 +7,8 @@ on the backend, and no id twice.
 
 The game autoplays headless against tools/publisher-devserver in a fresh folder. Before each
 restart the queue files are read, so the ids they held are known even when the game dies before it
-sends them. The backend is stopped (killed, too) now and then and started again on the same port.
+sends them. The backend is stopped (killed, too) now and then, for one run, and started again on
+the same port.
 """
 import argparse
 import json
@@ -20,11 +21,13 @@ import sys
 import tempfile
 import time
 
+MAX_RUNS_DOWN = 1
 QUEUES = {"analyticsQueue.json": "analytics", "trackingQueue.json": "events", "attributionQueue.json": "attribution"}
 
 
-def queued_ids(data):
-    """(kind, event_id) of every event line of the queue files (the current and the older form)."""
+def queued_ids(data, live_only=False):
+    """(kind, event_id) of every event line of the queue files (the current and the older form);
+    with live_only, without those a later line records as removed."""
     ids = set()
     for name, kind in QUEUES.items():
         try:
@@ -47,6 +50,8 @@ def queued_ids(data):
         for record in records:
             if isinstance(record, dict) and isinstance(record.get("event_id"), str):
                 ids.add((kind, record["event_id"]))
+            elif live_only and isinstance(record, dict) and isinstance(record.get("removed"), list):
+                ids -= {(kind, event_id) for event_id in record["removed"]}
     return ids
 
 
@@ -80,11 +85,11 @@ class Backend:
             self.process = None
 
 
-def run_game(game, data, url, seconds=None, autoplay=True, seed=0):
-    command = [game, "--headless", "--data-dir", data, "--publisher-url", url, "--log-level", "error",
+def run_game(game, data, url, log, seconds=None, autoplay=True, seed=0):
+    command = [game, "--headless", "--data-dir", data, "--publisher-url", url, "--log-level", "warning",
                "--seed", str(seed)]
     command += ["--autoplay", "--matches", "100000"] if autoplay else ["--exit-after", "120"]
-    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=log)
     if seconds is None:
         return process.wait()
     try:
@@ -100,35 +105,44 @@ def main():
     parser.add_argument("--build", default="build/release")
     parser.add_argument("--kills", type=int, default=200)
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--log", help="keep the game's warnings and errors in this file")
     args = parser.parse_args()
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     game = os.path.join(args.build, "apps", "cornhole")
     chance = random.Random(args.seed)
 
-    with tempfile.TemporaryDirectory() as work:
+    with tempfile.TemporaryDirectory() as work, open(args.log or os.devnull, "w") as log:
         data = os.path.join(work, "data")
         backend = Backend(args.build, root, os.path.join(work, "events.sqlite"))
         backend.start()
         written = set()
+        first_seen = {}
         kills_while_down = 0
+        down_for = 0
         started = time.monotonic()
         for kill in range(args.kills):
-            if backend.process and chance.random() < 0.15:
+            # Down for one run at a time: an autoplay run offline fills a queue at full speed, and a
+            # longer outage would pass the queue's bound, past which the oldest are dropped on purpose.
+            if backend.process and chance.random() < 0.2:
                 backend.stop(hard=chance.random() < 0.5)
-            elif not backend.process and chance.random() < 0.4:
+            elif not backend.process and (chance.random() < 0.5 or down_for >= MAX_RUNS_DOWN):
                 backend.start()
+            down_for = 0 if backend.process else down_for + 1
             kills_while_down += backend.process is None
-            run_game(game, data, backend.url, seconds=chance.uniform(0.2, 3.0), seed=kill)
-            written |= queued_ids(data)
+            run_game(game, data, backend.url, log, seconds=chance.uniform(0.2, 3.0), seed=kill)
+            new = queued_ids(data) - written
+            for key in new:
+                first_seen[key] = (kill, backend.process is not None)
+            written |= new
         if not backend.process:
             backend.start()
         # The drain: plain runs until the queues are empty.
         drains = 0
         while drains < 5:
             drains += 1
-            code = run_game(game, data, backend.url, autoplay=False, seed=10_000 + drains)
-            left = queued_ids(data)
-            written |= left
+            code = run_game(game, data, backend.url, log, autoplay=False, seed=10_000 + drains)
+            written |= queued_ids(data)
+            left = queued_ids(data, live_only=True)
             if code == 0 and not left:
                 break
         backend.stop(hard=False)
@@ -146,8 +160,14 @@ def main():
             mine = [key for key in written if key[0] == kind]
             print(f"  {kind:12s} ids written {len(mine):6d}  stored {sum(1 for k in stored if k[0] == kind):6d}")
         print(f"ids written and never stored: {len(missing)}; stored twice: {len(twice)}; "
-              f"left in the queues: {len(queued_ids(data))}")
-        return 0 if not missing and not twice and not queued_ids(data) else 1
+              f"left in the queues: {len(queued_ids(data, live_only=True))}")
+        if missing:
+            where = {}
+            for key in missing:
+                where[first_seen.get(key, (-1, None))] = where.get(first_seen.get(key, (-1, None)), 0) + 1
+            print("never stored, by the run that first wrote them (run, backend up): " +
+                  ", ".join(f"{k}: {n}" for k, n in sorted(where.items(), key=lambda item: item[0][0])))
+        return 0 if not missing and not twice and not queued_ids(data, live_only=True) else 1
 
 
 if __name__ == "__main__":

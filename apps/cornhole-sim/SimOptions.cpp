@@ -6,6 +6,7 @@
 
 std::optional<int> ParseSimOptions(int argc, char** argv, SimOptions& options) {
     CLI::App app{"cornhole-sim: measures the opponent's throws and AI matches headless, for tuning."};
+    app.option_defaults()->always_capture_default(); // --help shows every default
     app.add_option("--seed", options.seed, "Seed of the random source (same seed, same figures)");
     app.add_option("--throws", options.throws, "Bags thrown per throw quality and board")
         ->check(CLI::Range(1, 1000000));

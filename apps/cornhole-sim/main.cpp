@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/OptionRules.h"
 
 #include <unistd.h>
 
@@ -79,6 +80,16 @@ int main(int argc, char** argv) {
     SimOptions options;
     if (auto exitCode = ParseSimOptions(argc, argv, options))
         return *exitCode;
+    // The heatmaps come last: find out now, not after the whole survey, that they cannot be written.
+    for (int boardSize : {0, 1}) {
+        if (options.heatmapPath.empty())
+            break;
+        const auto path = LandingHeatmap::PathFor(options.heatmapPath, BoardSurvey::BoardName(boardSize));
+        if (const std::string problem = Engine::OptionRules::WritableFile("--heatmap", path); !problem.empty()) {
+            std::cerr << "cornhole-sim: " << problem << "\n";
+            return 2;
+        }
+    }
     Engine::Log::SetLevel(Engine::Log::Level::Warning);
     ScratchDataFolder scratch;
 

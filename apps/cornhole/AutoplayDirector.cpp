@@ -33,8 +33,10 @@ Zibbet::UI::AUIManager* SceneUI() {
 
 void AutoplayDirector::Start() {
     gameObject().AddComponent<Zibbet::BotPlayer>().skill = botSkill;
-    if (!reportPath.empty())
-        std::ofstream(reportPath, std::ios::trunc); // a fresh report for this run
+    if (!reportPath.empty() && !std::ofstream(reportPath, std::ios::trunc)) { // a fresh report for this run
+        Engine::Log::Error("Cannot write the match report to " + reportPath);
+        reportFailed = true;
+    }
     Zibbet::Level::OnMatchFinished.Add(this, &AutoplayDirector::OnMatchFinished);
 }
 
@@ -92,6 +94,10 @@ void AutoplayDirector::Record(int levelIndex) {
         return;
     std::ofstream report(reportPath, std::ios::app);
     report << line << '\n';
-    if (!report)
-        Engine::Log::Error("Cannot write the match report to " + reportPath);
+    report.flush();
+    if (!report) {
+        if (!reportFailed)
+            Engine::Log::Error("Cannot write the match report to " + reportPath);
+        reportFailed = true;
+    }
 }

@@ -14,6 +14,8 @@ public:
     int matchesToPlay = 1;
     std::string reportPath;
     float botSkill = 0.75f;
+    // Set once the report could not be written: the run then ends with a failure.
+    static inline bool reportFailed = false;
 
     void Start() override;
     void Update() override;

@@ -1,5 +1,6 @@
 #include "GameProgram.h"
 
+#include "AutoplayDirector.h"
 #include "GameScenes.h"
 
 #include "core/ApplicationManager.h"
@@ -13,12 +14,15 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DataFolderLock.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/PhoneScreen.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowRunner.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/InputPointers.h"
 #include "engine/ui/UISystem.h"
+#include "publisher/core/MXDebugSettings.h"
 #include "publisher/core/MXMainSettings.h"
 #include "publisher/mediation/sdk/MXSimulatedMaxSdk.h"
 #include "publisher/mediation/sdk/WindowAdPresenter.h"
@@ -28,6 +32,15 @@
 
 int GameProgram::Run() {
     const auto processStart = m_processStart;
+    ApplyProcessOptions();
+    // One process per data folder: a second one would overwrite the first one's progress.
+    std::string lockError;
+    const auto lock = Engine::DataFolderLock::Acquire(Engine::DataFolder::Path(), lockError);
+    if (!lock) {
+        std::fprintf(stderr, "cornhole: %s\n", lockError.c_str());
+        return 2;
+    }
+    Engine::QuitSignals::Install();
     Engine::World world;
     ApplyOptions(world);
     GameScenes::Register(world, m_options);
@@ -46,14 +59,20 @@ int GameProgram::Run() {
     return RunInWindow(world, m_options.headless);
 }
 
-void GameProgram::ApplyOptions(Engine::World& world) const {
-    Engine::Log::Level level = Engine::Log::Level::Info;
+void GameProgram::ApplyProcessOptions() const {
+    Engine::Log::Level level = Engine::Log::Level::Warning;
     Engine::Log::ParseLevel(m_options.logLevel, level);
     Engine::Log::SetLevel(level);
+    // The publisher modules speak when a developer asks for the detailed log.
+    if (level == Engine::Log::Level::Info)
+        Moxitune::MXDebugSettings::settings().logEnabled = true;
     if (!m_options.dataDir.empty())
         Engine::DataFolder::SetPath(m_options.dataDir);
     if (m_options.seed)
         Engine::Random::Seed(*m_options.seed);
+}
+
+void GameProgram::ApplyOptions(Engine::World& world) const {
     if (!m_options.now.empty())
         world.wallClock().SetNow(*Engine::ParseIso8601(m_options.now), world.time().unscaledTime);
     Moxitune::MXMainSettings::settings().PublisherUrl = m_options.publisherUrl;
@@ -78,7 +97,7 @@ void GameProgram::ReportMenuReady() {
 }
 
 bool GameProgram::ShouldStop(const Engine::World& world) const {
-    if (world.quitRequested())
+    if (world.quitRequested() || Engine::QuitSignals::Requested())
         return true;
     return m_options.exitAfter && world.time().unscaledTime >= *m_options.exitAfter;
 }
@@ -90,8 +109,25 @@ int GameProgram::RunHeadless(Engine::World& world) {
         runner.StepFrames(1);
         ReportMenuReady();
     }
+    return Finish(world);
+}
+
+int GameProgram::Finish(Engine::World& world) const {
+    if (const int signal = Engine::QuitSignals::Received())
+        Engine::Log::Warning(std::string("Quitting on ") + Engine::QuitSignals::Name(signal) + "; saving first");
     world.RequestQuit(); // saves as the application manager does on quit
-    return 0;
+    int exitCode = 0;
+    const Zibbet::GameDatas& datas = Zibbet::ApplicationManager::datas();
+    if (Zibbet::ApplicationManager::isInitialized() && datas.hasUnsavedProgress()) {
+        std::fprintf(stderr, "cornhole: the progress of this session was not saved: %s\n",
+                     datas.unsavedReason().c_str());
+        exitCode = 1;
+    }
+    if (AutoplayDirector::reportFailed) {
+        std::fprintf(stderr, "cornhole: the match report %s could not be written\n", m_options.reportPath.c_str());
+        exitCode = 1;
+    }
+    return exitCode;
 }
 
 int GameProgram::RunInWindow(Engine::World& world, bool offscreen) {
@@ -114,28 +150,28 @@ int GameProgram::RunInWindow(Engine::World& world, bool offscreen) {
 
     Engine::WindowRunner runner(world, *window);
     Engine::HeadlessRunner virtualClock(world); // an offscreen run is on the virtual clock
-    bool screenshotTaken = m_options.screenshotPath.empty();
+    std::size_t nextShot = m_options.screenshotPath.empty() ? m_options.screenshotAt.size() : 0;
     while (!ShouldStop(world)) {
-        if (!screenshotTaken && world.time().unscaledTime >= m_options.screenshotAt) {
-            renderer.RequestScreenshot(m_options.screenshotPath);
-            screenshotTaken = true;
-            if (offscreen && !m_options.exitAfter) {
-                virtualClock.Step();
-                break; // an offscreen run exists for its picture
-            }
-        }
+        while (nextShot < m_options.screenshotAt.size() && world.time().unscaledTime >= m_options.screenshotAt[nextShot])
+            renderer.RequestScreenshot(m_options.ScreenshotFile(nextShot++));
         if (offscreen) {
             virtualClock.Step();
             window->SwapBuffers();
+            if (nextShot == m_options.screenshotAt.size() && !m_options.screenshotPath.empty() && !m_options.exitAfter)
+                break; // an offscreen run exists for its pictures
         } else {
             runner.StepFrame();
         }
         ReportMenuReady();
     }
-    world.RequestQuit();
+    int exitCode = Finish(world);
+    if (renderer.failedScreenshots() > 0) {
+        std::fprintf(stderr, "cornhole: %d screenshot(s) could not be written\n", renderer.failedScreenshots());
+        exitCode = 1;
+    }
     ui.ReleaseGraphics();
     if (!offscreen)
         Engine::Log::Info("Window closed after " + std::to_string(runner.framesStepped()) + " frames, " +
                           std::to_string(runner.averageFrameSeconds() * 1000.0) + " ms per frame");
-    return 0;
+    return exitCode;
 }

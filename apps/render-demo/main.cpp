@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/OptionRules.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowRunner.h"
 #include "engine/render/RenderSystem.h"
@@ -17,6 +18,7 @@
 
 int main(int argc, char** argv) {
     CLI::App app{"render-demo: the renderer's showcase scene"};
+    app.option_defaults()->always_capture_default(); // --help shows every default
     std::string output = "render-demo.png";
     int frames = 120;
     int width = Engine::Screen::DEFAULT_WIDTH, height = Engine::Screen::DEFAULT_HEIGHT;
@@ -33,12 +35,17 @@ int main(int argc, char** argv) {
     app.add_option("--view", view, "camera: lane, board or players")->transform(CLI::CheckedTransformer(views, CLI::ignore_case));
     app.add_flag("--window", windowed, "show a real window (runs until closed) instead of the offscreen driver");
     app.add_option("--msaa", msaa, "samples per pixel for smooth edges (0 for none)")->check(CLI::Range(0, 16));
-    app.add_option("--exit-after", exitAfter, "in a window: close after this many seconds")->check(CLI::NonNegativeNumber);
+    app.add_option("--exit-after", exitAfter, "in a window: close after this many seconds")->check(CLI::Validator(
+        [](std::string& text) { return Engine::OptionRules::CheckNumber("--exit-after", text, 0.0, 1e6); }, "0 to 1000000"));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         const int code = app.exit(error);
         return code == 0 ? 0 : 2;
+    }
+    if (const std::string problem = Engine::OptionRules::WritableFile("--output", output); !problem.empty()) {
+        std::fprintf(stderr, "render-demo: %s\n", problem.c_str());
+        return 2;
     }
 
     Engine::WindowOptions options;
@@ -63,7 +70,7 @@ int main(int argc, char** argv) {
         runner.StepFrame();
         std::printf("render-demo: %.2f ms per frame over %llu frames\n", runner.averageFrameSeconds() * 1000.0,
                     static_cast<unsigned long long>(runner.framesStepped()));
-        return 0;
+        return renderer.failedScreenshots() > 0 ? 1 : 0;
     }
     // Offscreen: time whole frames, GPU work included (glFinish), after a few warm-up frames.
     const int warmUp = std::min(frames - 1, 5);
@@ -87,5 +94,5 @@ int main(int argc, char** argv) {
                 stats.triangles, stats.particles);
     std::printf("render-demo: %.2f ms per frame (GPU included), %.2f ms of render-system CPU, over %d frames\n",
                 totalMs / timed, renderCpuMs / timed, timed);
-    return 0;
+    return renderer.failedScreenshots() > 0 ? 1 : 0;
 }

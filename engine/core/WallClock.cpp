@@ -66,6 +66,8 @@ std::optional<WallClock::TimePoint> ParseIso8601(const std::string& text) {
         zone.erase(std::remove(zone.begin(), zone.end(), ':'), zone.end());
         const int sign = zone[0] == '-' ? -1 : 1;
         const int offsetMinutes = std::stoi(zone.substr(1, 2)) * 60 + std::stoi(zone.substr(3, 2));
+        if (std::stoi(zone.substr(3, 2)) > 59 || offsetMinutes > MAX_UTC_OFFSET_MINUTES)
+            return std::nullopt; // no place on Earth is further than 14 hours from UTC
         instant -= std::chrono::minutes(sign * offsetMinutes);
     }
     return SaturatedInstant(instant);

@@ -38,6 +38,8 @@ private:
 // A calendar instant as a time point, held within a few centuries of now: a far date read from
 // outside (year 9999) would otherwise overflow the clock's nanosecond count.
 WallClock::TimePoint SaturatedInstant(std::chrono::sys_seconds instant);
+// Offsets beyond ±14:00, which no time zone has, are refused.
+constexpr int MAX_UTC_OFFSET_MINUTES = 14 * 60;
 std::optional<WallClock::TimePoint> ParseIso8601(const std::string& text);
 
 } // namespace Engine

@@ -409,7 +409,8 @@ void World::RequestQuit() {
         for (Component* component : object->GetComponents<Component>())
             if (component->isActiveAndEnabled())
                 component->OnApplicationQuit();
-    PlayerPrefs::Flush();
+    if (PlayerPrefs::HasUnsavedChanges())
+        PlayerPrefs::Save(); // the last chance: no retry delay
 }
 
 } // namespace Engine

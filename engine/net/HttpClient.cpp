@@ -182,7 +182,7 @@ void HttpClient::KeepPace(double virtualNow, double frameSeconds) {
         double ahead = 0.0;
         for (const auto& [id, transfer] : m_transfers) {
             const double wall = std::chrono::duration<double>(now - transfer->sentWall).count();
-            ahead = std::max(ahead, virtualNow + frameSeconds - transfer->sentVirtual - wall);
+            ahead = std::max(ahead, virtualNow + frameSeconds - transfer->sentVirtual - wall - VIRTUAL_LEAD_SECONDS);
         }
         if (ahead <= 0.0 || Wait(std::min(ahead, 0.05)))
             return;

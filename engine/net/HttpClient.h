@@ -38,9 +38,11 @@ public:
     // Advances transfers now (for callers outside the frame loop, e.g. a shutdown flush).
     void Poll();
     // For a world on the virtual clock, before each frame: no request may be in flight longer on
-    // the virtual clock than on the wall clock, so virtual time-outs never fire before the network
-    // had its time. Blocks until that holds or a request finishes (it is delivered by the frame).
+    // the virtual clock than on the wall clock (plus a short lead, so that a fast answer costs no
+    // wait), so virtual time-outs of more than the lead never fire before the network had its
+    // time. Blocks until that holds or a request finishes (it is delivered by the next frame).
     void KeepPace(double virtualNow, double frameSeconds);
+    static constexpr double VIRTUAL_LEAD_SECONDS = 0.25;
 
 private:
     struct Transfer;

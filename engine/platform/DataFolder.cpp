@@ -10,18 +10,19 @@ namespace Engine {
 namespace {
 std::optional<std::filesystem::path> g_folder;
 
-std::filesystem::path DefaultFolder() {
+} // namespace
+
+std::filesystem::path DataFolder::DefaultPath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
         return std::filesystem::path(xdg) / "cornhole";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "cornhole";
     return std::filesystem::current_path() / "cornhole-data";
 }
-} // namespace
 
 std::filesystem::path DataFolder::Path() {
     if (!g_folder)
-        SetPath(DefaultFolder());
+        SetPath(DefaultPath());
     return *g_folder;
 }
 

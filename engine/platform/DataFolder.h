@@ -9,6 +9,8 @@ class DataFolder {
 public:
     static std::filesystem::path Path(); // created on first use
     static void SetPath(const std::filesystem::path& folder);
+    // Where the folder is unless set: $XDG_DATA_HOME/cornhole, else ~/.local/share/cornhole.
+    static std::filesystem::path DefaultPath();
 };
 
 } // namespace Engine

@@ -4,6 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FileIO.h"
+#include "engine/platform/WriteRetry.h"
+
+#include <chrono>
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +19,12 @@ namespace {
 struct Store {
     nlohmann::json values = nlohmann::json::object();
     bool dirty = false;
+    WriteRetry retry;
 };
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 std::optional<Store> g_store;
 
@@ -93,14 +101,25 @@ void PlayerPrefs::DeleteAll() {
 
 void PlayerPrefs::Save() {
     Store& store = Loaded();
-    if (FileIO::WriteAtomic(DataFolder::Path() / FILENAME, store.values.dump()))
+    const auto path = DataFolder::Path() / FILENAME;
+    std::string error;
+    if (FileIO::WriteAtomic(path, store.values.dump(), &error)) {
         store.dirty = false;
+        if (const int failures = store.retry.Succeeded())
+            Log::Info("Preferences written to " + path.string() + " again after " + std::to_string(failures) +
+                      " failed attempts");
+        return;
+    }
+    if (store.retry.Failed(SteadySeconds()))
+        Log::Error("Preferences could not be written (" + error + "); they stay in memory and writing is retried");
 }
 
 void PlayerPrefs::Flush() {
-    if (g_store && g_store->dirty)
+    if (g_store && g_store->dirty && g_store->retry.Due(SteadySeconds()))
         Save();
 }
+
+bool PlayerPrefs::HasUnsavedChanges() { return g_store && g_store->dirty; }
 
 void PlayerPrefs::Reload() { g_store.reset(); }
 

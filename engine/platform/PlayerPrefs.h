@@ -18,7 +18,9 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     static void Save();  // writes now
-    static void Flush(); // writes if anything changed
+    // Writes if anything changed; while writes fail, only as often as the growing retry delay allows.
+    static void Flush();
+    static bool HasUnsavedChanges();
     // Forgets what is in memory so the next read loads the file of the current data folder.
     static void Reload();
 

@@ -101,9 +101,13 @@ void RenderSystem::RemoveOverlayPass(int id) {
 }
 
 void RenderSystem::RequestScreenshot(const std::filesystem::path& path) {
-    RequestCapture([path](const Image& frame) {
-        if (frame.SavePng(path))
+    RequestCapture([this, path](const Image& frame) {
+        if (frame.SavePng(path)) {
             Log::Info("Screenshot saved to " + path.string());
+            return;
+        }
+        ++m_failedScreenshots;
+        Log::Error("The screenshot could not be saved to " + path.string());
     });
 }
 

@@ -51,6 +51,9 @@ public:
     // At the end of this frame's drawing (overlays included), of the screen's part of the window. Saving logs a warning when it fails;
     // headless there is no picture, which is logged once.
     void RequestScreenshot(const std::filesystem::path& path);
+    // Screenshots asked for that could not be written: a program that was asked for pictures
+    // fails when one is missing.
+    int failedScreenshots() const { return m_failedScreenshots; }
     void RequestCapture(CaptureHandler onCaptured);
     // The picture drawn so far this frame, rows from the top: from the bottom-left corner, or of an
     // area (x, y from the bottom left, width, height).
@@ -97,6 +100,7 @@ private:
     std::vector<CaptureHandler> m_captures;
     RenderStats m_stats;
     bool m_warnedHeadlessCapture = false;
+    int m_failedScreenshots = 0;
 };
 
 } // namespace Engine

@@ -122,8 +122,11 @@ void ApplicationManager::Update() {
     if (s_singleton != this || s_timeBeforeSave <= 0.0f)
         return;
     s_timeBeforeSave -= Engine::Time::unscaledDeltaTime();
-    if (s_timeBeforeSave <= 0.0f)
-        m_gameDatas->SaveDatas();
+    if (s_timeBeforeSave > 0.0f)
+        return;
+    m_gameDatas->SaveDatas();
+    if (m_gameDatas->hasUnsavedProgress() && m_gameDatas->writeFailing())
+        s_timeBeforeSave = m_gameDatas->retryDelaySeconds();
 }
 
 void ApplicationManager::OnApplicationPause(bool paused) {
@@ -188,7 +191,16 @@ void ApplicationManager::Quit() { Engine::World::Current().RequestQuit(); }
 
 // ---------------------------------------------------------------------------- saving
 
-void ApplicationManager::SaveGameDatas() { s_timeBeforeSave = SAVE_DELAY; }
+void ApplicationManager::SaveGameDatas() {
+    // While the disk refuses the save, changes wait for the retry already planned (its delay grows
+    // with each failure) instead of bringing it forward.
+    if (s_singleton && s_singleton->m_gameDatas->writeFailing()) {
+        if (s_timeBeforeSave <= 0.0f)
+            s_timeBeforeSave = s_singleton->m_gameDatas->retryDelaySeconds();
+        return;
+    }
+    s_timeBeforeSave = SAVE_DELAY;
+}
 
 // ---------------------------------------------------------------------------- clock
 

@@ -61,8 +61,10 @@ public:
     static Seconds timeSinceFirstLaunch() { return s_timeSinceFirstLaunch; }
     static Seconds timeSinceLastAppQuit() { return s_timeSinceLastAppQuit; }
 
-    // Asks for a save 1.5 s from now; every further request restarts the wait.
+    // Asks for a save 1.5 s from now; every further request restarts the wait. Every change to the
+    // saved data asks for it.
     static void SaveGameDatas();
+    static float timeBeforeSave() { return s_timeBeforeSave; }
     static void Quit();
 
     static bool isAdsEnabled() { return config().application.enableAds; }

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <limits>
 
 namespace Zibbet {
@@ -41,11 +43,19 @@ void GameDatas::LoadDatas() {
 void GameDatas::SaveDatas() {
     if (!m_dirty)
         return;
-    const bool written = WriteSaveFile();
+    WriteSaveFile();
     WritePreferences();
-    // A failed write keeps the data due, so the next deferred, pause or quit save tries again
-    // instead of leaving the progress only in memory.
-    m_dirty = !written;
+}
+
+void GameDatas::MarkDirty() {
+    m_dirty = true;
+    ApplicationManager::SaveGameDatas();
+}
+
+std::string GameDatas::unsavedReason() const {
+    if (m_saveProtected)
+        return SavePath().string() + " could not be opened at start, so it was left untouched";
+    return m_lastWriteError.empty() ? "the save was not written" : m_lastWriteError;
 }
 
 void GameDatas::LoadSettings() {
@@ -87,26 +97,89 @@ void GameDatas::WritePreferences() const {
 GameDatas::SavedDatas GameDatas::ReadSaveFile() {
     const auto path = SavePath();
     std::error_code error;
-    if (!std::filesystem::exists(path, error))
+    const bool exists = std::filesystem::exists(path, error);
+    std::string reason = error ? error.message() : "";
+    std::optional<std::string> bytes;
+    if (exists)
+        bytes = Engine::FileIO::ReadAll(path, &reason);
+    if (!exists && !error)
         return SavedDatas{};
-    std::string reason = "the file cannot be read";
-    if (const auto bytes = Engine::FileIO::ReadAll(path))
-        if (auto loaded = SavedDatas::FromSaveFile(*bytes, &reason))
-            return std::move(*loaded);
-    Engine::Log::Warning("GameDatas - discarding unreadable save " + path.string() + " (" + reason +
-                         "); starting with new data");
-    std::filesystem::remove(path, error);
+    if (!bytes) {
+        // Someone's progress may be in there: play on, but never write over it.
+        m_saveProtected = true;
+        Engine::Log::Error("GameDatas - the save " + path.string() + " cannot be opened (" + reason +
+                           "); playing on new data that will not be saved, and the file is left untouched");
+        return SavedDatas{};
+    }
+    if (auto loaded = SavedDatas::FromSaveFile(*bytes, &reason))
+        return std::move(*loaded);
+    KeepBrokenSaveAside(path, reason);
     return SavedDatas{};
 }
 
-bool GameDatas::WriteSaveFile() const {
-    if (!m_dataLoaded)
-        return true;
+void GameDatas::KeepBrokenSaveAside(const std::filesystem::path& path, const std::string& reason) {
+    const std::time_t now = ApplicationManager::utcTime();
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    std::error_code error;
+    // Names sort by time; saves broken within one second are numbered after it.
+    const std::string prefix = path.filename().string() + BROKEN_SUFFIX;
+    auto order = [&prefix](const std::filesystem::path& file) {
+        const std::string rest = file.filename().string().substr(prefix.size());
+        const auto dash = rest.find('-');
+        return std::make_pair(rest.substr(0, dash), dash == std::string::npos ? 1 : std::atoi(rest.c_str() + dash + 1));
+    };
+    std::vector<std::filesystem::path> broken;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error))
+        if (entry.path().filename().string().starts_with(prefix))
+            broken.push_back(entry.path());
+    std::sort(broken.begin(), broken.end(), [&](const auto& a, const auto& b) { return order(a) < order(b); });
+    int copy = 0;
+    for (const auto& file : broken)
+        if (order(file).first == stamp)
+            copy = std::max(copy, order(file).second);
+    const std::filesystem::path aside =
+        path.string() + BROKEN_SUFFIX + stamp + (copy == 0 ? "" : "-" + std::to_string(copy + 1));
+
+    std::filesystem::rename(path, aside, error);
+    if (error) {
+        m_saveProtected = true;
+        Engine::Log::Error("GameDatas - the save " + path.string() + " cannot be read (" + reason +
+                           ") nor moved aside (" + error.message() +
+                           "); playing on new data that will not be saved, and the file is left untouched");
+        return;
+    }
+    Engine::Log::Warning("GameDatas - the save could not be read (" + reason + "); kept it as " + aside.string() +
+                         " and starting with new data");
+    // Only the newest few broken saves stay.
+    broken.push_back(aside);
+    for (std::size_t i = 0; i + BROKEN_SAVES_KEPT < broken.size(); ++i)
+        std::filesystem::remove(broken[i], error);
+}
+
+void GameDatas::WriteSaveFile() {
+    if (!m_dataLoaded) {
+        m_dirty = false;
+        return;
+    }
+    if (m_saveProtected)
+        return; // the progress stays due: it is not on disk
     // Written beside the old file and renamed over it: a crash mid-write keeps the previous save.
-    if (Engine::FileIO::WriteAtomic(SavePath(), m_savedDatas.ToSaveFile()))
-        return true;
-    Engine::Log::Error("GameDatas - the save file could not be written; progress stays in memory");
-    return false;
+    std::string error;
+    if (Engine::FileIO::WriteAtomic(SavePath(), m_savedDatas.ToSaveFile(), &error)) {
+        m_dirty = false;
+        if (const int failures = m_writeRetry.Succeeded())
+            Engine::Log::Info("GameDatas - the save file is written again after " + std::to_string(failures) +
+                              " failed attempts");
+        return;
+    }
+    // A failed write keeps the data due and is retried later; one line says so, not one per try.
+    m_lastWriteError = error;
+    if (m_writeRetry.Failed(0.0))
+        Engine::Log::Error("GameDatas - the save file could not be written (" + error +
+                           "); progress stays in memory and saving is retried");
 }
 
 void GameDatas::SetIsSoundActive(bool value) {

@@ -5,6 +5,7 @@
 #include "core/SavedDatas.h"
 
 #include "engine/core/Event.h"
+#include "engine/platform/WriteRetry.h"
 
 #include <chrono>
 #include <cstdint>
@@ -36,6 +37,19 @@ public:
     bool dirty() const { return m_dirty; }
     bool dataLoaded() const { return m_dataLoaded; }
     static std::filesystem::path SavePath();
+    // Broken saves are renamed to "product.sav.broken-<UTC time>" beside the new one; the newest
+    // few are kept.
+    static constexpr const char* BROKEN_SUFFIX = ".broken-";
+    static constexpr int BROKEN_SAVES_KEPT = 5;
+
+    // Loaded progress that changed and is not on disk: the last write failed, or the save that
+    // existed at start could not be opened and is never written over.
+    bool hasUnsavedProgress() const { return m_dataLoaded && m_dirty; }
+    // Why the progress is not on disk, for the one line said when the game ends that way.
+    std::string unsavedReason() const;
+    bool writeFailing() const { return m_writeRetry.failing(); }
+    // How long to wait before the next attempt after the failed writes so far.
+    float retryDelaySeconds() const { return static_cast<float>(m_writeRetry.delaySeconds()); }
     const SavedDatas& savedDatas() const { return m_savedDatas; }
     const PlayerPrefDatas& playerPrefDatas() const { return m_playerPrefDatas; }
 
@@ -181,20 +195,26 @@ private:
     template <class T, class V>
     void Write(T& field, V&& value) {
         field = std::forward<V>(value);
-        m_dirty = true;
+        MarkDirty();
     }
+    // Every change asks for the deferred save, so no progress waits for a pause or a quit.
+    void MarkDirty();
 
     static std::int32_t CurrentMissionIndex(const std::vector<bool>& clears);
     static PlayerPrefDatas ReadPreferences();
     void WritePreferences() const;
-    static SavedDatas ReadSaveFile();
-    bool WriteSaveFile() const; // false when the file could not be written
+    SavedDatas ReadSaveFile();
+    void KeepBrokenSaveAside(const std::filesystem::path& path, const std::string& reason);
+    void WriteSaveFile();
 
     const GameConfig& m_config;
     SavedDatas m_savedDatas;
     PlayerPrefDatas m_playerPrefDatas;
     bool m_dirty = false;
     bool m_dataLoaded = false; // writing is refused until the first load attempt has finished
+    bool m_saveProtected = false; // the file at start could not be opened: never written over
+    std::string m_lastWriteError;
+    Engine::WriteRetry m_writeRetry;
 };
 
 } // namespace Zibbet

@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -56,6 +57,16 @@ public:
                                   static_cast<std::uint64_t>(std::numeric_limits<Integer>::max())))
                 return false;
             out = static_cast<T>(value);
+            return true;
+        }
+        // A whole number some writer put down as 100.0 is still 100; 100.5 is not a count.
+        if (json.is_number_float()) {
+            const double value = json.template get<double>();
+            if (!std::isfinite(value) || std::trunc(value) != value ||
+                value < static_cast<double>(std::numeric_limits<Integer>::min()) ||
+                value >= std::ldexp(1.0, std::numeric_limits<Integer>::digits))
+                return false;
+            out = static_cast<T>(static_cast<Integer>(value));
             return true;
         }
         return false;

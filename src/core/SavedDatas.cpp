@@ -4,7 +4,11 @@
 #include "core/MsNrbfString.h"
 #include "engine/core/JsonText.h"
 
+#include "engine/core/Log.h"
+
 #include <nlohmann/json.hpp>
+
+#include <utility>
 
 namespace Zibbet {
 
@@ -18,6 +22,21 @@ void PadMissions(std::vector<bool>& clears, const std::vector<std::int32_t>& goa
 void OwnFirstItem(std::vector<std::int32_t>& owned) {
     if (owned.empty())
         owned.push_back(0);
+}
+
+void ClampCounters(SavedDatas& record) {
+    // A count below zero would keep the player on level 0 (or worse) forever.
+    const std::pair<const char*, std::int32_t*> counters[] = {
+        {"levelProgression", &record.levelProgression},
+        {"postGameLevelDoneCount", &record.postGameLevelDoneCount},
+        {"totalLevelDoneCount", &record.totalLevelDoneCount},
+    };
+    for (const auto& [key, value] : counters) {
+        if (*value >= 0)
+            continue;
+        Engine::Log::Warning(std::string("Save file: ") + key + " was " + std::to_string(*value) + "; using 0");
+        *value = 0;
+    }
 }
 
 } // namespace
@@ -37,6 +56,7 @@ bool SavedDatas::ApplyJson(std::string_view text, std::string* error) {
         return false;
     }
     VisitFields(*this, [&](const char* key, auto& field) { JsonField::Read(json, key, field, "Save file: "); });
+    ClampCounters(*this);
     return true;
 }
 

@@ -84,8 +84,8 @@ FXManager& FXManager::Build() {
     Engine::UI::RectTransform::Of(fade).Stretch();
     auto& image = fade.AddComponent<Engine::UI::Image>();
     image.raycastTarget = true; // nothing is touched through a cover
+    // Bag effects keep the world's axes: each effect points its own particles up.
     auto& dust = Engine::GameObject::Create("Dust", &root.transform());
-    dust.transform().SetEulerAngles({-90.0f, 0.0f, 0.0f}); // bag effects burst upwards
     auto& money = Engine::GameObject::Create("MoneyParticles", Engine::Camera::main() ? &Engine::Camera::main()->transform() : nullptr);
     money.transform().SetLocalPosition({0.0f, 1.2f, 4.0f});
     money.transform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});

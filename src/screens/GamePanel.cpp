@@ -349,10 +349,11 @@ void GamePanel::OpenResultPopup(bool won) {
         Engine::Log::Error("MainSceneUIManager - no " + Zibbet::UI::UITypeName(type) + " registered");
         return;
     }
-    if (won)
-        dynamic_cast<WinPopup&>(*ui->OpenPopup(type)).Init(playerScores, enemyScores);
-    else
-        dynamic_cast<LosePopup&>(*ui->OpenPopup(type)).Init(playerScores, enemyScores);
+    Zibbet::UI::AUIPopup* popup = ui->OpenPopup(type);
+    if (auto* win = dynamic_cast<WinPopup*>(popup))
+        win->Init(playerScores, enemyScores);
+    else if (auto* lose = dynamic_cast<LosePopup*>(popup))
+        lose->Init(playerScores, enemyScores);
 }
 
 } // namespace Zibbet::Scene::MainScene::UI

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FileIO.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -32,6 +33,26 @@ TEST(PlayerPrefsTest, ValuesSurviveAReloadWithTheirKinds) {
     PlayerPrefs::Reload();
     EXPECT_FALSE(PlayerPrefs::HasKey("sound"));
     EXPECT_TRUE(PlayerPrefs::HasKey("name"));
+}
+
+// Preferences are flushed every frame: a disk that refuses them must not cost a log line per frame.
+TEST(PlayerPrefsTest, AFileThatCannotBeWrittenIsSaidOnceAndWrittenWhenItCanBe) {
+    const auto path = DataFolder::Path() / (std::string(PlayerPrefs::FILENAME) + ".tmp");
+    std::filesystem::create_directories(path); // the temporary file cannot be made
+    LogCapture log;
+    for (int frame = 0; frame < 200; ++frame) {
+        PlayerPrefs::SetInt("frame", frame);
+        PlayerPrefs::Flush();
+    }
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, Log::Level::Error);
+    EXPECT_TRUE(PlayerPrefs::HasUnsavedChanges());
+
+    std::filesystem::remove(path);
+    PlayerPrefs::Save(); // on quit: the last chance, whatever the retry delay
+    EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("frame"), 199);
 }
 
 TEST(PlayerPrefsTest, UnreadableFileFallsBackToDefaults) {

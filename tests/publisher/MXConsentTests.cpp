@@ -2,6 +2,7 @@
 #include "ModuleHelpers.h"
 #include "PublisherFixture.h"
 
+#include "publisher/core/MXPlatform.h"
 #include "publisher/analytics/MXAnalytics.h"
 #include "publisher/consent/MXATTManager.h"
 #include "publisher/consent/MXATTPrePopupManager.h"
@@ -31,8 +32,8 @@ TEST_F(MXConsentTest, TrackingModulesSucceedInTheFrameTheyStart) {
     EXPECT_EQ(attFrames, std::vector<std::uint64_t>{1});
     EXPECT_EQ(prePopupFrames, std::vector<std::uint64_t>{1});
     EXPECT_TRUE(MXATTManager::Instance()->isATTCompliant);
-    EXPECT_TRUE(log.Contains("[MX Engine ATT] Current platform : Android - No need for ATT"));
-    EXPECT_TRUE(log.Contains("[MX CustomPrePopup] Current platform : Android - No need for ATT PrePopup"));
+    EXPECT_TRUE(log.Contains("[MX Engine ATT] Current platform : " + Moxitune::MXPlatform::Description() + " - No need for ATT"));
+    EXPECT_TRUE(log.Contains("[MX CustomPrePopup] Current platform : " + Moxitune::MXPlatform::Description() + " - No need for ATT PrePopup"));
     EXPECT_TRUE(MXMain::Instance()->IsInitialized());
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/WallClock.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "publisher/core/MXDebugSettings.h"
 #include "publisher/analytics/MXAnalytics.h"
 #include "publisher/core/MXLoadingScreen.h"
 #include "publisher/core/MXMain.h"
@@ -139,6 +140,17 @@ TEST_F(MXModuleTreeTest, EveryModuleStartsAndCompletesWithTheExactEvents) {
     EXPECT_TRUE(log.Contains("[MX TestImpl] Initialization started..."));
     EXPECT_TRUE(log.Contains("[MX Other] No implementation."));
     EXPECT_TRUE(MoxituneSDK::IsInitialized());
+}
+
+// The shipped setting: a tree whose implementation fails still writes nothing of its own to the log.
+TEST_F(MXModuleTreeTest, WithTheDebugSettingOffTheModulesWriteNothing) {
+    MXDebugSettings::settings().logEnabled = false;
+    TestImplementation::answerAfter = -1.0; // never answers: fails after its time-out
+    BuildTree();
+    RunFor(6.0);
+    ASSERT_EQ(rootReports, std::vector<bool>{false});
+    for (const auto& line : log.lines())
+        EXPECT_NE(line.message.rfind("[MX ", 0), 0u) << line.message;
 }
 
 TEST_F(MXModuleTreeTest, ASwitchedOffModuleClearsItselfAndCountsAsReported) {

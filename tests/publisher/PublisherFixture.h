@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/DataFolder.h"
+#include "publisher/core/MXDebugSettings.h"
 #include "publisher/core/MXMainSettings.h"
 #include "publisher/core/MXModuleSettingsAbstract.h"
 #include "publisher/core/MXResources.h"
@@ -22,6 +23,8 @@ protected:
     void SetUp() override {
         Engine::AssetsFolder::SetPath(CORNHOLE_ASSETS_DIR);
         Moxitune::MXUnloadAllSettings();
+        // These tests read the modules' log lines: the developer setting that writes them is on.
+        Moxitune::MXDebugSettings::settings().logEnabled = true;
         NewWorld();
     }
     void TearDown() override {

@@ -50,6 +50,9 @@ EventStore::EventStore(const std::filesystem::path& file) {
         return;
     }
     sqlite3_busy_timeout(m_db, 100); // a short wait for another writer, then the request fails
+    // One write-ahead log flushed by the system rather than a disk sync per event: a game posting
+    // batches would otherwise wait on the disk for every event of them.
+    sqlite3_exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
 }
 
 EventStore::~EventStore() {

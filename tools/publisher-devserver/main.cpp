@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     options.eventStore = "publisher-events.sqlite";
 
     CLI::App app{"Publisher backend for development: A/B tests, configurations and event collectors"};
+    app.option_defaults()->always_capture_default(); // --help shows every default
     app.add_option("--port", options.port, "port to listen on (0: any free port)")->check(CLI::Range(0, 65535));
     app.add_option("--bind", options.bindAddress, "address to listen on");
     app.add_option("--configurations", options.configurationsFile, "JSON file: { appId: [entries] }")

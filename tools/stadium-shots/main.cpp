@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/OptionRules.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 
@@ -38,6 +39,7 @@ Zibbet::ClassicLevel* LoadTemplate(Zibbet::MatchRig& rig, const std::string& nam
 
 int main(int argc, char** argv) {
     CLI::App app{"Pictures of a level's 3D scene: wait view, bag in flight, bag at rest"};
+    app.option_defaults()->always_capture_default(); // --help shows every default
     std::filesystem::path out = "shots";
     int level = 0;
     std::string board = "standard";
@@ -53,7 +55,10 @@ int main(int argc, char** argv) {
     app.add_option("--character", characterId, "character item id to equip");
     app.add_option("--width", width)->check(CLI::Range(32, 4096));
     app.add_option("--height", height)->check(CLI::Range(32, 4096));
-    app.add_option("--forward", forward, "swipe strength of the throw in pixels (620 flies into the hole)");
+    app.add_option("--forward", forward, "swipe strength of the throw in pixels (620 flies into the hole)")
+        ->check(CLI::Validator(
+            [](std::string& text) { return Engine::OptionRules::CheckNumber("--forward", text, 0.0, 10000.0); },
+            "0 to 10000"));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -62,6 +67,11 @@ int main(int argc, char** argv) {
 
     std::error_code ignored;
     std::filesystem::create_directories(out, ignored);
+    // Every picture goes into the folder: one check before the level is built.
+    if (const std::string problem = Engine::OptionRules::WritableFile("--out", out / "wait.png"); !problem.empty()) {
+        std::cerr << "stadium-shots: " << problem << "\n";
+        return 2;
+    }
     const auto data = std::filesystem::temp_directory_path() / ("stadium-shots-" + std::to_string(::getpid()));
     Engine::DataFolder::SetPath(data);
 
@@ -128,6 +138,8 @@ int main(int argc, char** argv) {
                 }
             }
         }
+        if (status == 0 && rig.world.GetSystem<Engine::RenderSystem>().failedScreenshots() > 0)
+            status = 1;
     }
     std::filesystem::remove_all(data, ignored);
     return status;

@@ -1,5 +1,7 @@
 #include "publisher/consent/MXCustomPrePopup.h"
 
+#include "publisher/core/MXPlatform.h"
+
 #include "engine/core/World.h"
 #include "publisher/analytics/MXAnalytics.h"
 #include "publisher/core/MXDebugSettings.h"
@@ -20,7 +22,7 @@ void MXCustomPrePopup::OnAwake() {
 }
 
 void MXCustomPrePopup::InitializeModule() {
-    Log("Current platform : Android - No need for ATT PrePopup");
+    Log("Current platform : " + MXPlatform::Description() + " - No need for ATT PrePopup");
     PrePopupAccepted();
 }
 

@@ -1,5 +1,7 @@
 #include "publisher/consent/MXEngineATT.h"
 
+#include "publisher/core/MXPlatform.h"
+
 #include "publisher/core/MXDebugSettings.h"
 
 namespace Moxitune {
@@ -19,7 +21,7 @@ void MXEngineATT::ClearInitialization() {
 }
 
 void MXEngineATT::Request() {
-    Log("Current platform : Android - No need for ATT");
+    Log("Current platform : " + MXPlatform::Description() + " - No need for ATT");
     ATTAnswered(true);
 }
 

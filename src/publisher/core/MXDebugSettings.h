@@ -8,7 +8,7 @@ namespace Moxitune {
 class MXDebugSettings : public MXModuleSettingsAbstract<MXDebugSettings> {
 public:
     static constexpr const char* PATH = "Moxitune/Debug/MXDebugSettings";
-    bool logEnabled = true;
+    bool logEnabled = false; // quiet in a shipped game; --log-level info or this setting turns it on
     std::string mainColor = "white";
     std::string remoteConfigColor = "cyan";
     std::string analyticsColor = "green";

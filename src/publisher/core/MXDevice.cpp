@@ -3,10 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FileIO.h"
+#include "engine/platform/WriteRetry.h"
 
 #include <fmt/format.h>
 #include <sys/utsname.h>
 
+#include <chrono>
+#include <filesystem>
 #include <random>
 #include <regex>
 
@@ -37,14 +40,39 @@ std::string MXDevice::Model() {
 }
 
 std::string MXDevice::UniqueIdentifier() {
+    // Made once per process and data folder and kept: a disk that refuses the file must not hand
+    // every caller a new identity, nor cost a write and a log line per call.
+    struct Kept {
+        std::filesystem::path folder;
+        std::string id;
+        bool stored = false;
+        Engine::WriteRetry retry;
+    };
+    static Kept kept;
     static const std::regex shape("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
-    const auto path = Engine::DataFolder::Path() / kDeviceIdFile;
-    if (auto stored = Engine::FileIO::ReadAll(path); stored && std::regex_match(*stored, shape))
-        return *stored;
-    const std::string created = NewIdentifier();
-    if (!Engine::FileIO::WriteAtomic(path, created))
-        Engine::Log::Warning("The device identifier could not be stored; it will change on the next run");
-    return created;
+    const auto folder = Engine::DataFolder::Path();
+    const auto path = folder / kDeviceIdFile;
+    if (kept.id.empty() || kept.folder != folder) {
+        kept = Kept{folder};
+        if (auto stored = Engine::FileIO::ReadAll(path); stored && std::regex_match(*stored, shape)) {
+            kept.id = *stored;
+            kept.stored = true;
+            return kept.id;
+        }
+        kept.id = NewIdentifier();
+    }
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    if (kept.stored || !kept.retry.Due(now))
+        return kept.id;
+    std::string error;
+    if (Engine::FileIO::WriteAtomic(path, kept.id, &error)) {
+        kept.stored = true;
+        kept.retry.Succeeded();
+    } else if (kept.retry.Failed(now)) {
+        Engine::Log::Warning("The device identifier could not be stored (" + error +
+                             "); it is kept for this run and storing is retried");
+    }
+    return kept.id;
 }
 
 } // namespace Moxitune

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "publisher/core/MXPlatform.h"
+
 #include <string>
 
 namespace Moxitune {
@@ -8,11 +10,12 @@ namespace Moxitune {
 class MXDevice {
 public:
     static std::string Model();          // e.g. "Linux x86_64"
-    // A random identifier made on first use and kept in the data folder, so it is stable per install.
+    // A random identifier made on first use and kept in the data folder, so it is stable per install;
+    // the same for the whole process even when the folder cannot keep it.
     static std::string UniqueIdentifier();
     // A fresh random identifier (for events, sessions).
     static std::string NewIdentifier();
-    static std::string OperatingSystem() { return "android"; }
+    static std::string OperatingSystem() { return MXPlatform::VALUES_OS; }
     static constexpr const char* TEST_DEVICE_ID = "1111-1111-1111-1111";
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "publisher/core/MXPlatform.h"
+
 #include "publisher/core/MXModuleSettingsAbstract.h"
 
 #include <vector>
@@ -18,7 +20,7 @@ struct MXAdUnit {
 class MXApplovinMaxSettings : public MXModuleSettingsAbstract<MXApplovinMaxSettings> {
 public:
     static constexpr const char* PATH = "Moxitune/MXApplovinMaxSettings";
-    static constexpr const char* RUNNING_PLATFORM = "Android";
+    static constexpr const char* RUNNING_PLATFORM = MXPlatform::VALUES_OF;
 
     std::string maxSdkKey;
     std::string iOSInterstitialAdUnitId, iOSRewardedAdUnitId, iOSBannerAdUnitId, iOSAppOpenAdUnitId;

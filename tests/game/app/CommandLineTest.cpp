@@ -1,35 +1,221 @@
 // The game program itself: how it answers its command line.
+#include "content/GameAssetsLoader.h"
+#include "core/SavedDatas.h"
 #include "core/MsNrbfString.h"
 
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DataFolderLock.h"
+#include "engine/platform/FileIO.h"
 #include "engine/render/Image.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
+std::string GameCommand(const std::string& arguments) { return std::string(CORNHOLE_BINARY_DIR) + "/apps/cornhole " + arguments; }
+
 int RunGame(const std::string& arguments) {
-    std::string command = CORNHOLE_BINARY_DIR;
-    command.append("/apps/cornhole ").append(arguments).append(" >/dev/null 2>&1");
-    const int status = std::system(command.c_str());
+    const int status = std::system((GameCommand(arguments) + " >/dev/null 2>&1").c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+struct GameRun {
+    int exitCode;
+    std::string errors; // what the program said on stderr
+};
+
+GameRun RunGameErrors(const std::string& arguments) {
+    FILE* pipe = ::popen((GameCommand(arguments) + " 2>&1 >/dev/null").c_str(), "r");
+    std::string errors;
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+        errors.append(buffer, n);
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, errors};
+}
+
+// The game in the background, as a shell would start it; its pid is the game's own.
+pid_t StartGame(const std::string& arguments) {
+    const std::string command = "exec " + GameCommand(arguments) + " >/dev/null 2>&1";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    return child;
+}
+
+std::optional<Zibbet::SavedDatas> ReadSave(const std::filesystem::path& folder) {
+    const auto bytes = Engine::FileIO::ReadAll(folder / Zibbet::SavedDatas::FILENAME);
+    return bytes ? Zibbet::SavedDatas::FromSaveFile(*bytes) : std::nullopt;
+}
+
+// Waits (without judging how long it takes) until a throw reached the save.
+bool WaitForAThrow(const std::filesystem::path& folder, pid_t game) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    while (std::chrono::steady_clock::now() < giveUp) {
+        if (const auto saved = ReadSave(folder); saved && saved->throwCount > 0)
+            return true;
+        if (::waitpid(game, nullptr, WNOHANG) == game)
+            return false;
+        ::usleep(20000);
+    }
+    return false;
+}
+
 TEST(CommandLineTest, BadOptionsAndValuesExitWithTwo) {
-    const char* bad[] = {"--bogus", "--level", "--level -3", "--matches 0", "--now yesterday",
-                         "--log-level loud", "--exit-after abc", "--report r.jsonl", "--phone 1080",
-                         "--phone 0x2340", "--phone 1080x2340x3", "--window big", "--window -400x900",
-                         "--window 400x"};
-    for (const char* arguments : bad)
-        EXPECT_EQ(RunGame(arguments), 2) << arguments;
+    const auto campaign = Zibbet::GameAssetsLoader::LoadFromFolder(CORNHOLE_ASSETS_DIR).classicLevels.size();
+    const std::string levelRange = "--level must be between 0 and " + std::to_string(campaign - 1);
+    const std::string pastTheEnd = "--level " + std::to_string(campaign);
+    const struct {
+        std::string arguments;
+        std::string message; // what the player reads
+    } bad[] = {
+        {"--bogus", "The following argument was not expected: --bogus"},
+        {"--level", "--level: 1 required N missing"},
+        {"--level -3", levelRange},
+        {pastTheEnd, levelRange},
+        {"--level 2.5", "--level must be a whole number, not '2.5'"},
+        {"--matches 0", "--matches must be between 1 and 1000000"},
+        {"--matches 1e3", "--matches must be a whole number, not '1e3'"},
+        {"--now yesterday", "--now: 'yesterday' is not an ISO 8601 instant"},
+        {"--now 2026-03-14T09:00:00+14:30", "is not an ISO 8601 instant"},
+        {"--now 1969-12-31T23:59:59Z", "--now must be between 1970-01-01T00:00:00Z and 2106-02-07T06:28:15Z"},
+        {"--now 2106-02-07T06:28:16Z", "--now must be between 1970-01-01T00:00:00Z and 2106-02-07T06:28:15Z"},
+        {"--log-level loud", "--log-level: loud not in {info,warning,error,off}"},
+        {"--exit-after abc", "--exit-after must be a number, not 'abc'"},
+        {"--exit-after nan", "--exit-after must be more than 0 and at most 1000000"},
+        {"--exit-after inf", "--exit-after must be more than 0 and at most 1000000"},
+        {"--exit-after 0", "--exit-after must be more than 0 and at most 1000000"},
+        {"--exit-after 1e400", "--exit-after must be more than 0 and at most 1000000"},
+        {"--screenshot-at nan", "--screenshot-at must be between 0 and 1000000"},
+        {"--screenshot-at 1,,3", "--screenshot-at must be a number, not ''"},
+        {"--seed -1", "--seed must be between 0 and 18446744073709551615"},
+        {"--seed 18446744073709551616", "--seed must be between 0 and 18446744073709551615"},
+        {"--seed 1.5", "--seed must be a whole number, not '1.5'"},
+        {"--data-dir ''", "--data-dir must not be empty"},
+        {"--report r.jsonl", "--report needs --autoplay"},
+        {"--autoplay --report /proc/version/r.jsonl", "--report: /proc/version/r.jsonl: /proc/version is not a folder"},
+        {"--autoplay --report /no/such/folder/r.jsonl", "--report: /no/such/folder/r.jsonl: no such folder /no/such/folder"},
+        {"--autoplay --report /tmp", "--report: /tmp: is a folder"},
+        {"--screenshot /no/such/folder/x.png", "--screenshot: /no/such/folder/x.png: no such folder"},
+        {"--phone 1080", "--phone: '1080' is not a size WxH"},
+        {"--phone 0x2340", "--phone: '0x2340' is not a size WxH"},
+        {"--phone 1080x2340x3", "--phone: '1080x2340x3' is not a size WxH"},
+        {"--window big", "--window: 'big' is not a size WxH"},
+        {"--window -400x900", "--window: '-400x900' is not a size WxH"},
+        {"--window 400x", "--window: '400x' is not a size WxH"},
+    };
+    for (const auto& c : bad) {
+        const GameRun run = RunGameErrors(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments;
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << c.arguments << " said: " << run.errors;
+        EXPECT_EQ(run.errors.find("1.79769"), std::string::npos) << "no double maximum in " << run.errors;
+    }
     EXPECT_EQ(RunGame("--help"), 0);
+    EXPECT_EQ(RunGame("--seed 18446744073709551615 --headless --exit-after 0.1 --data-dir " +
+                      (Engine::DataFolder::Path() / "seed").string()),
+              0)
+        << "the largest seed is a seed";
+}
+
+TEST(CommandLineTest, HelpShowsDefaultsAndRanges) {
+    FILE* pipe = ::popen(GameCommand("--help").c_str(), "r");
+    std::string help;
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+        help.append(buffer, n);
+    ::pclose(pipe);
+    for (const char* expected : {"(default: warning)", "(default: 1)", "(default: 2)", "game seconds",
+                                 "virtual clock", "0 to 18446744073709551615", "(default: /", "campaign's last index"})
+        EXPECT_NE(help.find(expected), std::string::npos) << expected;
+}
+
+// Two games on one folder would overwrite each other's progress: the second one is turned away.
+TEST(CommandLineTest, ASecondProcessOnTheSameDataFolderExitsWithTwo) {
+    const auto folder = Engine::DataFolder::Path() / "shared";
+    std::string error;
+    auto held = Engine::DataFolderLock::Acquire(folder, error); // as a running game holds it
+    ASSERT_TRUE(held) << error;
+    const GameRun second = RunGameErrors("--headless --exit-after 0.5 --data-dir " + folder.string());
+    EXPECT_EQ(second.exitCode, 2);
+    EXPECT_NE(second.errors.find("the data folder " + folder.string() + " is in use by another cornhole process"),
+              std::string::npos)
+        << second.errors;
+    EXPECT_FALSE(std::filesystem::exists(folder / Zibbet::SavedDatas::FILENAME)) << "it touched nothing";
+    held.reset();
+    EXPECT_EQ(RunGame("--headless --exit-after 0.5 --data-dir " + folder.string()), 0) << "free again";
+}
+
+// Asked to stop by the system or a terminal, a headless game quits as a window does: saving.
+TEST(CommandLineTest, TermIntAndHupQuitCleanlyAndSave) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        const auto folder = Engine::DataFolder::Path() / ("signal-" + std::to_string(signal));
+        const pid_t game = StartGame("--headless --autoplay --matches 100000 --data-dir " + folder.string());
+        ASSERT_TRUE(WaitForAThrow(folder, game)) << "signal " << signal;
+        const std::uint64_t thrown = ReadSave(folder)->throwCount;
+        ::kill(game, signal);
+        int status = 0;
+        ASSERT_EQ(::waitpid(game, &status, 0), game);
+        ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << signal << " instead of quitting";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << signal;
+        const auto saved = ReadSave(folder);
+        ASSERT_TRUE(saved) << signal;
+        EXPECT_GE(saved->throwCount, thrown) << signal;
+        EXPECT_EQ(saved->sessionCount, 1u) << signal;
+    }
+}
+
+// The game ends in failure when the progress could not be written at the end, with one line saying so.
+TEST(CommandLineTest, AFailedFinalSaveExitsWithOne) {
+    const auto folder = Engine::DataFolder::Path() / "full";
+    std::filesystem::create_directories(folder / "product.sav.tmp"); // every write of the save fails
+    const GameRun run = RunGameErrors("--headless --level 0 --exit-after 3 --data-dir " + folder.string());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("cornhole: the progress of this session was not saved"), std::string::npos) << run.errors;
+    std::size_t lines = 0;
+    for (std::size_t at = 0; (at = run.errors.find("[error]", at)) != std::string::npos; ++at)
+        ++lines;
+    EXPECT_EQ(lines, 1u) << "one line while playing, however often it was retried:\n" << run.errors;
+
+    const auto locked = Engine::DataFolder::Path() / "unopenable";
+    std::filesystem::create_directories(locked / "product.sav" / "inside");
+    EXPECT_EQ(RunGameErrors("--headless --exit-after 2 --data-dir " + locked.string()).exitCode, 1);
+    EXPECT_TRUE(std::filesystem::is_directory(locked / "product.sav" / "inside")) << "never written over";
+}
+
+// One run records a whole match: a picture at each moment asked for.
+TEST(CommandLineTest, ScreenshotsAtSeveralMoments) {
+    const auto folder = Engine::DataFolder::Path() / "shots";
+    std::filesystem::create_directories(folder);
+    EXPECT_EQ(RunGame("--headless --level 0 --screenshot " + (folder / "at-{t}.png").string() +
+                      " --screenshot-at 0.5,1.25 --data-dir " + (folder / "data").string()),
+              0);
+    EXPECT_TRUE(Engine::Image::LoadPng(folder / "at-0.5.png").has_value());
+    EXPECT_TRUE(Engine::Image::LoadPng(folder / "at-1.25.png").has_value());
+    EXPECT_EQ(RunGame("--headless --level 0 --screenshot " + (folder / "match.png").string() +
+                      " --screenshot-at 1,0.5 --data-dir " + (folder / "data").string()),
+              0);
+    EXPECT_TRUE(Engine::Image::LoadPng(folder / "match-1.png").has_value()) << "numbered in time order";
+    EXPECT_TRUE(Engine::Image::LoadPng(folder / "match-2.png").has_value());
+}
+
+// An output that fails in the middle of a run fails the run.
+TEST(CommandLineTest, AReportThatCannotBeWrittenLaterExitsWithOne) {
+    const auto folder = Engine::DataFolder::Path() / "report";
+    EXPECT_EQ(RunGame("--headless --autoplay --matches 1 --report /dev/full --data-dir " + folder.string()), 1);
 }
 
 // Quitting in the middle of a match tears down a live level, its bags and the routines waiting on it.

@@ -89,11 +89,13 @@ TEST(CornholeSimTest, WritesOneHeatmapPerBoard) {
     EXPECT_NE(standard->rgba, large->rgba); // the boards differ in size and in where bags rest
 }
 
-TEST(CornholeSimTest, AHeatmapThatCannotBeWrittenFailsTheRun) {
+TEST(CornholeSimTest, AHeatmapThatCannotBeWrittenIsRefusedBeforeTheRun) {
     // Its folder would have to be a plain file.
     const auto file = Engine::DataFolder::Path() / "not-a-folder";
     std::ofstream(file) << "x";
-    EXPECT_EQ(RunSim("--throws 1 --heatmap '" + (file / "heat.png").string() + "'").exitCode, 1);
+    const auto run = RunSim("--throws 1 --heatmap '" + (file / "heat.png").string() + "'");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.output, "") << "nothing was measured";
 }
 
 TEST(CornholeSimTest, SameSeedSameReportWhateverTheNumberOfJobs) {

@@ -166,7 +166,7 @@ TEST_F(RealWindowTest, AFlickOfAFifthOfTheWindowThrowsAndHalfTheWindowThrowsFart
     std::filesystem::create_directories(folder);
     const auto logPath = folder / "game.log";
     Child game({std::string(CORNHOLE_BINARY_DIR) + "/apps/cornhole", "--level", "0", "--data-dir",
-                (folder / "data").string(), "--exit-after", "240"},
+                (folder / "data").string(), "--exit-after", "240", "--log-level", "info"},
                logPath.string(), -1, m_display);
 
     std::string window;

@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/FileIO.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/WriteRetry.h"
 #include "publisher/analytics/MXAnalytics.h"
 #include "publisher/mediation/MXMediation.h"
 #include "publisher/mediation/MXMediationManager.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <sys/stat.h>
 
 using namespace Zibbet;
@@ -33,6 +35,8 @@ std::uint32_t Stamp(const char* iso) {
 }
 
 // The manager over the real publisher facades, on a fresh world and virtual clock.
+double WriteRetryLongest() { return Engine::WriteRetry::LONGEST_DELAY + 1.0; }
+
 class ApplicationManagerTest : public PublisherFixture {
 protected:
     void SetUp() override {
@@ -215,6 +219,51 @@ TEST_F(ApplicationManagerTest, ThreeCoinGainsGiveThreeNotificationsAndOneWrite) 
     step(3.0);
     EXPECT_EQ(writes, 1);
     EXPECT_EQ(SavedDatas::FromSaveFile(Engine::FileIO::ReadAll(GameDatas::SavePath()).value())->softCurrency, 345u);
+}
+
+// Match counters change through plain setters; a kill after a match must not cost them.
+TEST_F(ApplicationManagerTest, AnyChangeToTheSavedDataIsWrittenAboutASecondAndAHalfLater) {
+    StartUp();
+    runner->RunFor(2.0); // the start-up's own changes are on disk
+    ApplicationManager::datas().SetGameWonCount(3);
+    ApplicationManager::datas().SetLevelProgression(4);
+    runner->RunFor(1.4);
+    EXPECT_EQ(SavedDatas::FromSaveFile(Engine::FileIO::ReadAll(GameDatas::SavePath()).value())->gameWonCount, 0u);
+    runner->RunFor(0.2);
+    const auto saved = SavedDatas::FromSaveFile(Engine::FileIO::ReadAll(GameDatas::SavePath()).value());
+    EXPECT_EQ(saved->gameWonCount, 3u);
+    EXPECT_EQ(saved->levelProgression, 4);
+}
+
+// A full or read-only disk: one error line, the progress kept in memory, attempts further and
+// further apart, and the first attempt after the disk is back writes everything.
+TEST_F(ApplicationManagerTest, FailingWritesLogOnceAndAreRetriedLessAndLessOften) {
+    StartUp();
+    runner->RunFor(2.0);
+    std::filesystem::remove(GameDatas::SavePath());
+    std::filesystem::create_directories(GameDatas::SavePath()); // the file cannot be put there
+    Engine::LogCapture log;
+    std::vector<float> waits;
+    for (int change = 0; change < 40; ++change) {
+        ApplicationManager::datas().SetThrowCount(static_cast<std::uint64_t>(change));
+        runner->RunFor(2.0);
+        if (waits.empty() || ApplicationManager::timeBeforeSave() > waits.back())
+            waits.push_back(ApplicationManager::timeBeforeSave());
+    }
+    std::size_t errors = 0;
+    for (const auto& line : log.lines())
+        errors += line.level == Engine::Log::Level::Error;
+    EXPECT_EQ(errors, 1u) << "eighty seconds of failing writes";
+    ASSERT_GE(waits.size(), 3u);
+    EXPECT_GT(waits.back(), 5.0f) << "the retry delay grows";
+    EXPECT_TRUE(ApplicationManager::datas().hasUnsavedProgress());
+
+    std::filesystem::remove(GameDatas::SavePath()); // the disk is usable again
+    runner->RunFor(WriteRetryLongest());
+    EXPECT_FALSE(ApplicationManager::datas().hasUnsavedProgress());
+    EXPECT_EQ(SavedDatas::FromSaveFile(Engine::FileIO::ReadAll(GameDatas::SavePath()).value())->throwCount, 39u);
+    ApplicationManager::datas().SetThrowCount(40);
+    EXPECT_FLOAT_EQ(ApplicationManager::timeBeforeSave(), ApplicationManager::SAVE_DELAY) << "back to the usual rhythm";
 }
 
 TEST_F(ApplicationManagerTest, EachCurrencyOperationSendsItsEventAndNotification) {

@@ -1,19 +1,22 @@
 #include "support/TestListeners.h"
 #include "core/ApplicationHooks.h"
 #include "core/GameDatas.h"
+#include "core/MsNrbfString.h"
 
 #include "SaveFileFixture.h"
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 #include "engine/platform/FileIO.h"
 #include "engine/platform/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 
 using namespace Zibbet;
@@ -38,7 +41,9 @@ protected:
 
     static void WriteFile(const std::string& bytes) { ASSERT_TRUE(Engine::FileIO::WriteAtomic(GameDatas::SavePath(), bytes)); }
     static std::string FileBytes() { return Engine::FileIO::ReadAll(GameDatas::SavePath()).value_or("<none>"); }
-    static std::string SaveWithJson(const std::string& json) { return SaveFileFixture::Bytes().substr(0, 22) + Wrapped(json); }
+    static std::string SaveWithJson(const std::string& json) {
+        return json.size() < 128 ? SaveFileFixture::Bytes().substr(0, 22) + Wrapped(json) : MsNrbfString::Wrap(json);
+    }
     static std::string Wrapped(const std::string& json) {
         // The length prefix of a short text is one byte.
         return std::string(1, static_cast<char>(json.size())) + json + "\x0B"s;
@@ -101,12 +106,29 @@ TEST_F(GameDatasTest, ReadingAcceptsAnyOrderIgnoresUnknownKeysAndKeepsDefaults) 
 }
 
 TEST_F(GameDatasTest, OutOfRangeNumbersKeepTheirDefaults) {
-    WriteFile(SaveWithJson(R"({"sessionCount":4294967296,"selectedBag":-2147483649,"levelProgression":-3,"playRank":-1})"));
+    WriteFile(SaveWithJson(R"({"sessionCount":4294967296,"selectedBag":-2147483649,"playRank":-1,"throwCount":1e30})"));
     datas.LoadDatas();
     EXPECT_EQ(datas.sessionCount(), 0u);
     EXPECT_EQ(datas.selectedBag(), 0);
-    EXPECT_EQ(datas.levelProgression(), -3);
     EXPECT_EQ(datas.playerRank(), 1u);
+    EXPECT_EQ(datas.throwCount(), 0u);
+}
+
+// Numbers of an odd form that other writers produce: a whole number with ".0" is that number, and
+// a counter below zero starts again from zero (with a warning) instead of trapping the player.
+TEST_F(GameDatasTest, WholeNumbersWrittenWithAFractionAndNegativeCountersAreMended) {
+    WriteFile(SaveWithJson(R"({"softCurrency":100.0,"levelProgression":-7,"totalLevelDoneCount":-1,)"
+                           R"("postGameLevelDoneCount":2.0,"gameWonCount":-4,"cornholeCount":2.5,"selectedFederation":-1.0})"));
+    Engine::LogCapture log;
+    datas.LoadDatas();
+    EXPECT_EQ(datas.softCurrency(), 100u);
+    EXPECT_EQ(datas.levelProgression(), 0);
+    EXPECT_EQ(datas.totalLevelDoneCount(), 0);
+    EXPECT_EQ(datas.postGameLevelDoneCount(), 2);
+    EXPECT_EQ(datas.gameWonCount(), 0u);
+    EXPECT_EQ(datas.cornholeCount(), 0u) << "2.5 is not a count";
+    EXPECT_EQ(datas.selectedFederationIndex(), -1);
+    EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, "Save file: levelProgression was -7; using 0"));
 }
 
 TEST_F(GameDatasTest, MigrationPadsShortMissionArraysAndOwnsTheFirstItems) {
@@ -123,7 +145,8 @@ TEST_F(GameDatasTest, MigrationPadsShortMissionArraysAndOwnsTheFirstItems) {
     EXPECT_FALSE(datas.dirty());
 }
 
-TEST_F(GameDatasTest, AnUnreadableFileIsDeletedAndDefaultsUsed) {
+// Whatever went wrong with a save, the bytes are kept for someone to rescue; the game goes on fresh.
+TEST_F(GameDatasTest, AnUnreadableFileIsKeptAsideAndDefaultsUsed) {
     const std::string good = SaveFileFixture::Bytes();
     const struct {
         const char* name;
@@ -137,14 +160,50 @@ TEST_F(GameDatasTest, AnUnreadableFileIsDeletedAndDefaultsUsed) {
         {"JSON not an object", SaveWithJson("[1,2]")},
         {"plain text", "softCurrency=12"},
     };
+    Engine::World world; // the clock that names the kept files
+    world.wallClock().SetNow(*Engine::ParseIso8601("2026-12-24T10:15:30Z"), 0.0);
+    const auto folder = GameDatas::SavePath().parent_path();
+    std::vector<std::string> kept;
     for (const auto& c : cases) {
         WriteFile(c.bytes);
+        Engine::LogCapture log;
         GameDatas fresh(config);
         fresh.LoadDatas();
         EXPECT_FALSE(std::filesystem::exists(GameDatas::SavePath())) << c.name;
         EXPECT_EQ(fresh.softCurrency(), 0u) << c.name;
         EXPECT_EQ(fresh.unlockedBags(), std::vector<std::int32_t>{0}) << c.name;
+        ASSERT_EQ(log.lines().size(), 1u) << c.name;
+        EXPECT_NE(log.lines()[0].message.find("kept it as " + GameDatas::SavePath().string() + ".broken-20261224T101530Z"),
+                  std::string::npos)
+            << log.lines()[0].message;
+        kept.push_back(c.bytes);
     }
+    // The newest five stay, byte for byte.
+    std::vector<std::string> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with("product.sav.broken-"))
+            aside.push_back(Engine::FileIO::ReadAll(entry.path()).value());
+    std::sort(aside.begin(), aside.end());
+    std::vector<std::string> newest(kept.end() - GameDatas::BROKEN_SAVES_KEPT, kept.end());
+    std::sort(newest.begin(), newest.end());
+    EXPECT_EQ(aside, newest);
+}
+
+// A save that is there but cannot be opened may hold the player's whole progress: never replace it.
+TEST_F(GameDatasTest, ASaveThatCannotBeOpenedIsNeverWrittenOver) {
+    std::filesystem::create_directories(GameDatas::SavePath() / "inside"); // reads fail with an I/O error
+    Engine::LogCapture log;
+    datas.LoadDatas();
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, Engine::Log::Level::Error);
+    EXPECT_NE(log.lines()[0].message.find("cannot be opened"), std::string::npos) << log.lines()[0].message;
+    EXPECT_EQ(datas.softCurrency(), 0u);
+    datas.SetSoftCurrency(40);
+    datas.SaveDatas();
+    EXPECT_TRUE(std::filesystem::is_directory(GameDatas::SavePath() / "inside")) << "left as it was";
+    EXPECT_TRUE(datas.hasUnsavedProgress());
+    EXPECT_NE(datas.unsavedReason().find("could not be opened"), std::string::npos);
+    EXPECT_EQ(log.lines().size(), 1u) << "said once";
 }
 
 TEST_F(GameDatasTest, WritingIsRefusedBeforeTheFirstLoad) {

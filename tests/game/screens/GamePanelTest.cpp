@@ -138,6 +138,22 @@ TEST(GamePanelDecisionTest, ATieIsAWinAndTheCountersMoveOnce) {
     }
 }
 
+TEST(GamePanelDecisionTest, TheResultPopupOpensWithBothSidesPoints) {
+    for (const bool win : {true, false}) {
+        Testing::HudStage stage(1, true);
+        ASSERT_NE(stage.LoadAndShow(2), nullptr);
+        stage.Score(0, 0, win ? 3 : 0);
+        stage.Score(1, 0, 1);
+        Level::OnMatchFinished.Invoke();
+        auto* popup = stage.ui->activePopup();
+        ASSERT_NE(popup, nullptr);
+        if (win)
+            EXPECT_NE(dynamic_cast<Scene::MainScene::UI::WinPopup*>(popup), nullptr);
+        else
+            EXPECT_NE(dynamic_cast<Scene::MainScene::UI::LosePopup*>(popup), nullptr);
+    }
+}
+
 TEST(GamePanelDecisionTest, ATournamentMatchCountsATournament) {
     Testing::HudStage stage;
     ClassicLevel* level = stage.LoadAndShow(0);

@@ -6,6 +6,8 @@
 #include "match/Character.h"
 #include "match/SearchingCanvas.h"
 #include "screens/GamePanel.h"
+#include "screens/LosePopup.h"
+#include "screens/WinPopup.h"
 #include "screens/PlayerInfo.h"
 #include "screens/ScoreFeedback.h"
 #include "ui/MainSceneUIManager.h"
@@ -20,11 +22,16 @@ class HudStage {
 public:
     using GamePanel = Scene::MainScene::UI::GamePanel;
 
-    explicit HudStage(std::uint64_t seed = 1) : match(seed) {
+    // withResults: the scene has the result popups too.
+    explicit HudStage(std::uint64_t seed = 1, bool withResults = false) : match(seed) {
         {
             UI::UIBuilder builder("MainSceneUI");
             ui = &builder.Manager<Scene::MainSceneUIManager>();
             builder.Panel<GamePanel>();
+            if (withResults) {
+                builder.Popup<Scene::MainScene::UI::WinPopup>();
+                builder.Popup<Scene::MainScene::UI::LosePopup>();
+            }
         }
         hud = ui->OpenPanel<GamePanel>();
     }

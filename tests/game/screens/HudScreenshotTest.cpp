@@ -155,3 +155,33 @@ TEST(HudScreenshots, TheMatchHudOnTwoPhoneSizes) {
 }
 
 } // namespace
+
+namespace {
+
+// The pop-ups stay readable on the beach's sand and the cabin's snow as on the grass.
+TEST(HudScreenshots, PopUpsOverSandAndSnow) {
+    for (const auto& [level, name] : {std::pair{"Level/Classic11", "sand"}, std::pair{"Level/Classic36", "snow"}}) {
+        HudShots shots({540, 1170});
+        ASSERT_NE(shots.window, nullptr);
+        shots.stage->match.manager->LoadLevel(level, false);
+        ASSERT_TRUE(shots.runner().RunUntil([&] { return shots.stage->match.level() != nullptr; }, 5.0)) << level;
+        ASSERT_TRUE(shots.director->ToPlayersView());
+        shots.hud().ShowHUD();
+        shots.stage->match.manager->StartLoadedLevel();
+        ASSERT_TRUE(shots.runner().RunUntil([&] { return shots.stage->match.manager->canInput; }, 15.0));
+        Cornbag* bag = shots.director->Throw(530.0f);
+        ASSERT_NE(bag, nullptr);
+        ASSERT_TRUE(shots.director->UntilLanded(*bag));
+        shots.runner().RunFor(0.5);
+        const auto popUps = shots.stage->PopUps();
+        ASSERT_FALSE(popUps.empty()) << name;
+        const Engine::Image image = shots.Shoot(std::string("popup-") + name);
+        // The pill's colour inside its white rim, where the pop-up was placed on screen.
+        const auto* rect = popUps.front()->GetComponent<Engine::UI::RectTransform>();
+        const glm::vec2 screen = rect->LocalToScreen({0.0f, 170.0f + 40.0f});
+        const glm::u8vec4 pill = image.Pixel(static_cast<int>(screen.x) - 40, image.height - static_cast<int>(screen.y));
+        EXPECT_GT(pill.b, pill.r + 60) << "the player's blue pill over the " << name;
+    }
+}
+
+} // namespace
