@@ -35,6 +35,10 @@ struct AnimationEventKey {
 };
 
 struct AnimationClip {
+    AnimationClip() = default;
+    AnimationClip(std::string clipName, float clipLength, bool looping)
+        : name(std::move(clipName)), length(clipLength), loop(looping) {}
+
     std::string name;
     float length = 1.0f;
     bool loop = false;

@@ -7,12 +7,7 @@ namespace Zibbet {
 
 void AnimationEvent::Awake() {
     if (auto* animator = GetComponent<Engine::Animator>())
-        animator->onAnimationEvent.Add(this, &AnimationEvent::OnAnimationEvent);
-}
-
-void AnimationEvent::OnDestroy() {
-    if (auto* animator = GetComponent<Engine::Animator>())
-        animator->onAnimationEvent.Remove(this, &AnimationEvent::OnAnimationEvent);
+        m_animationEvents = animator->onAnimationEvent.Add([this](const Engine::AnimationEventKey& key) { OnAnimationEvent(key); });
 }
 
 void AnimationEvent::OnAnimationEvent(const Engine::AnimationEventKey& key) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/Event.h"
 
 #include <vector>
@@ -22,10 +23,11 @@ public:
     void TriggerEngineEvent(int index);
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnAnimationEvent(const Engine::AnimationEventKey& key);
+
+    Engine::Subscription m_animationEvents;
 };
 
 } // namespace Zibbet

@@ -53,7 +53,7 @@ std::string BannerAnimator::TurnText(bool isPlayerTurn, const std::string& oppon
 }
 
 void BannerAnimator::BuildLayout(UILayout& layout) {
-    layout.Place({0.5f, 0.66f}, {0.0f, 0.0f}, {1242.0f, 300.0f});
+    layout.Place({0.5f, 0.71f}, {0.0f, 0.0f}, {1242.0f, 300.0f}); // under the blocks, over the pop-ups
     layout.object().AddComponent<Engine::UI::CanvasGroup>().blocksRaycasts = false;
     UILayout ribbon = layout.Child("Ribbon");
     ribbon.Place({0.5f, 0.5f}, {-OFF_SCREEN, 0.0f}, {1000.0f, 230.0f});
@@ -100,7 +100,7 @@ void BannerAnimator::BuildLayout(UILayout& layout) {
 
 void BannerAnimator::Awake() {
     if (m_animator)
-        m_animator->onAnimationEvent.Add(this, &BannerAnimator::OnAnimationEvent);
+        m_animationEvents = m_animator->onAnimationEvent.Add([this](const Engine::AnimationEventKey& key) { OnAnimationEvent(key); });
 }
 
 void BannerAnimator::ShowBanner(bool isPlayerTurn) {

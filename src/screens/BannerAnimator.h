@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/Ref.h"
 
 #include <string>
@@ -42,6 +43,8 @@ public:
 private:
     Engine::Routine ShowBannerCR(bool isPlayerTurn);
     void OnAnimationEvent(const Engine::AnimationEventKey& key);
+
+    Engine::Subscription m_animationEvents;
 };
 
 } // namespace Zibbet::Scene::MainScene::UI

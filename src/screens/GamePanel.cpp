@@ -75,6 +75,7 @@ void GamePanel::BuildLayout(UILayout& layout) {
         block.Place({isPlayer ? 0.0f : 1.0f, 1.0f}, {0.0f, -150.0f}, {600.0f, 330.0f});
         auto& info = block.object().AddComponent<PlayerInfo>();
         info.BuildLayout(block, isPlayer, std::max(4, ApplicationManager::config().game.throwCount()));
+        info.UseTally(m_tally, player);
         m_playerInfos[static_cast<std::size_t>(player)] = &info;
         m_playerInfoRects[static_cast<std::size_t>(player)] = &block.rect();
     }
@@ -127,22 +128,16 @@ void GamePanel::BuildHint(UILayout& safe) {
 
 // ---------------------------------------------------------------------------- lifetime
 
+// Made once, when the panel is created; they end with it.
 void GamePanel::Awake() {
     AUIPanel::Awake();
-    Level::OnMatchFinished.Add(this, &GamePanel::OnMatchFinished);
-    Level::HideHUDAction.Add(this, &GamePanel::HideHUD);
-    Cornbag::OnCornBagScoreAction.Add(this, &GamePanel::UpdateScore);
-    Level::SetHUDFocusAction.Add(this, &GamePanel::UpdateFocus);
-    Level::SetBagFocusAction.Add(this, &GamePanel::UpdateBagIndexFocus);
-}
-
-void GamePanel::OnDestroy() {
-    Level::OnMatchFinished.Remove(this, &GamePanel::OnMatchFinished);
-    Level::HideHUDAction.Remove(this, &GamePanel::HideHUD);
-    Cornbag::OnCornBagScoreAction.Remove(this, &GamePanel::UpdateScore);
-    Level::SetHUDFocusAction.Remove(this, &GamePanel::UpdateFocus);
-    Level::SetBagFocusAction.Remove(this, &GamePanel::UpdateBagIndexFocus);
-    AUIPanel::OnDestroy();
+    m_subscriptions.push_back(Level::OnMatchFinished.Add([this] { OnMatchFinished(); }));
+    m_subscriptions.push_back(Level::HideHUDAction.Add([this] { HideHUD(); }));
+    m_subscriptions.push_back(Cornbag::OnCornBagScoreAction.Add(
+        [this](int player, int bag, int score, glm::vec3 pos) { UpdateScore(player, bag, score, pos); }));
+    m_subscriptions.push_back(
+        Level::SetHUDFocusAction.Add([this](int player, bool focus, float delay) { UpdateFocus(player, focus, delay); }));
+    m_subscriptions.push_back(Level::SetBagFocusAction.Add([this](int player, int index) { UpdateBagIndexFocus(player, index); }));
 }
 
 PlayerInfo* GamePanel::playerInfo(int player) const {
@@ -173,6 +168,7 @@ void GamePanel::ShowHUD() {
     if (m_levelText)
         m_levelText->text = "LEVEL " + std::to_string(datas.totalLevelDoneCount() + 1);
     const auto* classic = dynamic_cast<const ClassicLevel*>(CurrentLevel());
+    m_tally.Clear(); // a new match, or a retry of this one
     if (PlayerInfo* player = playerInfo(0))
         player->Init(datas.playerName());
     if (PlayerInfo* opponent = playerInfo(1))
@@ -275,10 +271,9 @@ void GamePanel::UpdateScore(int playerIndex, int bagIndex, int score, glm::vec3 
     PlayerInfo* info = playerInfo(playerIndex);
     if (!info)
         return;
-    const SmallScore* cell = info->GetBag(bagIndex);
-    if (!cell)
+    if (!info->GetBag(bagIndex))
         return;
-    if (cell->isScored && cell->score == score)
+    if (m_tally.IsScored(playerIndex, bagIndex) && m_tally.BagScore(playerIndex, bagIndex) == score)
         return; // the same report again
     info->SetScore(bagIndex, score);
     const Level* level = CurrentLevel();
@@ -317,7 +312,7 @@ void GamePanel::OnMatchFinished() {
     GameDatas& datas = ApplicationManager::datas();
     const int playerTotal = player->GetTotalScore();
     datas.SetTotalScore(datas.totalScore() + static_cast<std::uint64_t>(std::max(0, playerTotal)));
-    const bool won = playerTotal >= opponent->GetTotalScore(); // a tie goes to the player
+    const bool won = m_tally.PlayerWins(); // a tie goes to the player
     const Level* level = CurrentLevel();
     const bool tournament = level && level->levelType() == LevelType::TournamentLevel;
     GameManager* manager = GameManager::Instance();

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "match/ScoreTally.h"
 #include "ui/AUIPanel.h"
 
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "engine/tween/Tween.h"
 
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Engine::UI {
 class RectTransform;
@@ -55,10 +58,10 @@ public:
     // The result of the last match this HUD decided: true for a win.
     std::optional<bool> lastMatchWon() const { return m_lastMatchWon; }
     PlayerInfo* playerInfo(int player) const;
+    const Zibbet::ScoreTally& tally() const { return m_tally; }
 
     void BuildLayout(Zibbet::UI::UILayout& layout);
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     Engine::Routine FocusCR(int player, bool focus, float delay);
@@ -69,6 +72,8 @@ private:
     static bool TutorialDone();
     void BuildHint(Zibbet::UI::UILayout& layout);
 
+    std::vector<Engine::Subscription> m_subscriptions;
+    Zibbet::ScoreTally m_tally; // both blocks show it; the match is decided on it
     bool m_matchLive = false;
     std::optional<bool> m_lastMatchWon;
     Engine::RoutineHandle m_hintRoutine;

@@ -70,7 +70,7 @@ void PerfectBanner::BuildLayout(UILayout& layout) {
 
 void PerfectBanner::Awake() {
     if (m_animator)
-        m_animator->onAnimationEvent.Add(this, &PerfectBanner::OnAnimationEvent);
+        m_animationEvents = m_animator->onAnimationEvent.Add([this](const Engine::AnimationEventKey& key) { OnAnimationEvent(key); });
 }
 
 void PerfectBanner::OnEnable() {

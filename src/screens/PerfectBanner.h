@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/Ref.h"
 
 namespace Engine {
@@ -36,6 +37,8 @@ public:
 
 private:
     void OnAnimationEvent(const Engine::AnimationEventKey& key);
+
+    Engine::Subscription m_animationEvents;
     void RestartParticles();
 };
 

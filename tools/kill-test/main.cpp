@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
         std::cerr << "kill-test: " << error << "\n";
         return 2;
     }
+    const bool ownFolder = app.count("--data-dir") == 0;
     std::filesystem::create_directories(folder);
     const auto save = folder / Zibbet::SavedDatas::FILENAME;
     const auto report = folder.string() + "-report.jsonl";
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
     Counters last;
     std::uint64_t noSaveYet = 0, winsReported = 0, winsLost = 0, worstLoss = 0;
     for (std::int64_t kill = 1; kill <= *killCount; ++kill) {
+        std::filesystem::remove(report); // a run killed before it opens its report must not count the last one's
         const pid_t child = Start(game, folder, report, *seed + static_cast<std::uint64_t>(kill));
         ::usleep(static_cast<useconds_t>(waitMicroseconds(random)));
         ::kill(child, SIGKILL);
@@ -157,5 +159,7 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(winsReported), static_cast<unsigned long long>(winsLost),
                 static_cast<unsigned long long>(worstLoss));
     std::filesystem::remove(report);
+    if (ownFolder)
+        std::filesystem::remove_all(folder);
     return last.throws > 0 ? 0 : 1;
 }

@@ -303,6 +303,7 @@ TEST(CommandLineTest, EveryMatchOfARunIsCountedOnceInTheSave) {
 TEST(CommandLineTest, TheUiGalleryOpensInPlaceOfTheMainScene) {
     const std::string folder = ::testing::TempDir() + "cornhole-ui-gallery";
     const std::string shot = folder + "/gallery.png";
+    std::filesystem::create_directories(folder); // a screenshot goes only into a folder that exists
     EXPECT_EQ(RunGame("--ui-gallery --headless --screenshot " + shot + " --screenshot-at 3 --data-dir " + folder), 0);
     const auto image = Engine::Image::LoadPng(shot);
     ASSERT_TRUE(image.has_value());

@@ -122,7 +122,7 @@ TEST(HudScreenshots, TheMatchHudOnTwoPhoneSizes) {
         ASSERT_TRUE(shots.runner().RunUntil([&] { return banner.m_animator->currentState() == "OpponentTurn" &&
                                                           banner.m_animator->stateTime() > 0.45f; }, 10.0));
         const Engine::Image opponentTurn = shots.Shoot("opponent-turn");
-        EXPECT_TRUE(Red(Mean(opponentTurn, {0.8f, 0.345f}, {0.85f, 0.385f}))) << "the red ribbon across the middle";
+        EXPECT_TRUE(Red(Mean(opponentTurn, {0.8f, 0.27f}, {0.85f, 0.31f}))) << "the red ribbon across the middle";
 
         ASSERT_TRUE(shots.runner().RunUntil([&] { return shots.stage->match.manager->canInput; }, 15.0));
         shots.runner().RunFor(0.5);
