@@ -11,6 +11,7 @@
 #include "match/MatchTemplates.h"
 #include "match/FXManager.h"
 #include "screens/EndMatchGallery.h"
+#include "screens/MissionsGallery.h"
 #include "screens/GamePanel.h"
 #include "screens/gallery/MatchHudGallery.h"
 #include "ui/MainSceneUIManager.h"
@@ -61,6 +62,8 @@ void GameScenes::BuildMainScene(const GameOptions& options) {
     if (options.uiGallery) {
         std::vector<Zibbet::UI::UIGallery::Entry> entries{Zibbet::Scene::MainScene::UI::MatchHudGallery::Entry()};
         for (auto& entry : Zibbet::Scene::MainScene::UI::EndMatchGallery::Entries())
+            entries.push_back(std::move(entry));
+        for (auto& entry : Zibbet::Scene::MainScene::UI::MissionsGallery::Entries())
             entries.push_back(std::move(entry));
         Zibbet::UI::UIGallery::Build(Zibbet::UI::UIGallery::View::Panel, std::move(entries));
         return;
