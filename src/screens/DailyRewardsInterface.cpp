@@ -9,6 +9,7 @@
 #include "ui/PushButton.h"
 #include "ui/UIColumn.h"
 #include "ui/UILayout.h"
+#include "ui/UIStyle.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -396,8 +397,10 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
         sprite = IconOf(dailyRewards->unlockableBag);
     else if (reward.unit == "VIP GIFT")
         sprite = IconOf(dailyRewards->unlockableVip);
-    if (imageReward)
+    if (imageReward) {
         imageReward->sprite = sprite;
+        imageReward->color = sprite == reward.sprite ? Zibbet::UI::UIStyle::Default().coin : glm::vec4(1.0f);
+    }
     if (textReward)
         textReward->text = reward.reward >= 1 ? "YOU GOT " + std::to_string(reward.reward) + " " + reward.unit + "!"
                                               : "YOU GOT " + reward.unit + "!";
