@@ -75,6 +75,7 @@ void GamePanel::BuildLayout(UILayout& layout) {
         block.Place({isPlayer ? 0.0f : 1.0f, 1.0f}, {0.0f, -150.0f}, {600.0f, 330.0f});
         auto& info = block.object().AddComponent<PlayerInfo>();
         info.BuildLayout(block, isPlayer, std::max(4, ApplicationManager::config().game.throwCount()));
+        info.UseTally(m_tally, player);
         m_playerInfos[static_cast<std::size_t>(player)] = &info;
         m_playerInfoRects[static_cast<std::size_t>(player)] = &block.rect();
     }
@@ -167,6 +168,7 @@ void GamePanel::ShowHUD() {
     if (m_levelText)
         m_levelText->text = "LEVEL " + std::to_string(datas.totalLevelDoneCount() + 1);
     const auto* classic = dynamic_cast<const ClassicLevel*>(CurrentLevel());
+    m_tally.Clear(); // a new match, or a retry of this one
     if (PlayerInfo* player = playerInfo(0))
         player->Init(datas.playerName());
     if (PlayerInfo* opponent = playerInfo(1))
@@ -269,10 +271,9 @@ void GamePanel::UpdateScore(int playerIndex, int bagIndex, int score, glm::vec3 
     PlayerInfo* info = playerInfo(playerIndex);
     if (!info)
         return;
-    const SmallScore* cell = info->GetBag(bagIndex);
-    if (!cell)
+    if (!info->GetBag(bagIndex))
         return;
-    if (cell->isScored && cell->score == score)
+    if (m_tally.IsScored(playerIndex, bagIndex) && m_tally.BagScore(playerIndex, bagIndex) == score)
         return; // the same report again
     info->SetScore(bagIndex, score);
     const Level* level = CurrentLevel();
@@ -311,7 +312,7 @@ void GamePanel::OnMatchFinished() {
     GameDatas& datas = ApplicationManager::datas();
     const int playerTotal = player->GetTotalScore();
     datas.SetTotalScore(datas.totalScore() + static_cast<std::uint64_t>(std::max(0, playerTotal)));
-    const bool won = playerTotal >= opponent->GetTotalScore(); // a tie goes to the player
+    const bool won = m_tally.PlayerWins(); // a tie goes to the player
     const Level* level = CurrentLevel();
     const bool tournament = level && level->levelType() == LevelType::TournamentLevel;
     GameManager* manager = GameManager::Instance();

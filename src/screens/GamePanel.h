@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/ScoreTally.h"
 #include "ui/AUIPanel.h"
 
 #include "engine/core/Ref.h"
@@ -57,6 +58,7 @@ public:
     // The result of the last match this HUD decided: true for a win.
     std::optional<bool> lastMatchWon() const { return m_lastMatchWon; }
     PlayerInfo* playerInfo(int player) const;
+    const Zibbet::ScoreTally& tally() const { return m_tally; }
 
     void BuildLayout(Zibbet::UI::UILayout& layout);
     void Awake() override;
@@ -71,6 +73,7 @@ private:
     void BuildHint(Zibbet::UI::UILayout& layout);
 
     std::vector<Engine::Subscription> m_subscriptions;
+    Zibbet::ScoreTally m_tally; // both blocks show it; the match is decided on it
     bool m_matchLive = false;
     std::optional<bool> m_lastMatchWon;
     Engine::RoutineHandle m_hintRoutine;

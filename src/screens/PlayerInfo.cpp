@@ -104,7 +104,14 @@ int PlayerInfo::BagCount() const {
     return std::clamp(ApplicationManager::config().game.throwCount(), 0, static_cast<int>(m_bagScores.size()));
 }
 
+void PlayerInfo::UseTally(Zibbet::ScoreTally& tally, int side) {
+    m_tally = &tally;
+    m_side = side;
+}
+
 void PlayerInfo::Init(const std::string& name) {
+    if (m_tally == &m_ownTally)
+        m_ownTally.Clear(); // a shared tally is cleared by its owner
     if (m_nameTxt)
         m_nameTxt->text = name;
     ShowBagCells();
@@ -164,6 +171,7 @@ void PlayerInfo::SetScore(int bagIndex, int score) {
     SmallScore* cell = GetBag(bagIndex);
     if (!cell)
         return; // a bag this block has no cell for
+    m_tally->Report(m_side, bagIndex, score);
     cell->SetScore(score);
     RefreshTotal(true);
 }
@@ -174,17 +182,9 @@ SmallScore* PlayerInfo::GetBag(int index) const {
     return m_bagScores[static_cast<std::size_t>(index)].get();
 }
 
-int PlayerInfo::GetScore(int index) const {
-    const SmallScore* cell = GetBag(index);
-    return cell ? cell->score : 0;
-}
+int PlayerInfo::GetScore(int index) const { return m_tally->BagScore(m_side, index); }
 
-int PlayerInfo::GetTotalScore() const {
-    int total = 0;
-    for (int i = 0; i < BagCount(); ++i)
-        total += GetScore(i);
-    return total;
-}
+int PlayerInfo::GetTotalScore() const { return m_tally->Total(m_side); }
 
 std::vector<int> PlayerInfo::GetAllScores() const {
     std::vector<int> scores;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/ScoreTally.h"
 #include "screens/SmallScore.h"
 
 #include "engine/core/Component.h"
@@ -35,6 +36,9 @@ public:
     Engine::Ref<Engine::UI::Image> m_shadowImg;
     Engine::Ref<Engine::UI::Image> m_outerStrokeImg;
 
+    // The block shows side `side` of a tally its owner keeps (the HUD's, on which the match is
+    // decided); without one it keeps its own.
+    void UseTally(Zibbet::ScoreTally& tally, int side);
     void Init(const std::string& name);
     void SetFocus(bool focus);
     void SetCurrentBag(int index);
@@ -57,6 +61,9 @@ private:
     void RefreshTotal(bool punch);
     void KillTweens();
 
+    Zibbet::ScoreTally m_ownTally;
+    Zibbet::ScoreTally* m_tally = &m_ownTally;
+    int m_side = Zibbet::ScoreTally::PLAYER;
     Engine::Tween m_containerTween, m_backTween, m_shadowTween, m_shadowYTween, m_strokeScaleTween, m_strokeAlphaTween,
         m_totalTween;
 };

@@ -108,9 +108,9 @@ TEST(CommandLineTest, BadOptionsAndValuesExitWithTwo) {
         {"--data-dir ''", "--data-dir must not be empty"},
         {"--report r.jsonl", "--report needs --autoplay"},
         {"--autoplay --report /proc/version/r.jsonl", "--report: /proc/version/r.jsonl: /proc/version is not a folder"},
-        {"--autoplay --report /no/such/folder/r.jsonl", "--report: /no/such/folder/r.jsonl: no such folder /no/such/folder"},
+        {"--autoplay --report /proc/version/a/r.jsonl", "--report: /proc/version/a/r.jsonl: cannot make the folder /proc/version/a"},
         {"--autoplay --report /tmp", "--report: /tmp: is a folder"},
-        {"--screenshot /no/such/folder/x.png", "--screenshot: /no/such/folder/x.png: no such folder"},
+        {"--screenshot /proc/version/a/x.png", "--screenshot: /proc/version/a/x.png: cannot make the folder /proc/version/a"},
         {"--phone 1080", "--phone: '1080' is not a size WxH"},
         {"--phone 0x2340", "--phone: '0x2340' is not a size WxH"},
         {"--phone 1080x2340x3", "--phone: '1080x2340x3' is not a size WxH"},
@@ -303,6 +303,7 @@ TEST(CommandLineTest, EveryMatchOfARunIsCountedOnceInTheSave) {
 TEST(CommandLineTest, TheUiGalleryOpensInPlaceOfTheMainScene) {
     const std::string folder = ::testing::TempDir() + "cornhole-ui-gallery";
     const std::string shot = folder + "/gallery.png";
+    std::filesystem::create_directories(folder); // a screenshot goes only into a folder that exists
     EXPECT_EQ(RunGame("--ui-gallery --headless --screenshot " + shot + " --screenshot-at 3 --data-dir " + folder), 0);
     const auto image = Engine::Image::LoadPng(shot);
     ASSERT_TRUE(image.has_value());

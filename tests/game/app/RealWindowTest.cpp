@@ -44,8 +44,10 @@ public:
         for (int fd = 3; fd < 256; ++fd)
             if (fd != keepOpen)
                 close(fd);
-        if (!display.empty())
+        if (!display.empty()) {
             setenv("DISPLAY", display.c_str(), 1);
+            setenv("SDL_VIDEODRIVER", "x11", 1); // never a silent fall-back to an invisible window
+        }
         std::vector<char*> args;
         for (const std::string& arg : argv)
             args.push_back(const_cast<char*>(arg.c_str()));
@@ -141,6 +143,8 @@ protected:
         ASSERT_GT(got, 0) << "the X server did not start";
         m_display = ":" + std::string(number, static_cast<std::size_t>(got));
         m_display.erase(m_display.find_last_not_of("\n ") + 1);
+        // On a loaded machine the server may announce itself before it answers every client.
+        ASSERT_TRUE(WaitFor([&] { return !Xdotool("getdisplaygeometry").empty(); }, 60s)) << "the X server does not answer";
     }
 
     std::string Xdotool(const std::string& arguments) const {

@@ -96,6 +96,20 @@ TEST_F(GamePanelTest, AMoneyBonusLevelShowsNeitherPopUpNorBanner) {
     EXPECT_EQ(Block(0).GetTotalScore(), 4) << "the cells still count";
 }
 
+TEST_F(GamePanelTest, ARetryStartsFromEmptyBlocks) {
+    stage.Score(0, 0, 2);
+    stage.Score(1, 2, 3);
+    stage.hud->ShowHUD();
+    for (int player = 0; player < 2; ++player) {
+        EXPECT_EQ(Block(player).GetTotalScore(), 0);
+        EXPECT_EQ(Block(player).m_scoreTxt->text, "0");
+        EXPECT_EQ(Block(player).GetAllScores(), (std::vector<int>{0, 0, 0, 0}));
+    }
+    EXPECT_EQ(Block(0).GetBag(0)->m_scoreTxt->text, "-");
+    stage.Score(0, 0, 2);
+    EXPECT_EQ(stage.PopUps().size(), 2u) << "the same score as before the retry is news";
+}
+
 TEST_F(GamePanelTest, ReportsOfUnknownPlayersOrBagsAreIgnored) {
     stage.Score(2, 0, 1);
     stage.Score(0, 9, 1);
