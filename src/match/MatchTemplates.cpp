@@ -4,6 +4,7 @@
 #include "match/BoardBuilder.h"
 #include "match/Character.h"
 #include "match/ClassicLevel.h"
+#include "match/TournamentLevel.h"
 #include "match/ContentModelView.h"
 #include "match/EnemyCornbagScript.h"
 #include "match/MatchTuning.h"
@@ -101,7 +102,11 @@ void BuildModel(Engine::GameObject& root, const UnlockableContentPtr& item) {
     ContentVisuals::Dress(root, view);
 }
 
-Level& DefaultLevel(Engine::GameObject& root, const LevelDefinition&) { return root.AddComponent<ClassicLevel>(); }
+Level& DefaultLevel(Engine::GameObject& root, const LevelDefinition& definition) {
+    if (definition.levelType == LevelType::TournamentLevel)
+        return root.AddComponent<TournamentLevel>();
+    return root.AddComponent<ClassicLevel>();
+}
 
 } // namespace
 
