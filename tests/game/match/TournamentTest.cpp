@@ -8,8 +8,11 @@
 
 #include "publisher/analytics/MXAnalytics.h"
 
+#include "engine/core/Random.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -69,9 +72,54 @@ TEST(TournamentRulesTest, CoolDownUsesTheSignedDifference) {
 
 TEST(TournamentRulesTest, CoolDownLabel) {
     const std::pair<std::int32_t, const char*> cases[] = {
-        {3909, "01:05:09"}, {0, "00:00:00"}, {-40, "00:00:00"}, {28800, "08:00:00"}, {59, "00:00:59"}, {360000, "100:00:00"}};
+        {3909, "01:05:09"}, {0, "00:00:00"}, {-40, "00:00:00"}, {28800, "08:00:00"}, {59, "00:00:59"}, {28662, "07:57:42"}, {90061, "01:01:01"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(TournamentRules::CoolDownLabel(seconds), text);
+}
+
+TEST(TournamentRulesTest, PlayingStartsTheCoolDownFromNow) {
+    const std::uint32_t ten = 10 * 3600;
+    const std::uint32_t end = TournamentRules::CoolDownEnd(ten, 28800);
+    EXPECT_FALSE(TournamentRules::IsCoolDownFinished(end, 18 * 3600 - 1));
+    EXPECT_TRUE(TournamentRules::IsCoolDownFinished(end, 18 * 3600));
+}
+
+// A draw that answers from a script, then fails the test if asked again.
+TournamentRules::Draw Scripted(std::vector<int> answers) {
+    return [answers = std::move(answers), next = std::size_t{0}](int) mutable {
+        EXPECT_LT(next, answers.size()) << "drew more often than scripted";
+        return next < answers.size() ? answers[next++] : 0;
+    };
+}
+
+TEST(TournamentRulesTest, TheRedrawFavoursUnbeatenAndNeverRepeatsTheCurrent) {
+    const std::vector<std::int32_t> beaten{0, 2, 4, 6, 8};
+    const std::vector<std::int32_t> list = TournamentRules::RedrawList(10, beaten);
+    ASSERT_EQ(list.size(), 15u);
+    const std::int32_t current = 4; // a beaten federation is drawn
+    std::vector<int> weight(10, 0);
+    for (std::int32_t index : list)
+        if (index != current)
+            ++weight[static_cast<std::size_t>(index)];
+    // Draws of the current one are repeated, so the other 14 entries share the odds evenly.
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(weight[static_cast<std::size_t>(i)], i == current ? 0 : (i % 2 == 1 ? 2 : 1)) << i;
+
+    const int currentAt = static_cast<int>(std::find(list.begin(), list.end(), current) - list.begin());
+    EXPECT_EQ(TournamentRules::Redraw(list, current, Scripted({currentAt, currentAt, 0})), list[0]);
+
+    Engine::Random::Seed(5);
+    for (int i = 0; i < 200; ++i)
+        EXPECT_NE(TournamentRules::Redraw(list, current, [](int n) { return Engine::Random::Range(0, n); }), current);
+}
+
+TEST(TournamentRulesTest, DrawsWithNothingElseToDrawDoNotHang) {
+    EXPECT_EQ(TournamentRules::Redraw(TournamentRules::RedrawList(1, {}), 0, Scripted({})), 0);
+    EXPECT_EQ(TournamentRules::Redraw({}, -1, Scripted({})), -1);
+    EXPECT_EQ(TournamentRules::DrawOther(1, 0, Scripted({})), 0);
+    EXPECT_EQ(TournamentRules::DrawOther(0, -1, Scripted({})), 0);
+    EXPECT_EQ(TournamentRules::DrawOther(3, 1, Scripted({1, 1, 2})), 2);
+    EXPECT_EQ(TournamentRules::DrawOther(3, -1, Scripted({1})), 1);
 }
 
 TEST(TournamentRulesTest, PodiumTintScalesByLuminance) {
