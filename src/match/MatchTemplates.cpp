@@ -4,6 +4,7 @@
 #include "match/BoardBuilder.h"
 #include "match/Character.h"
 #include "match/ClassicLevel.h"
+#include "match/TournamentLevel.h"
 #include "match/ContentModelView.h"
 #include "match/EnemyCornbagScript.h"
 #include "match/MatchTuning.h"
@@ -106,6 +107,8 @@ void BuildModel(Engine::GameObject& root, const UnlockableContentPtr& item) {
 Level& DefaultLevel(Engine::GameObject& root, const LevelDefinition& definition) {
     if (definition.levelType == LevelType::MoneyBonusLevel)
         return definition.threeHoles ? root.AddComponent<MoneyBonusLevel3Holes>() : root.AddComponent<MoneyBonusLevel>();
+    if (definition.levelType == LevelType::TournamentLevel)
+        return root.AddComponent<TournamentLevel>();
     return root.AddComponent<ClassicLevel>();
 }
 
