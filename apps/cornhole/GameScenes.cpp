@@ -11,6 +11,8 @@
 #include "match/MatchTemplates.h"
 #include "match/FXManager.h"
 #include "screens/EndMatchGallery.h"
+#include "screens/ShopGallery.h"
+#include "screens/ShopV2Panel.h"
 #include "screens/GamePanel.h"
 #include "screens/gallery/MatchHudGallery.h"
 #include "ui/MainSceneUIManager.h"
@@ -62,6 +64,8 @@ void GameScenes::BuildMainScene(const GameOptions& options) {
         std::vector<Zibbet::UI::UIGallery::Entry> entries{Zibbet::Scene::MainScene::UI::MatchHudGallery::Entry()};
         for (auto& entry : Zibbet::Scene::MainScene::UI::EndMatchGallery::Entries())
             entries.push_back(std::move(entry));
+        for (auto& entry : Zibbet::Scene::MainScene::UI::ShopGallery::Entries())
+            entries.push_back(std::move(entry));
         Zibbet::UI::UIGallery::Build(Zibbet::UI::UIGallery::View::Panel, std::move(entries));
         return;
     }
@@ -75,6 +79,7 @@ void GameScenes::BuildMainScene(const GameOptions& options) {
         Zibbet::UI::UIBuilder builder("MainSceneUI");
         ui = &builder.Manager<Zibbet::Scene::MainSceneUIManager>();
         builder.Panel<Zibbet::Scene::MainScene::UI::GamePanel>();
+        builder.Panel<Zibbet::Scene::MainScene::UI::ShopV2Panel>();
     }
 
     // Until the menus arrive, the main scene goes straight into matches.

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/UIGallery.h"
+
+#include <vector>
+
+namespace Zibbet::Scene::MainScene::UI {
+
+// The shop in the developers' gallery, one entry per tab, on the player's own save.
+class ShopGallery {
+public:
+    static std::vector<Zibbet::UI::UIGallery::Entry> Entries();
+};
+
+} // namespace Zibbet::Scene::MainScene::UI
