@@ -4,6 +4,7 @@
 #include "match/FXManager.h"
 #include "match/GameManager.h"
 #include "screens/PagePointManager.h"
+#include "screens/ShopPreviewStage.h"
 #include "screens/SkinBtn.h"
 #include "ui/MainSceneManager.h"
 #include "ui/MainSceneUIManager.h"
@@ -100,6 +101,15 @@ void ShopV2Panel::Awake() {
     m_subscriptions.push_back(GameManager::EquipUnlockableContentAction.Add(
         [this](UnlockableContentType type, int index) { OnEquipUnlockableContent(type, index); }));
 
+    ShopPreviewStage& stage = ShopPreviewStage::Build();
+    m_stage = &stage;
+    m_cams = stage.m_cams;
+    m_meshParents = stage.m_meshParents;
+    if (GameManager* manager = GameManager::Instance())
+        for (UnlockableContentType kind : {UnlockableContentType::BAG, UnlockableContentType::BOARD})
+            stage.ShowModel(kind, manager->GetCurrentUnlockableContent(kind).get());
+    stage.gameObject().SetActive(gameObject().activeInHierarchy());
+
     if (m_backBtnRectTfm)
         m_quitBtnPos = m_backBtnRectTfm->anchoredPosition;
     if (m_bottomContainer)
@@ -112,10 +122,14 @@ void ShopV2Panel::OnDestroy() {
     m_subscriptions.clear();
     for (auto& slide : m_slides)
         slide.Kill();
+    if (m_stage)
+        Engine::Destroy(m_stage->gameObject());
     AUIPanel::OnDestroy();
 }
 
 void ShopV2Panel::OnEnable() {
+    if (m_stage)
+        m_stage->gameObject().SetActive(true);
     SlideTo(true);
     ShowPage(m_currentTabIndex);
 }
@@ -126,6 +140,8 @@ void ShopV2Panel::OnDisable() {
         StopRoutine(m_fxRoutine);
     m_fxRoutine = {};
     m_fxPreviewRunning = false;
+    if (m_stage)
+        m_stage->gameObject().SetActive(false);
 }
 
 void ShopV2Panel::SlideTo(bool shown) {
@@ -330,9 +346,9 @@ void ShopV2Panel::OnClickFreeMoneyRV() {
 // ---------------------------------------------------------------------------- preview
 
 void ShopV2Panel::OnEquipUnlockableContent(UnlockableContentType type, int itemIndex) {
-    // The preview models follow in the shop's stage; the cards refresh themselves.
-    (void)type;
-    (void)itemIndex;
+    GameManager* manager = GameManager::Instance();
+    if (m_stage && manager)
+        m_stage->ShowModel(type, manager->GetUnlockableContent(type, itemIndex).get());
 }
 
 Engine::Routine ShopV2Panel::FxPreview() {
@@ -362,16 +378,12 @@ std::array<Engine::Ref<PushButton>, ShopV2Panel::TAB_COUNT> ShopV2Panel::TabButt
 // ---------------------------------------------------------------------------- layout
 
 void ShopV2Panel::BuildLayout(UILayout& layout) {
-    auto safe = layout.Background().SafeArea();
+    // The top of the screen stays open: the preview stage shows there.
+    layout.Background().rect().anchorMax = {1.0f, BACKGROUND_TOP};
+    auto safe = layout.SafeArea();
     UILayout header = safe.Header("SHOP");
     m_backButton = &header.BackButton("Shop_BackBtn");
     m_backBtnRectTfm = &Engine::UI::RectTransform::Of(m_backButton->gameObject());
-
-    UILayout stage = safe.Child("PreviewStage");
-    stage.Place({0.5f, 1.0f}, {0.0f, -250.0f}, {1140.0f, 560.0f});
-    stage.AsPanel(glm::vec4(0.10f, 0.16f, 0.30f, 0.55f), 48.0f).raycastTarget = false;
-    m_meshParents[0] = &stage.Child("BagAnchor").object();
-    m_meshParents[1] = &stage.Child("BoardAnchor").object();
 
     UILayout tabs = safe.Child("Tabs");
     tabs.Place({0.5f, 1.0f}, {0.0f, -840.0f}, {1140.0f, 150.0f});

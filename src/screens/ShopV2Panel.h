@@ -30,6 +30,7 @@ class UILayout;
 namespace Zibbet::Scene::MainScene::UI {
 
 class PagePointManager;
+class ShopPreviewStage;
 
 // The shop: one tab per content kind, each with a premium row, a VIP row and a grid of item cards
 // cut into pages; a random draw among the kind's shop items for coins, free coins for an
@@ -47,6 +48,7 @@ public:
     static constexpr float BACK_SLIDE_SECONDS = 0.3f;
     static constexpr float FX_PREVIEW_DELAY = 0.3f;
     static constexpr float FX_PREVIEW_PERIOD = 2.0f;
+    static constexpr float BACKGROUND_TOP = 0.70f; // above it the preview stage shows
     static constexpr const char* FREE_COINS_LOCATION = "RV_ItemUnlockPopup_ClaimItem";
 
     // Authored parts.
@@ -87,6 +89,7 @@ public:
     const std::vector<Engine::Ref<SkinBtn>>& skinBtns() const { return m_skinBtns; }
     const ShopCatalogue& catalogue() const { return m_catalogue; }
     bool isFxPreviewRunning() const { return m_fxPreviewRunning; }
+    ShopPreviewStage* previewStage() const { return m_stage.get(); }
 
     void BuildLayout(Zibbet::UI::UILayout& layout);
 
@@ -107,6 +110,7 @@ private:
     std::array<Engine::Ref<Zibbet::UI::PushButton>, TAB_COUNT> TabButtons() const;
 
     ShopCatalogue m_catalogue;
+    Engine::Ref<ShopPreviewStage> m_stage;
     std::vector<Engine::Ref<SkinBtn>> m_skinBtns;
     int m_currentPrice = 0;
     int m_currentPageIndex = 0;

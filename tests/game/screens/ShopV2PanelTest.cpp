@@ -3,8 +3,11 @@
 #include "EndMatchFixture.h"
 
 #include "screens/PagePointManager.h"
+#include "screens/ShopPreviewStage.h"
 #include "screens/ShopV2Panel.h"
 #include "screens/SkinBtn.h"
+
+#include "engine/camera/VirtualCamera.h"
 
 using namespace Zibbet;
 using Zibbet::Scene::MainScene::UI::ShopV2Panel;
@@ -168,6 +171,35 @@ TEST_F(ShopV2PanelTest, PremiumCardsEquipOnClickAndUnownedVipCardsDoNothing) {
             ++locks;
         }
     EXPECT_GT(locks, 0);
+}
+
+TEST_F(ShopV2PanelTest, ThePreviewShowsTheEquippedModelsThroughTheCurrentTabsCamera) {
+    ShopV2Panel& shop = OpenShop();
+    auto* stage = shop.previewStage();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_TRUE(stage->m_meshes[0] && stage->m_meshes[1]) << "the equipped bag and board stand on the stage";
+    auto priorities = [&] {
+        std::vector<int> result;
+        for (const auto& camera : stage->m_cams)
+            result.push_back(camera ? camera->priority : -1);
+        return result;
+    };
+    EXPECT_EQ(priorities(), (std::vector<int>{0, 0, 400, 0}));
+    Tap(*shop.m_bagTabBtn);
+    EXPECT_EQ(priorities(), (std::vector<int>{400, 0, 0, 0}));
+
+    Engine::GameObject* before = stage->m_meshes[0].get();
+    SkinBtn* premium = Card(shop, ClaimType::RV);
+    ASSERT_NE(premium, nullptr);
+    Tap(*premium->m_button);
+    ASSERT_TRUE(stage->m_meshes[0]);
+    EXPECT_NE(stage->m_meshes[0].get(), before) << "the new bag replaced the old one at once";
+    EXPECT_EQ(stage->m_meshes[0]->transform().parent(), &stage->m_meshParents[0]->transform());
+
+    Tap(*shop.m_backButton);
+    RunFor(1.0);
+    EXPECT_FALSE(stage->gameObject().activeSelf()) << "the stage goes with the shop";
+    EXPECT_EQ(priorities(), (std::vector<int>{0, 0, 0, 0}));
 }
 
 TEST_F(ShopV2PanelTest, BackSlidesOutBehindTheBlockerAndOpensTheMainMenu) {
