@@ -116,6 +116,7 @@ int GameProgram::Finish(Engine::World& world) const {
 
 int GameProgram::RunInWindow(Engine::World& world, bool offscreen) {
     Engine::WindowOptions windowOptions;
+    windowOptions.title = "Cornhole";
     windowOptions.offscreen = offscreen;
     windowOptions.vsync = !offscreen;
     windowOptions.aspect = Engine::PhoneScreen{m_options.phone}.aspect();

@@ -92,6 +92,7 @@ void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
 // ---------------------------------------------------------------------------- membership
 
 void PhysicsWorld::AddCollider(Collider& collider) {
+    m_changed = true;
     if (collider.m_physics)
         return;
     collider.m_physics = this;
@@ -100,6 +101,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
+    m_changed = true;
     if (collider.m_physics != this)
         return;
     Detach(collider);
@@ -109,6 +111,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
 }
 
 void PhysicsWorld::RebuildCollider(Collider& collider) {
+    m_changed = true;
     Detach(collider);
     Attach(collider);
 }
@@ -173,6 +176,7 @@ void PhysicsWorld::AddOwnObject(Collider& collider) {
 }
 
 void PhysicsWorld::AddBody(RigidBody& body) {
+    m_changed = true;
     if (body.m_physics)
         return;
     body.m_physics = this;
@@ -199,6 +203,7 @@ void PhysicsWorld::AddBody(RigidBody& body) {
 }
 
 void PhysicsWorld::RemoveBody(RigidBody& body) {
+    m_changed = true;
     if (body.m_physics != this)
         return;
     m_world->removeRigidBody(body.m_rigidBody.get());
@@ -226,6 +231,7 @@ void PhysicsWorld::RemoveBody(RigidBody& body) {
 }
 
 void PhysicsWorld::RebuildBody(RigidBody& body) {
+    m_changed = true;
     btRigidBody& simulated = *body.m_rigidBody;
     if (simulated.isInWorld())
         m_world->removeRigidBody(&simulated);
@@ -254,6 +260,7 @@ void PhysicsWorld::RebuildBody(RigidBody& body) {
 }
 
 void PhysicsWorld::ApplyBodySettings(RigidBody& body) {
+    m_changed = true;
     btRigidBody& simulated = *body.m_rigidBody;
     btCollisionShape& shape = *simulated.getCollisionShape();
     const bool hasShape = !body.m_colliders.empty();
@@ -355,18 +362,29 @@ void PhysicsWorld::OnFixedStep(float fixedDelta) {
     if (fixedDelta <= 0.0f)
         return;
     m_lastStep = fixedDelta;
-    SyncPoses();
+    if (SyncPoses())
+        m_changed = true;
     ApplyPendingForces(fixedDelta);
-    m_world->stepSimulation(fixedDelta, 0); // no sub-steps: exactly one step of fixedDelta
-    WriteBackPoses();
-    // Triggers and queries look at where the bodies are now, not where the step began.
-    m_world->updateAabbs();
-    m_world->computeOverlappingPairs();
+    // With every body asleep and nothing added, rebuilt or moved, a step changes nothing: the
+    // contacts and overlaps are those of the last one. Headless, such steps are frequent (bags
+    // lying still while a turn waits) and skipping them halves their cost.
+    const bool quiet = !m_changed && std::none_of(m_bodies.begin(), m_bodies.end(), [](const RigidBody* body) {
+        return body->m_isKinematic || body->m_rigidBody->isActive();
+    });
+    m_changed = false;
+    if (!quiet) {
+        m_world->stepSimulation(fixedDelta, 0); // no sub-steps: exactly one step of fixedDelta
+        WriteBackPoses();
+        // Triggers and queries look at where the bodies are now, not where the step began.
+        m_world->updateAabbs();
+        m_world->computeOverlappingPairs();
+    }
     Deliver(UpdatePairs());
 }
 
-void PhysicsWorld::SyncPoses() {
+bool PhysicsWorld::SyncPoses() {
     // A transform changed since physics last wrote it: someone moved the object.
+    bool moved = false;
     for (RigidBody* body : m_bodies) {
         const std::uint64_t version = body->transform().version();
         if (version == body->m_syncedVersion)
@@ -379,6 +397,7 @@ void PhysicsWorld::SyncPoses() {
         m_world->updateSingleAabb(&simulated);
         simulated.activate(true);
         body->m_syncedVersion = version;
+        moved = true;
     }
     for (Collider* collider : m_colliders) {
         if (!collider->m_object)
@@ -392,7 +411,9 @@ void PhysicsWorld::SyncPoses() {
             WakeBodiesTouching(*collider->m_object);
         collider->m_syncedVersion = version;
         collider->m_placedAtPairUpdate = m_pairUpdates;
+        moved = true;
     }
+    return moved;
 }
 
 void PhysicsWorld::WakeBodiesTouching(const btCollisionObject& object) {
@@ -570,9 +591,10 @@ void PhysicsWorld::GatherTriggerPairs(PairList& pairs) const {
     }
 }
 
-std::vector<PhysicsWorld::Report> PhysicsWorld::UpdatePairs() {
+const std::vector<PhysicsWorld::Report>& PhysicsWorld::UpdatePairs() {
     using Kind = Report::Kind;
-    std::vector<Report> reports;
+    std::vector<Report>& reports = m_reports;
+    reports.clear();
     GatherTouchingPairs(m_gathered);
     GatherTriggerPairs(m_gathered);
     m_gathered.Sort(); // reports go out in key order, step after step
@@ -674,7 +696,8 @@ void PhysicsWorld::Deliver(const std::vector<Report>& reports) {
 // ---------------------------------------------------------------------------- queries
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, bool includeTriggers) {
-    SyncPoses(); // objects moved since the last step
+    if (SyncPoses()) // objects moved since the last step
+        m_changed = true;
     radius = std::max(radius, 0.0f);
     const btSphereShape sphere(radius);
     const btTransform pose(btQuaternion::getIdentity(), ToBullet(center));

@@ -101,12 +101,12 @@ private:
     void ApplyBodySettings(RigidBody& body);
     void ForgetPairs(const Collider& collider);
 
-    void SyncPoses();
+    bool SyncPoses(); // true when something had moved
     void WakeBodiesTouching(const btCollisionObject& object);
     void ApplyPendingForces(float step);
     void WriteBackPoses();
     void GatherTouchingPairs(PairList& pairs) const;
-    std::vector<Report> UpdatePairs();
+    const std::vector<Report>& UpdatePairs(); // the step's reports, in a buffer kept from step to step
     void Deliver(const std::vector<Report>& reports);
     template <class F> void Send(const Collider& collider, F&& call);
     static glm::vec3 VelocityOf(const Collider& collider);
@@ -132,6 +132,8 @@ private:
     PairList m_touching; // pairs touching after the last step, sorted
     PairList m_gathered; // this step's, swapped with m_touching once compared
     std::uint64_t m_pairUpdates = 0;
+    bool m_changed = true; // objects added, removed, rebuilt or moved since the last step
+    std::vector<Report> m_reports;
     std::vector<Ref<Component>> m_receivers; // of the reports being delivered
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/LevelType.h"
+#include "content/LevelType.h"
 
 #include <glm/glm.hpp>
 

@@ -11,6 +11,7 @@
 #include "match/MatchTemplates.h"
 #include "match/FXManager.h"
 #include "screens/DailyItemUnlockPopup.h"
+#include "screens/GamePanel.h"
 #include "screens/ItemUnlockPopup.h"
 #include "screens/LosePopup.h"
 #include "screens/WinPopup.h"
@@ -36,6 +37,7 @@ protected:
     using LosePopup = Zibbet::Scene::MainScene::UI::LosePopup;
     using ItemUnlockPopup = Zibbet::Scene::MainScene::UI::ItemUnlockPopup;
     using DailyItemUnlockPopup = Zibbet::Scene::MainScene::UI::DailyItemUnlockPopup;
+    using GamePanel = Zibbet::Scene::MainScene::UI::GamePanel;
 
     void SetUp() override {
         UIFrameworkFixture::SetUp();
@@ -58,6 +60,7 @@ protected:
             ui = &builder.Manager<Zibbet::Scene::MainSceneUIManager>();
             builder.Panel<MainPanel>();
             builder.Panel<MatchHudPanel>();
+            builder.Panel<GamePanel>();
             builder.Popup<WinPopup>();
             builder.Popup<LosePopup>();
             builder.Popup<ItemUnlockPopup>();
