@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ProceduralSprites.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <cmath>
 
@@ -381,16 +382,22 @@ void ShopV2Panel::BuildLayout(UILayout& layout) {
     // The top of the screen stays open: the preview stage shows there.
     layout.Background().rect().anchorMax = {1.0f, BACKGROUND_TOP};
     auto safe = layout.SafeArea();
-    UILayout header = safe.Header("SHOP");
+    UILayout header = safe.Header(""); // the currency bar sits where a title would
     m_backButton = &header.BackButton("Shop_BackBtn");
     m_backBtnRectTfm = &Engine::UI::RectTransform::Of(m_backButton->gameObject());
 
     UILayout tabs = safe.Child("Tabs");
     tabs.Place({0.5f, 1.0f}, {0.0f, -840.0f}, {1140.0f, 150.0f});
     std::array<Engine::Ref<PushButton>*, TAB_COUNT> tabFields{&m_bagTabBtn, &m_boardTabBtn, &m_skinTabBtn, &m_fxTabBtn};
-    for (int tab = 0; tab < TAB_COUNT; ++tab)
-        *tabFields[tab] = &tabs.Cell(std::string("Shop_Tab") + TAB_TITLES[tab], tab, TAB_COUNT, 18.0f)
-                               .AsButton(TAB_TITLES[tab], ButtonStyle::Secondary);
+    for (int tab = 0; tab < TAB_COUNT; ++tab) {
+        PushButton& button = tabs.Cell(std::string("Shop_Tab") + TAB_TITLES[tab], tab, TAB_COUNT, 18.0f)
+                                 .AsButton(TAB_TITLES[tab], ButtonStyle::Secondary);
+        // One line per tab title, whatever the screen.
+        for (auto& text : button.m_texts)
+            if (text)
+                text->fontSize = text->maxSize = TAB_FONT_SIZE;
+        *tabFields[tab] = &button;
+    }
 
     UILayout main = safe.Child("MainContainer");
     main.Place({0.5f, 1.0f}, {0.0f, -1020.0f}, {1140.0f, 1100.0f});

@@ -48,6 +48,7 @@ public:
     static constexpr float BACK_SLIDE_SECONDS = 0.3f;
     static constexpr float FX_PREVIEW_DELAY = 0.3f;
     static constexpr float FX_PREVIEW_PERIOD = 2.0f;
+    static constexpr int TAB_FONT_SIZE = 40;
     static constexpr float BACKGROUND_TOP = 0.70f; // above it the preview stage shows
     static constexpr const char* FREE_COINS_LOCATION = "RV_ItemUnlockPopup_ClaimItem";
 
