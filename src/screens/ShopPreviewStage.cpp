@@ -18,13 +18,15 @@ struct CameraPose {
     glm::vec3 eye, target;
 };
 const std::array<CameraPose, 4> CAMERA_POSES{{
-    {{0.0f, 0.55f, 1.6f}, {0.0f, 0.05f, 0.0f}},
-    {{0.0f, 1.1f, 2.6f}, {0.0f, 0.0f, 0.0f}},
-    {{1.2f, 1.0f, 2.8f}, {0.0f, 0.1f, 0.0f}},
-    {{-0.4f, 0.7f, 1.8f}, {0.0f, 0.15f, 0.0f}},
+    {{0.0f, 1.6f, 3.6f}, {0.0f, 0.3f, 0.0f}},
+    {{0.0f, 2.6f, 5.0f}, {0.0f, 0.3f, 0.0f}},
+    {{2.4f, 2.2f, 5.2f}, {0.0f, 0.4f, 0.0f}},
+    {{-0.8f, 1.8f, 3.8f}, {0.0f, 0.4f, 0.0f}},
 }};
 // The stage shows in the top part of the screen: every camera looks that much lower.
 constexpr float LOOK_DOWN_DEGREES = 20.0f;
+// The match-sized models are shrunk to fit the stage's frame.
+constexpr float MODEL_SCALE = 0.3f;
 
 } // namespace
 
@@ -44,6 +46,7 @@ ShopPreviewStage& ShopPreviewStage::Build() {
 
     auto& turntable = Engine::GameObject::Create("Turntable", &root.transform());
     stage.m_turntable = &turntable;
+    turntable.transform().SetLocalScale(glm::vec3(MODEL_SCALE));
     auto& board = Engine::GameObject::Create("BoardAnchor", &turntable.transform());
     board.transform().SetLocalPosition({0.0f, -0.15f, -0.35f});
     board.transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
