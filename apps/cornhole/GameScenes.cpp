@@ -15,6 +15,7 @@
 #include "screens/MainSceneBuilder.h"
 #include "screens/MissionsGallery.h"
 #include "screens/ScreensGallery.h"
+#include "screens/ShopGallery.h"
 #include "screens/gallery/MatchHudGallery.h"
 #include "ui/UIGallery.h"
 #include "publisher/MXPublisherModules.h"
