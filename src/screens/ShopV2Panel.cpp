@@ -190,13 +190,9 @@ void ShopV2Panel::OnBackButtonPressed() {
             camera->priority = 0;
     Engine::Ref<ShopV2Panel> self(this);
     m_slides[1].OnComplete([self] {
-        if (!self)
-            return;
-        auto* ui = dynamic_cast<MainSceneUIManager*>(self->UIManager());
-        if (auto* scene = ui ? dynamic_cast<MainSceneManager*>(ui->sceneManager()) : nullptr)
-            scene->InitMainPanel();
-        else
-            Engine::Log::Error("ShopV2Panel - no main scene to return to");
+        // Back to the menu as it was left: no new opponent search.
+        if (self)
+            self->AUIPanel::OnBackButtonPressed();
     });
 }
 

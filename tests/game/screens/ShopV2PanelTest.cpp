@@ -206,11 +206,10 @@ TEST_F(ShopV2PanelTest, BackSlidesOutBehindTheBlockerAndOpensTheMainMenu) {
     ShopV2Panel& shop = OpenShop();
     MainPanel* menu = ui->GetPanel<MainPanel>();
     ASSERT_NE(menu, nullptr);
-    const int inits = menu->initCount;
     Tap(*shop.m_backButton);
     EXPECT_FALSE(shop.CanClick());
     RunFor(1.0);
-    EXPECT_EQ(menu->initCount, inits + 1);
+    EXPECT_TRUE(menu->gameObject().activeInHierarchy());
     EXPECT_FALSE(shop.gameObject().activeInHierarchy());
     EXPECT_TRUE(shop.skinBtns().empty());
 }
