@@ -1,5 +1,4 @@
 #include "support/TestListeners.h"
-#include "core/ApplicationHooks.h"
 #include "engine/platform/RemoteSettings.h"
 #include "core/GameConfig.h"
 
@@ -89,10 +88,6 @@ TEST(GameConfigAuthored, MissingOrMistypedMembersKeepTheirDefaults) {
 
 class GameConfigRemote : public PublisherFixture {
 protected:
-    void TearDown() override {
-        PublisherFixture::TearDown();
-        ApplicationHooks::Reset();
-    }
     // Registers every remote key: the given values, 0 for the rest.
     static void Register(const std::map<std::string, int>& values) {
         for (const auto& key : GameConfig::RemoteKeys())
