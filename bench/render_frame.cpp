@@ -4,6 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DirectionalLight.h"
+#include "match/visuals/BoardMeshes.h"
+
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -57,7 +59,7 @@ void BuildScene() {
     sun.AddComponent<DirectionalLight>();
     GameObject::Create("Ground").AddComponent<MeshRenderer>(MeshFactory::Plane({60, 60}), Material::Create({0.3f, 0.6f, 0.25f, 1}));
     const std::shared_ptr<Mesh> meshes[] = {MeshFactory::RoundedBox({0.6f, 0.4f, 0.6f}, 0.08f), MeshFactory::Sphere(0.3f),
-                                            MeshFactory::Capsule(0.2f, 0.9f), MeshFactory::CornholeDeck()};
+                                            MeshFactory::Capsule(0.2f, 0.9f), Zibbet::BoardMeshes::CornholeDeck()};
     for (int i = 0; i < 49; ++i) {
         auto& object = GameObject::Create("Mesh");
         object.transform().SetPosition({static_cast<float>(i % 7) - 3.0f, 0.5f, 2.0f + static_cast<float>(i / 7)});

@@ -152,6 +152,7 @@ def main():
         stored = {}
         for kind, event_id, count in store.execute("SELECT kind, event_id, COUNT(*) FROM events GROUP BY kind, event_id"):
             stored[(kind, event_id)] = count
+        resent = store.execute("SELECT COUNT(*) FROM duplicates").fetchone()[0]
         missing = written - stored.keys()
         twice = [key for key, count in stored.items() if count > 1]
         print(f"kills: {args.kills} ({kills_while_down} with the backend down), drain runs: {drains}, "
@@ -159,6 +160,7 @@ def main():
         for kind in sorted(set(QUEUES.values())):
             mine = [key for key in written if key[0] == kind]
             print(f"  {kind:12s} ids written {len(mine):6d}  stored {sum(1 for k in stored if k[0] == kind):6d}")
+        print(f"copies sent again and kept out by the backend's dedup: {resent}")
         print(f"ids written and never stored: {len(missing)}; stored twice: {len(twice)}; "
               f"left in the queues: {len(queued_ids(data, live_only=True))}")
         if missing:

@@ -1,5 +1,6 @@
 #include "StadiumScene.h"
 
+#include "match/visuals/BoardMeshes.h"
 #include "match/visuals/SceneryKit.h"
 
 #include "engine/camera/Camera.h"
@@ -40,7 +41,7 @@ std::shared_ptr<Texture> GrassTexture() {
 }
 
 // A painted deck: wood grain, a team stripe across the front and a ring round the hole.
-std::shared_ptr<Texture> DeckTexture(const CornholeBoardShape& shape, const glm::vec3& team) {
+std::shared_ptr<Texture> DeckTexture(const Zibbet::CornholeBoardShape& shape, const glm::vec3& team) {
     Image image(256, 512);
     const glm::vec2 hole{0.5f, 1.0f - (shape.length * 0.5f + shape.holeCentre().z) / shape.length};
     const float holeRadius = shape.holeDiameter * 0.5f / shape.width;
@@ -72,7 +73,7 @@ GameObject& Place(const std::string& name, std::shared_ptr<Mesh> mesh, std::shar
 }
 
 GameObject& Board(const std::string& name, const glm::vec3& frontCentre, float yaw, const glm::vec3& team) {
-    CornholeBoardShape shape;
+    Zibbet::CornholeBoardShape shape;
     const float tilt = std::asin(0.2f / shape.length);
     auto& board = GameObject::Create(name);
     board.transform().SetPosition(frontCentre + glm::vec3(std::sin(glm::radians(yaw)), 0, std::cos(glm::radians(yaw))) *
@@ -83,8 +84,8 @@ GameObject& Board(const std::string& name, const glm::vec3& frontCentre, float y
     deck->specular = 0.35f;
     deck->smoothness = 0.55f;
     auto wood = Material::Create({0.55f, 0.38f, 0.22f, 1.0f});
-    Place("Deck", MeshFactory::CornholeDeck(shape), deck, glm::vec3(0.0f), glm::vec3(0.0f), &board.transform());
-    Place("Frame", MeshFactory::CornholeFrame(shape), wood, glm::vec3(0.0f), glm::vec3(0.0f), &board.transform());
+    Place("Deck", Zibbet::BoardMeshes::CornholeDeck(shape), deck, glm::vec3(0.0f), glm::vec3(0.0f), &board.transform());
+    Place("Frame", Zibbet::BoardMeshes::CornholeFrame(shape), wood, glm::vec3(0.0f), glm::vec3(0.0f), &board.transform());
     return board;
 }
 
@@ -176,7 +177,7 @@ Camera& StadiumScene::Build(View view) {
     Board("NearBoard", {0, 0, -0.6f}, 180.0f, red);
 
     // Bags: one hanging over the hole's lip, one on the deck, one short on the grass, one in flight.
-    const glm::vec3 hole = CornholeBoardShape{}.holeCentre();
+    const glm::vec3 hole = Zibbet::CornholeBoardShape{}.holeCentre();
     Bag(hole + glm::vec3(0.06f, 0.012f, -0.1f), {8.0f, 25.0f, 0}, {red, 1.0f}, &farBoard.transform());
     Bag({-0.16f, 0.02f, -0.3f}, {0, -15.0f, 0}, {blue, 1.0f}, &farBoard.transform());
     Bag({0.45f, 0.03f, 7.0f}, {0, 40.0f, 0}, {red, 1.0f});

@@ -13,7 +13,7 @@ Log::Level g_level = Log::Level::Info;
 
 spdlog::logger& Logger() {
     static std::shared_ptr<spdlog::logger> logger = [] {
-        auto created = spdlog::stderr_color_mt("cornhole");
+        auto created = spdlog::stderr_color_mt("engine");
         created->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
         created->set_level(spdlog::level::trace);
         return created;

@@ -12,6 +12,7 @@ public:
     virtual void OnAfterRoutines() {}          // after Update and routines: tweens
     virtual void OnRender() {}                 // after LateUpdate
     virtual void OnFrameEnd() {}               // after deferred destruction and scene loads
+    virtual void OnQuit() {}                   // after the components heard of the quit
 };
 
 } // namespace Engine

@@ -1,7 +1,6 @@
 #include "engine/core/World.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/PlayerPrefs.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -73,7 +72,6 @@ void World::Step(float unscaledDeltaTime) {
     CompactLive();
     for (std::size_t i = 0; i < m_systems.size(); ++i)
         m_systems[i]->OnFrameEnd();
-    PlayerPrefs::Flush();
 }
 
 template <class F>
@@ -409,8 +407,8 @@ void World::RequestQuit() {
         for (Component* component : object->GetComponents<Component>())
             if (component->isActiveAndEnabled())
                 component->OnApplicationQuit();
-    if (PlayerPrefs::HasUnsavedChanges())
-        PlayerPrefs::Save(); // the last chance: no retry delay
+    for (std::size_t i = 0; i < m_systems.size(); ++i)
+        m_systems[i]->OnQuit();
 }
 
 } // namespace Engine

@@ -8,8 +8,8 @@ namespace {
 std::optional<std::filesystem::path> g_folder;
 
 std::filesystem::path DefaultFolder() {
-#ifdef CORNHOLE_ASSETS_DIR
-    return CORNHOLE_ASSETS_DIR;
+#ifdef ENGINE_DEFAULT_ASSETS_DIR
+    return ENGINE_DEFAULT_ASSETS_DIR;
 #else
     return std::filesystem::current_path() / "assets";
 #endif

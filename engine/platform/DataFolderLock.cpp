@@ -1,5 +1,7 @@
 #include "engine/platform/DataFolderLock.h"
 
+#include "engine/platform/DataFolder.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -20,7 +22,7 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::p
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool held = errno == EWOULDBLOCK;
-        error = held ? "the data folder " + folder.string() + " is in use by another cornhole process"
+        error = held ? "the data folder " + folder.string() + " is in use by another " + DataFolder::ApplicationName() + " process"
                      : "cannot lock the data folder " + folder.string() + ": " + std::strerror(errno);
         ::close(fd);
         return nullptr;

@@ -13,7 +13,7 @@ class DataFolderLock {
 public:
     static constexpr const char* FILENAME = ".lock";
 
-    // The lock, or nothing with the reason ("... is in use by another cornhole process") in error.
+    // The lock, or nothing with the reason ("... is in use by another <application> process") in error.
     static std::unique_ptr<DataFolderLock> Acquire(const std::filesystem::path& folder, std::string& error);
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;

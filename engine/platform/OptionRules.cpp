@@ -123,9 +123,13 @@ std::string OptionRules::WritableFile(const std::string& option, const std::file
         return where + "is a folder";
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     const auto status = std::filesystem::status(folder, error);
-    if (!std::filesystem::exists(status))
-        return where + "no such folder " + folder.string();
-    if (!std::filesystem::is_directory(status))
+    if (!std::filesystem::exists(status)) {
+        // The output's folder is made now, as the run would make it: a folder that cannot be made
+        // is found before the run.
+        std::filesystem::create_directories(folder, error);
+        if (error)
+            return where + "cannot make the folder " + folder.string() + " (" + error.message() + ")";
+    } else if (!std::filesystem::is_directory(status))
         return where + folder.string() + " is not a folder";
     const bool exists = std::filesystem::exists(path, error);
     if (::access(exists ? path.c_str() : folder.c_str(), W_OK) != 0)

@@ -27,7 +27,8 @@ public:
     // Comma-separated numbers, each within the range ("1,3,6").
     static std::optional<std::vector<double>> NumberList(const std::string& option, const std::string& text,
                                                          double min, double max, std::string& error);
-    // Empty when a file can be written at path; else the reason ("--report: /x/y: no such folder /x").
+    // Empty when a file can be written at path (its folder is made if missing); else the reason
+    // ("--report: /x/y: /x is not a folder").
     static std::string WritableFile(const std::string& option, const std::filesystem::path& path);
     // Empty when the text is a usable folder path.
     static std::string NonEmpty(const std::string& option, const std::string& text);

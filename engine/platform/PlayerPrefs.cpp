@@ -2,8 +2,10 @@
 
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FileIO.h"
+#include "engine/platform/PreferencesSystem.h"
 #include "engine/platform/WriteRetry.h"
 
 #include <chrono>
@@ -43,12 +45,19 @@ Store& Loaded() {
     return *g_store;
 }
 
+// A change is written by the current world's preferences system at the end of its frame.
+void MarkDirty(Store& store) {
+    store.dirty = true;
+    if (World::HasCurrent())
+        World::Current().GetSystem<PreferencesSystem>();
+}
+
 void Put(const std::string& key, nlohmann::json entry) {
     Store& store = Loaded();
     if (store.values.contains(key) && store.values[key] == entry)
         return;
     store.values[key] = std::move(entry);
-    store.dirty = true;
+    MarkDirty(store);
 }
 
 const nlohmann::json* Entry(const std::string& key, const char* kind) {
@@ -90,13 +99,13 @@ bool PlayerPrefs::HasKey(const std::string& key) { return Loaded().values.contai
 void PlayerPrefs::DeleteKey(const std::string& key) {
     Store& store = Loaded();
     if (store.values.erase(key) > 0)
-        store.dirty = true;
+        MarkDirty(store);
 }
 
 void PlayerPrefs::DeleteAll() {
     Store& store = Loaded();
     store.values = nlohmann::json::object();
-    store.dirty = true;
+    MarkDirty(store);
 }
 
 void PlayerPrefs::Save() {

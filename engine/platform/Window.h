@@ -10,7 +10,7 @@ struct SDL_Window;
 namespace Engine {
 
 struct WindowOptions {
-    std::string title = "Cornhole";
+    std::string title; // the application sets its own
     // In window units; HiDPI screens give more pixels. With either at 0 the window fits the display
     // with the shape of `aspect` (width / height), never larger than the display (see FitSize).
     int width = Screen::DEFAULT_WIDTH;

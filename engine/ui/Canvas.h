@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/platform/PhoneScreen.h"
 
 #include <glm/glm.hpp>
 
@@ -15,7 +16,9 @@ namespace Engine::UI {
 // its parent's tree and draws in hierarchy order.
 class Canvas : public Component {
 public:
-    static constexpr glm::vec2 REFERENCE_RESOLUTION{1242.0f, 2688.0f};
+    // The one reference screen: the reference phone's.
+    static constexpr glm::vec2 REFERENCE_RESOLUTION{static_cast<float>(PhoneScreen::REFERENCE_WIDTH),
+                                                    static_cast<float>(PhoneScreen::REFERENCE_HEIGHT)};
 
     int sortOrder = 0;
     glm::vec2 referenceResolution = REFERENCE_RESOLUTION;

@@ -33,6 +33,9 @@ void BagCamera::SetTarget(Cornbag* cornbag) {
     m_targetCornbag = cornbag;
     m_targetPos = nullptr;
     m_targetPosObject.Reset();
+    // The bag tells this camera of its throw and its first impact; it never looks the camera up.
+    if (cornbag)
+        cornbag->FollowWith(this);
 }
 
 void BagCamera::SetTarget(Engine::Transform* pos) {

@@ -20,18 +20,8 @@
 
 namespace Zibbet {
 
-namespace {
-
-BagCamera* CurrentBagCamera() {
-    GameManager* manager = GameManager::Instance();
-    Level* level = manager ? manager->CurrentLevel() : nullptr;
-    return level ? level->bagCamera : nullptr;
-}
-
-} // namespace
-
 bool Cornbag::ThrowWithInput(glm::vec2 swipeDirection, float timeInterval, bool isPlayer) {
-    if (BagCamera* camera = CurrentBagCamera())
+    if (BagCamera* camera = m_followingCamera.get())
         camera->Throw();
     const auto& game = ApplicationManager::config().game;
     const glm::vec3 force = ThrowFormula::Force(swipeDirection, timeInterval, game.cohortControlType,
@@ -50,7 +40,7 @@ void Cornbag::OnCollisionEnter(const Engine::Collision& collision) {
     if (collision.collider && collision.collider->CompareTag(TAG) && m_scored)
         m_scored = false;
     if (!m_hasHitGround) {
-        if (BagCamera* camera = CurrentBagCamera())
+        if (BagCamera* camera = m_followingCamera.get())
             camera->Stop(this);
         if (FXManager* fx = FXManager::Instance())
             fx->PlayBagFx(landingFx.get(), transform().position());

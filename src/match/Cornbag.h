@@ -1,10 +1,12 @@
 #pragma once
 
 #include "content/UnlockableContentScriptable.h"
+#include "match/BagCamera.h"
 #include "match/ThrowType.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/RigidBody.h"
 
 #include <glm/glm.hpp>
@@ -36,6 +38,9 @@ public:
     UnlockableContentPtr landingFx;
 
     bool ThrowWithInput(glm::vec2 swipeDirection, float timeInterval, bool isPlayer);
+    // The bag camera that took this bag as its target; the bag tells it of the throw and of the
+    // first impact.
+    void FollowWith(BagCamera* camera) { m_followingCamera = camera; }
     virtual bool IsPlayerBag() const { return false; }
 
     bool throwed() const { return m_throwed; }
@@ -56,6 +61,7 @@ private:
     bool m_hasHitGround = false;
     bool m_landed = false;
     bool m_scored = false;
+    Engine::Ref<BagCamera> m_followingCamera;
 };
 
 } // namespace Zibbet

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/LevelDefinition.h"
-#include "match/LevelType.h"
+#include "content/LevelType.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/PhoneScreen.h"
+
 #include <glm/glm.hpp>
 
 namespace Zibbet {
@@ -8,8 +10,9 @@ namespace Zibbet {
 // the force applied to the bag for one physics step.
 class ThrowFormula {
 public:
-    static constexpr float REFERENCE_WIDTH = 1242.0f;
-    static constexpr float REFERENCE_HEIGHT = 2688.0f;
+    // The reference screen the swipes are measured on (the UI canvas's too).
+    static constexpr float REFERENCE_WIDTH = static_cast<float>(Engine::PhoneScreen::REFERENCE_WIDTH);
+    static constexpr float REFERENCE_HEIGHT = static_cast<float>(Engine::PhoneScreen::REFERENCE_HEIGHT);
 
     // forceScales are the bag's per-axis scales; controlType is the configuration's control cohort.
     static glm::vec3 Force(glm::vec2 swipe, float timeInterval, int controlType, glm::vec3 forceScales);

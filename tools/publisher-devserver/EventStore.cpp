@@ -16,7 +16,12 @@ constexpr const char* kSchema =
     " event_id TEXT NOT NULL,"
     " body TEXT NOT NULL,"
     " received_at TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%fZ','now')),"
-    " UNIQUE(kind, event_id))";
+    " UNIQUE(kind, event_id));"
+    // Every copy of an event that arrived again (a batch sent anew after a crash), for a look.
+    "CREATE TABLE IF NOT EXISTS duplicates ("
+    " kind TEXT NOT NULL,"
+    " event_id TEXT NOT NULL,"
+    " received_at TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%fZ','now')))";
 
 // Owns one prepared statement.
 struct Statement {
@@ -72,7 +77,13 @@ EventStore::Added EventStore::Add(const std::string& kind, const std::string& ev
         std::fprintf(stderr, "devserver: storing an event failed: %s\n", sqlite3_errmsg(m_db));
         return Added::Failed;
     }
-    return sqlite3_changes(m_db) > 0 ? Added::Stored : Added::Duplicate;
+    if (sqlite3_changes(m_db) > 0)
+        return Added::Stored;
+    Statement note(m_db, "INSERT INTO duplicates (kind, event_id) VALUES (?1, ?2)");
+    note.Bind(1, kind);
+    note.Bind(2, eventId);
+    sqlite3_step(note.handle); // only a record: the event itself is stored already
+    return Added::Duplicate;
 }
 
 nlohmann::json EventStore::List(const std::string& kind) const {

@@ -1,5 +1,7 @@
 #include "match/visuals/BoardVisual.h"
 
+#include "match/visuals/BoardMeshes.h"
+
 #include "match/MatchTuning.h"
 #include "match/visuals/PatternPainter.h"
 #include "match/visuals/VisualParts.h"
@@ -17,9 +19,9 @@ namespace {
 
 using T = MatchTuning;
 
-Engine::CornholeBoardShape DeckShape() {
+CornholeBoardShape DeckShape() {
     const float slope = glm::radians(T::BOARD_SLOPE_DEGREES);
-    Engine::CornholeBoardShape shape;
+    CornholeBoardShape shape;
     shape.width = 2.0f * T::BOARD_HALF_WIDTH;
     shape.length = (T::BOARD_FRONT + T::BOARD_BACK) / std::cos(slope);
     shape.deckThickness = T::BOARD_DECK_THICKNESS;
@@ -34,7 +36,7 @@ Engine::CornholeBoardShape DeckShape() {
     return shape;
 }
 
-std::shared_ptr<Engine::Texture> DeckPaint(const ContentModel& model, const Engine::CornholeBoardShape& shape,
+std::shared_ptr<Engine::Texture> DeckPaint(const ContentModel& model, const CornholeBoardShape& shape,
                                            const std::string& cacheKey) {
     static std::map<std::string, std::shared_ptr<Engine::Texture>> decks;
     auto& deck = decks[cacheKey];
@@ -50,9 +52,9 @@ std::shared_ptr<Engine::Texture> DeckPaint(const ContentModel& model, const Engi
 } // namespace
 
 void BoardVisual::Build(Engine::GameObject& root, const ContentModel& model, const std::string& cacheKey) {
-    static const Engine::CornholeBoardShape shape = DeckShape();
-    static const auto deckMesh = Engine::MeshFactory::CornholeDeck(shape);
-    static const auto frameMesh = Engine::MeshFactory::CornholeFrame(shape);
+    static const CornholeBoardShape shape = DeckShape();
+    static const auto deckMesh = BoardMeshes::CornholeDeck(shape);
+    static const auto frameMesh = BoardMeshes::CornholeFrame(shape);
 
     auto& tilted = Engine::GameObject::Create("DeckVisual", &root.transform());
     tilted.transform().SetLocalPosition({0.0f, T::BOARD_HOLE_HEIGHT, 0.0f});

@@ -136,20 +136,6 @@ TEST_F(OffscreenScene, TransparentSurfacesBlendFarToNearWhateverTheirOrder) {
     }
 }
 
-TEST_F(OffscreenScene, TheBoardsHoleLetsTheGroundShowThrough) {
-    RenderSettings::Current().skybox = false;
-    camera->backgroundColor = {0, 0, 0, 1};
-    CornholeBoardShape shape;
-    AddMesh("Ground", MeshFactory::Plane({10, 10}), Unlit({0, 1, 0, 1}), {0, -0.5f, 0});
-    AddMesh("Deck", MeshFactory::CornholeDeck(shape), Unlit({1, 1, 1, 1}), {0, 0, 0});
-    // Straight down onto the hole.
-    camera->transform().SetPosition(shape.holeCentre() + glm::vec3(0, 1.2f, 0));
-    camera->transform().SetEulerAngles({90, 0, 0});
-    const Image frame = RenderToPng();
-    EXPECT_EQ(frame.Pixel(80, 120), glm::u8vec4(0, 255, 0, 255)) << "the hole is open";
-    EXPECT_EQ(frame.Pixel(80, 200), glm::u8vec4(255, 255, 255, 255)) << "the deck around it is solid";
-}
-
 TEST_F(OffscreenScene, ABoxCastsItsShadowOnTheGround) {
     RenderSettings::Current().skybox = false;
     auto matte = Material::Create({0.5f, 0.5f, 0.5f, 1});

@@ -32,11 +32,11 @@ TEST(ToolOutputsTest, BadOutputsAndNumbersAreRefusedWithTwo) {
         std::string arguments;
         std::string message;
     } bad[] = {
-        {"apps/render-demo", "--output /no/such/folder/demo.png", "--output: /no/such/folder/demo.png: no such folder"},
+        {"apps/render-demo", "--output /proc/version/a/demo.png", "--output: /proc/version/a/demo.png: cannot make the folder /proc/version/a"},
         {"apps/render-demo", "--output /tmp", "--output: /tmp: is a folder"},
         {"apps/render-demo", "--exit-after nan", "--exit-after must be between 0 and 1000000"},
         {"apps/render-demo", "--exit-after inf", "--exit-after must be between 0 and 1000000"},
-        {"tools/stadium-shots", "--out " + notAFolder, "--out: " + notAFolder + "/wait.png: no such folder " + notAFolder},
+        {"tools/stadium-shots", "--out " + notAFolder, "--out: " + notAFolder + "/wait.png: cannot make the folder " + notAFolder},
         {"tools/stadium-shots", "--forward nan", "--forward must be between 0 and 10000"},
     };
     for (const auto& c : bad) {

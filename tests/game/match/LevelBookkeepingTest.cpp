@@ -45,7 +45,6 @@ protected:
     ~LevelBookkeepingTest() override {
         AttributionMilestones::tracker = nullptr;
         AttributionMilestones::isFirstConnection = nullptr;
-        auto& callbacks = Moxitune::MXAnalytics::Callbacks();
         m_progression.End();
         m_design.End();
     }

@@ -11,6 +11,7 @@
 #include "match/MatchTemplates.h"
 #include "match/FXManager.h"
 #include "screens/DailyItemUnlockPopup.h"
+#include "screens/GamePanel.h"
 #include "screens/ItemUnlockPopup.h"
 #include "screens/LosePopup.h"
 #include "screens/WinPopup.h"
@@ -36,6 +37,7 @@ protected:
     using LosePopup = Zibbet::Scene::MainScene::UI::LosePopup;
     using ItemUnlockPopup = Zibbet::Scene::MainScene::UI::ItemUnlockPopup;
     using DailyItemUnlockPopup = Zibbet::Scene::MainScene::UI::DailyItemUnlockPopup;
+    using GamePanel = Zibbet::Scene::MainScene::UI::GamePanel;
 
     void SetUp() override {
         UIFrameworkFixture::SetUp();
@@ -58,11 +60,13 @@ protected:
             ui = &builder.Manager<Zibbet::Scene::MainSceneUIManager>();
             builder.Panel<MainPanel>();
             builder.Panel<MatchHudPanel>();
+            builder.Panel<GamePanel>();
             builder.Popup<WinPopup>();
             builder.Popup<LosePopup>();
             builder.Popup<ItemUnlockPopup>();
             builder.Popup<DailyItemUnlockPopup>();
             builder.TopCanvas<MoneyTopCanvas>();
+            AddScreens(builder);
             scene = &Engine::GameObject::Create("MainSceneManager").AddComponent<Zibbet::Scene::MainSceneManager>();
             scene->m_UIManager = ui;
             scene->SetMainPanel<MainPanel>();
@@ -74,6 +78,9 @@ protected:
         coinsListener = Zibbet::ApplicationManager::onCoinsChange.Add(
             [this](std::uint64_t before, std::uint64_t after) { coinChanges.emplace_back(before, after); });
     }
+
+    // More screens of the main scene, for the tests of those screens.
+    virtual void AddScreens(Zibbet::UI::UIBuilder&) {}
 
     void TearDown() override {
         coinsListener.End();
