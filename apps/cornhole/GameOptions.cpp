@@ -77,7 +77,7 @@ std::optional<int> ParseGameOptions(int argc, char** argv, GameOptions& options)
                    "info, warning, error or off (default: warning); info also turns on the publisher modules' log")
         ->check(CLI::IsMember({"info", "warning", "error", "off"}))
         ->type_name("LEVEL");
-    app.add_option("--level", level, "Load campaign level N and start it, 0 to the campaign's last index")
+    app.add_option("--level", level, "Make campaign level N the next one behind the menu (developers), 0 to the campaign's last index")
         ->type_name("N");
     app.add_flag("--autoplay", options.autoplay, "A bot player plays matches through the game");
     app.add_option("--matches", matches,

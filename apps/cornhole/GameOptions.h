@@ -18,7 +18,7 @@ struct GameOptions {
     std::string now;          // ISO 8601 instant the clocks start at
     std::optional<std::uint64_t> seed;
     std::string logLevel = "warning";
-    std::optional<int> level; // developer entry: campaign level to start at once
+    std::optional<int> level; // developer entry: the next campaign level behind the menu
     bool autoplay = false;
     int matches = 1;
     std::string reportPath;

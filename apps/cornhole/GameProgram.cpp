@@ -1,9 +1,11 @@
 #include "GameProgram.h"
 
-#include "DevMatchEntry.h"
+#include "AutoplayDirector.h"
 #include "GameScenes.h"
 
 #include "core/ApplicationManager.h"
+#include "screens/MainPanel.h"
+#include "ui/MainSceneManager.h"
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/HeadlessRunner.h"
@@ -29,7 +31,7 @@
 #include <cstdio>
 
 int GameProgram::Run() {
-    const auto processStart = std::chrono::steady_clock::now();
+    const auto processStart = m_processStart;
     ApplyProcessOptions();
     // One process per data folder: a second one would overwrite the first one's progress.
     std::string lockError;
@@ -82,6 +84,18 @@ void GameProgram::ApplyOptions(Engine::World& world) const {
     world.GetSystem<Engine::UI::UISystem>().SetPointerSource(Engine::UI::InputPointers());
 }
 
+void GameProgram::ReportMenuReady() {
+    if (m_menuReported)
+        return;
+    auto* scene = dynamic_cast<Zibbet::Scene::MainSceneManager*>(Zibbet::ApplicationManager::currentSceneManager());
+    auto* ui = scene ? scene->UI() : nullptr;
+    if (!ui || !dynamic_cast<Zibbet::Scene::MainScene::UI::MainPanel*>(ui->currentPanel()))
+        return;
+    m_menuReported = true;
+    const auto elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_processStart);
+    Engine::Log::Info("Main menu up " + std::to_string(static_cast<int>(elapsed.count())) + " ms after start");
+}
+
 bool GameProgram::ShouldStop(const Engine::World& world) const {
     if (world.quitRequested() || Engine::QuitSignals::Requested())
         return true;
@@ -91,8 +105,10 @@ bool GameProgram::ShouldStop(const Engine::World& world) const {
 int GameProgram::RunHeadless(Engine::World& world) {
     Engine::AudioMixer::SetSilent(true);
     Engine::HeadlessRunner runner(world);
-    while (!ShouldStop(world))
+    while (!ShouldStop(world)) {
         runner.StepFrames(1);
+        ReportMenuReady();
+    }
     return Finish(world);
 }
 
@@ -107,7 +123,7 @@ int GameProgram::Finish(Engine::World& world) const {
                      datas.unsavedReason().c_str());
         exitCode = 1;
     }
-    if (DevMatchEntry::reportFailed) {
+    if (AutoplayDirector::reportFailed) {
         std::fprintf(stderr, "cornhole: the match report %s could not be written\n", m_options.reportPath.c_str());
         exitCode = 1;
     }
@@ -147,6 +163,7 @@ int GameProgram::RunInWindow(Engine::World& world, bool offscreen) {
         } else {
             runner.StepFrame();
         }
+        ReportMenuReady();
     }
     int exitCode = Finish(world);
     if (renderer.failedScreenshots() > 0) {

@@ -2,6 +2,8 @@
 
 #include "GameOptions.h"
 
+#include <chrono>
+
 namespace Engine {
 class World;
 }
@@ -19,9 +21,13 @@ private:
     bool ShouldStop(const Engine::World& world) const;
     int RunHeadless(Engine::World& world);
     int RunInWindow(Engine::World& world, bool offscreen);
+    // Logs, once, how long after the process start the first frame with the main menu up ran.
+    void ReportMenuReady();
     // Quits as a closed window does (the player's data is saved) and gives the exit code: 1 when
     // the progress or an asked-for output could not be written.
     int Finish(Engine::World& world) const;
 
     GameOptions m_options;
+    std::chrono::steady_clock::time_point m_processStart = std::chrono::steady_clock::now();
+    bool m_menuReported = false;
 };

@@ -1,31 +1,30 @@
 #include "GameScenes.h"
 
-#include "DevMatchEntry.h"
+#include "AutoplayDirector.h"
 #include "LoadingScreenView.h"
 
 #include "content/GameAssetsLoader.h"
 #include "core/ApplicationHooks.h"
 #include "core/ApplicationManager.h"
+#include "core/RatePrompt.h"
+#include "core/SocialLinks.h"
 #include "match/AttributionMilestones.h"
 #include "match/GameManager.h"
 #include "match/MatchTemplates.h"
-#include "match/FXManager.h"
 #include "screens/EndMatchGallery.h"
+#include "screens/MainSceneBuilder.h"
 #include "screens/MissionsGallery.h"
-#include "screens/GamePanel.h"
+#include "screens/ScreensGallery.h"
 #include "screens/gallery/MatchHudGallery.h"
-#include "ui/MainSceneUIManager.h"
-#include "ui/UIBuilder.h"
 #include "ui/UIGallery.h"
 #include "publisher/MXPublisherModules.h"
 #include "publisher/attribution/MOxituneAdjustToken.h"
 #include "publisher/attribution/MXAdjust.h"
 #include "publisher/core/MoxituneSDK.h"
 
-#include "engine/camera/Camera.h"
-#include "engine/camera/CameraBrain.h"
 #include "engine/core/World.h"
 #include "engine/platform/AssetsFolder.h"
+#include "engine/platform/ExternalLinks.h"
 #include "engine/platform/Haptics.h"
 
 void GameScenes::Register(Engine::World& world, const GameOptions& options) {
@@ -40,6 +39,9 @@ void GameScenes::Register(Engine::World& world, const GameOptions& options) {
         Moxitune::MXAdjust::TrackEvent(Moxitune::MOxituneAdjustToken::PT1Token());
     };
     Zibbet::MatchTemplates::RegisterAll(world, s_assets);
+    InstallRatePrompt();
+    // Headless runs have no desktop to open links on: they are logged instead.
+    Engine::ExternalLinks::SetOpeningEnabled(!options.headless);
 
     world.RegisterScene(INIT_SCENE, "InitScene", [](Engine::Scene&) { BuildInitScene(); });
     world.RegisterScene(MAIN_SCENE, "MainScene", [options](Engine::Scene&) { BuildMainScene(options); });
@@ -60,31 +62,35 @@ void GameScenes::BuildMainScene(const GameOptions& options) {
     }
     // --ui-gallery: the developers' gallery of screen building blocks stands in for the game.
     if (options.uiGallery) {
-        std::vector<Zibbet::UI::UIGallery::Entry> entries{Zibbet::Scene::MainScene::UI::MatchHudGallery::Entry()};
-        for (auto& entry : Zibbet::Scene::MainScene::UI::EndMatchGallery::Entries())
+        namespace Screens = Zibbet::Scene::MainScene::UI;
+        std::vector<Zibbet::UI::UIGallery::Entry> entries = Screens::ScreensGallery::Entries();
+        entries.push_back(Screens::MatchHudGallery::Entry());
+        for (auto& entry : Screens::EndMatchGallery::Entries())
             entries.push_back(std::move(entry));
         for (auto& entry : Zibbet::Scene::MainScene::UI::MissionsGallery::Entries())
             entries.push_back(std::move(entry));
         Zibbet::UI::UIGallery::Build(Zibbet::UI::UIGallery::View::Panel, std::move(entries));
         return;
     }
-    auto& cameraObject = Engine::GameObject::Create("Main Camera");
-    cameraObject.AddComponent<Engine::Camera>();
-    cameraObject.AddComponent<Engine::CameraBrain>();
-    Zibbet::FXManager::Build();
-    Engine::GameObject::Create("GameManager").AddComponent<Zibbet::GameManager>();
-    Zibbet::Scene::MainSceneUIManager* ui = nullptr;
-    {
-        Zibbet::UI::UIBuilder builder("MainSceneUI");
-        ui = &builder.Manager<Zibbet::Scene::MainSceneUIManager>();
-        builder.Panel<Zibbet::Scene::MainScene::UI::GamePanel>();
+    Zibbet::Scene::MainScene::UI::MainSceneBuilder::Build();
+    // --level N: campaign level N is the next one behind the menu.
+    if (options.level)
+        Zibbet::ApplicationManager::datas().SetLevelProgression(*options.level);
+    if (options.autoplay) {
+        auto& director = Engine::GameObject::Create("Autoplay").AddComponent<AutoplayDirector>();
+        director.matchesToPlay = options.matches;
+        director.reportPath = options.reportPath;
     }
+}
 
-    // Until the menus arrive, the main scene goes straight into matches.
-    auto& entry = Engine::GameObject::Create("DevMatchEntry").AddComponent<DevMatchEntry>();
-    entry.startLevel = options.level;
-    entry.autoplay = options.autoplay;
-    entry.matchesToPlay = options.matches;
-    entry.reportPath = options.reportPath;
-    entry.ui = ui;
+void GameScenes::InstallRatePrompt() {
+    Zibbet::ApplicationHooks::initializeRatePrompt = [](const Zibbet::RatePromptSettings& settings) {
+        const Zibbet::SocialLinks& links = Zibbet::SocialLinks::Current();
+        auto& prompt = Zibbet::RatePrompt::Instance();
+        prompt.minimumLaunchCount = links.ratePromptMinimumLaunchCount;
+        prompt.delayAfterInstallHours = links.ratePromptDelayAfterInstallHours;
+        prompt.openStorePage = [] { Engine::ExternalLinks::Open(Zibbet::SocialLinks::Current().storePage); };
+        prompt.Configure(settings);
+        prompt.Init();
+    };
 }

@@ -9,7 +9,7 @@ class World;
 }
 
 // The game's two scenes: the initial scene (application core, publisher modules, loading screen)
-// and the main scene it opens, where matches are played.
+// and the main scene it opens: the main menu, with the next match loaded behind it.
 class GameScenes {
 public:
     static constexpr int INIT_SCENE = 0;
@@ -21,6 +21,7 @@ public:
 private:
     static void BuildInitScene();
     static void BuildMainScene(const GameOptions& options);
+    static void InstallRatePrompt();
 
     static inline Zibbet::GameAssets s_assets; // lives as long as the process, like the catalogue asset
 };

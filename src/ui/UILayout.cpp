@@ -186,6 +186,18 @@ PushButton& UILayout::AsButton(const std::string& text, ButtonStyle buttonStyle)
     return DecorateButton(text, buttonStyle, m_style->buttonRadius);
 }
 
+PushButton& UILayout::AsRoundButton(const std::string& glyph, ButtonStyle buttonStyle) const {
+    const glm::vec2 size = rect().sizeDelta;
+    const float diameter = std::min(size.x, size.y);
+    PushButton& button = DecorateButton(glyph, buttonStyle, diameter * 0.5f);
+    for (const auto& label : button.m_texts)
+        if (label) {
+            label->fontSize = static_cast<float>(label->maxSize = static_cast<int>(diameter * 0.55f));
+            label->rectTransform().SetOffsets({0.0f, 4.0f}, {0.0f, 0.0f});
+        }
+    return button;
+}
+
 PushButton& UILayout::Button(const std::string& name, const std::string& text, ButtonStyle buttonStyle) const {
     return Child(name).AsButton(text, buttonStyle);
 }

@@ -68,6 +68,8 @@ public:
     Engine::UI::Image& AsPanel(const glm::vec4& colour, float cornerRadius) const;
     // Ad-style buttons are ad buttons: they follow the rewarded-ad availability.
     PushButton& AsButton(const std::string& text, ButtonStyle buttonStyle) const;
+    // A round button filling this node (give it a square size first), with a glyph as its face.
+    PushButton& AsRoundButton(const std::string& glyph, ButtonStyle buttonStyle) const;
 
     // Children covering this node.
     Engine::UI::Text& Label(const std::string& name, const std::string& text, TextStyle textStyle,

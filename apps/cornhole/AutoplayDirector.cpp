@@ -1,0 +1,103 @@
+#include "AutoplayDirector.h"
+
+#include "screens/MainPanel.h"
+
+#include "core/ApplicationManager.h"
+#include "devkit/BotPlayer.h"
+#include "match/GameManager.h"
+#include "match/Level.h"
+#include "ui/AUIManager.h"
+#include "ui/MainSceneManager.h"
+#include "ui/PushButton.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/RectTransform.h"
+
+#include <cstdio>
+#include <fstream>
+
+using Zibbet::GameManager;
+using Zibbet::Scene::MainScene::UI::MainPanel;
+
+namespace {
+// A tap is a press and a release on two frames; give the menu a moment before tapping again.
+constexpr int FRAMES_BETWEEN_TAPS = 10;
+
+Zibbet::UI::AUIManager* SceneUI() {
+    auto* scene = dynamic_cast<Zibbet::Scene::MainSceneManager*>(Zibbet::ApplicationManager::currentSceneManager());
+    return scene ? scene->UI() : nullptr;
+}
+} // namespace
+
+void AutoplayDirector::Start() {
+    gameObject().AddComponent<Zibbet::BotPlayer>().skill = botSkill;
+    if (!reportPath.empty() && !std::ofstream(reportPath, std::ios::trunc)) { // a fresh report for this run
+        Engine::Log::Error("Cannot write the match report to " + reportPath);
+        reportFailed = true;
+    }
+    Zibbet::Level::OnMatchFinished.Add(this, &AutoplayDirector::OnMatchFinished);
+}
+
+void AutoplayDirector::OnDestroy() { Zibbet::Level::OnMatchFinished.Remove(this, &AutoplayDirector::OnMatchFinished); }
+
+void AutoplayDirector::OnMatchFinished() {
+    const GameManager* manager = GameManager::Instance();
+    Record(manager ? manager->CurrentLevelIndex() : -1);
+    m_scoreboard.Reset();
+    m_quitWhenBack = ++m_played >= matchesToPlay;
+}
+
+void AutoplayDirector::Update() {
+    Zibbet::UI::AUIManager* ui = SceneUI();
+    if (!ui)
+        return;
+    // A popup (a result, a greeting, an announcement) is closed as a player would, after a look.
+    if (ui->activePopup()) {
+        if (++m_framesWithPopup > FRAMES_BETWEEN_TAPS) {
+            m_framesWithPopup = 0;
+            ui->CloseActivePopup(true);
+        }
+        return;
+    }
+    auto* menu = dynamic_cast<MainPanel*>(ui->currentPanel());
+    if (!menu)
+        return;
+    if (m_quitWhenBack) {
+        Zibbet::ApplicationManager::Quit();
+        return;
+    }
+    if (++m_framesSinceTap > FRAMES_BETWEEN_TAPS && menu->enemyFound() && menu->m_startBtn->isInteractable())
+        TapStart();
+}
+
+void AutoplayDirector::TapStart() {
+    m_framesSinceTap = 0;
+    m_scoreboard.Reset();
+    const auto* menu = dynamic_cast<MainPanel*>(SceneUI()->currentPanel());
+    const glm::vec2 centre = menu->m_startBtn->GetComponent<Engine::UI::RectTransform>()->screenBounds().center();
+    auto& input = Engine::World::Current().GetSystem<Engine::InputSystem>();
+    input.InjectTouch(Engine::InputSystem::kMouseFingerId + 7, Engine::TouchPhase::Began, centre);
+    StartRoutine([](Engine::InputSystem* input, glm::vec2 at) -> Engine::Routine {
+        co_await Engine::NextFrame();
+        input->InjectTouch(Engine::InputSystem::kMouseFingerId + 7, Engine::TouchPhase::Ended, at);
+    }(&input, centre));
+}
+
+void AutoplayDirector::Record(int levelIndex) {
+    // A tie goes to the player, as the match screen decides it.
+    const bool won = m_scoreboard.total(0) >= m_scoreboard.total(1);
+    const std::string line = m_scoreboard.ReportLine(levelIndex, GameManager::Instance()->CurrentLevel(), won);
+    std::printf("match %d: %s\n", m_played + 1, line.c_str());
+    if (reportPath.empty())
+        return;
+    std::ofstream report(reportPath, std::ios::app);
+    report << line << '\n';
+    report.flush();
+    if (!report) {
+        if (!reportFailed)
+            Engine::Log::Error("Cannot write the match report to " + reportPath);
+        reportFailed = true;
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "match/MatchScoreboard.h"
+
+#include "engine/core/Component.h"
+
+#include <string>
+
+// --autoplay: plays through the game as a person would. On the main menu it taps the start area
+// once the opponent is found; in the match a bot throws for the player; after the asked number of
+// matches the game quits. Each finished match is one JSON line on stdout and in the report.
+class AutoplayDirector : public Engine::Component {
+public:
+    int matchesToPlay = 1;
+    std::string reportPath;
+    float botSkill = 0.75f;
+    // Set once the report could not be written: the run then ends with a failure.
+    static inline bool reportFailed = false;
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void OnMatchFinished();
+    void Record(int levelIndex);
+    void TapStart();
+
+    Zibbet::MatchScoreboard m_scoreboard;
+    int m_played = 0;
+    int m_framesSinceTap = 0;
+    int m_framesWithPopup = 0;
+    bool m_quitWhenBack = false;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/ApplicationHooks.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+namespace Zibbet {
+
+// The "do you like the game? rate it?" prompt's brain: it counts launches, decides when the
+// prompt may show, shows the game's own window through `customWindow`, and remembers the answer.
+// Positive opens the store page and ends the prompt for good, negative ends it without a visit,
+// neutral postpones it by the cool-down. State lives in the device's preference store.
+class RatePrompt {
+public:
+    using Clock = std::chrono::system_clock;
+
+    // Authored conditions (the other three come from the start-up, RatePromptSettings).
+    int minimumLaunchCount = 2;
+    float delayAfterInstallHours = 0.0f;
+    RatePromptSettings settings;
+    // Shows the game's rating window; unset, nothing can be shown.
+    std::function<void()> customWindow;
+    // Opens the store page (positive action).
+    std::function<void()> openStorePage;
+
+    static constexpr const char* LAUNCH_COUNT_KEY = "RatePrompt-LaunchCount";
+    static constexpr const char* INSTALL_TIME_KEY = "RatePrompt-InstallTime";
+    static constexpr const char* POSTPONED_AT_KEY = "RatePrompt-PostponedAt";
+    static constexpr const char* FINISHED_KEY = "RatePrompt-Finished";
+    static constexpr const char* CUSTOM_EVENTS_KEY = "RatePrompt-CustomEvents";
+
+    static RatePrompt& Instance();
+
+    // Start-up: takes the three settings, counts this launch and notes the install time once.
+    void Configure(const RatePromptSettings& startupSettings);
+    void Init();
+    bool initialized() const { return m_initialized; }
+
+    void LogCustomEvent();
+    bool ConditionsMet() const;
+    // Shows the window when the conditions hold; false when it did not show.
+    bool ShowIfConditionsMet();
+    void PositiveAction();
+    void NegativeAction();
+    void NeutralAction();
+
+    int launchCount() const;
+    bool finished() const;
+
+    // Forgets everything (tests).
+    void Reset();
+
+private:
+    static std::int64_t Now();
+
+    bool m_initialized = false;
+    std::int64_t m_launchTime = 0;
+};
+
+} // namespace Zibbet

@@ -1,0 +1,88 @@
+#include "screens/MainSceneBuilder.h"
+
+#include "screens/ChristmasPopup.h"
+#include "screens/DailyItemUnlockPopup.h"
+#include "screens/GamePanel.h"
+#include "screens/LosePopup.h"
+#include "screens/MainPanel.h"
+#include "screens/MoneyBonusPanel.h"
+#include "screens/MoneyTopCanvas.h"
+#include "screens/OptionsTopCanvas.h"
+#include "screens/RatingPopup.h"
+#include "screens/SelectFlagPopup.h"
+#include "screens/SettingsPopup.h"
+#include "screens/ShopV2Panel.h"
+#include "screens/StatsPanel.h"
+#include "screens/TournamentPanel.h"
+#include "screens/UnlockTournamentPopup.h"
+#include "screens/WinPopup.h"
+
+#include "core/AppReview.h"
+#include "core/RatePrompt.h"
+#include "match/GameManager.h"
+#include "match/FXManager.h"
+#include "ui/LeaveGamePopup.h"
+#include "ui/MainSceneManager.h"
+#include "ui/UIBuilder.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/core/GameObject.h"
+
+namespace Zibbet::Scene::MainScene::UI {
+
+MainSceneBuilder::Built MainSceneBuilder::Build() {
+    Engine::ConstructionScope scope;
+    auto& cameraObject = Engine::GameObject::Create("Main Camera");
+    cameraObject.AddComponent<Engine::Camera>();
+    cameraObject.AddComponent<Engine::CameraBrain>();
+    FXManager::Build();
+    auto& managerObject = Engine::GameObject::Create("GameManager");
+    auto& gameManager = managerObject.AddComponent<GameManager>();
+    Engine::Ref<AppReview> review(&managerObject.AddComponent<AppReview>());
+    gameManager.appReview = [review] {
+        if (review)
+            review->RequestReview();
+    };
+
+    Built built;
+    {
+        Zibbet::UI::UIBuilder ui("MainSceneUI");
+        built.ui = &ui.Manager<MainSceneUIManager>();
+        ui.Panel<MainPanel>();
+        ui.Panel<GamePanel>();
+        ui.Panel<ShopV2Panel>();
+        ui.Panel<StatsPanel>();
+        ui.Panel<TournamentPanel>();
+        ui.Panel<MoneyBonusPanel>();
+        ui.Popup<SettingsPopup>();
+        ui.Popup<SelectFlagPopup>();
+        ui.Popup<RatingPopup>();
+        ui.Popup<ChristmasPopup>();
+        ui.Popup<UnlockTournamentPopup>();
+        ui.Popup<DailyItemUnlockPopup>();
+        ui.Popup<WinPopup>();
+        ui.Popup<LosePopup>();
+        ui.Popup<LeaveGamePopup>();
+        ui.TopCanvas<MoneyTopCanvas>();
+        ui.TopCanvas<OptionsTopCanvas>();
+    }
+    auto& sceneManager = Engine::GameObject::Create("MainSceneManager").AddComponent<MainSceneManager>();
+    sceneManager.m_UIManager = built.ui;
+    sceneManager.SetMainPanel<MainPanel>();
+    sceneManager.SetMatchPanel<GamePanel>();
+    sceneManager.SetCurrencyBar<MoneyTopCanvas>();
+    sceneManager.m_showRatePrompt = [] { RatePrompt::Instance().ShowIfConditionsMet(); };
+    // The rate prompt shows our own rating popup as its window.
+    sceneManager.m_attachRatePromptAdapter = [](MainSceneUIManager& ui) {
+        Engine::Ref<MainSceneUIManager> manager(&ui);
+        RatePrompt::Instance().customWindow = [manager] {
+            if (manager)
+                manager->OpenPopup<RatingPopup>();
+        };
+    };
+    built.sceneManager = &sceneManager;
+    return built;
+}
+
+} // namespace Zibbet::Scene::MainScene::UI

@@ -1,0 +1,90 @@
+#include "screens/ScreensGallery.h"
+
+#include "screens/ChristmasPopup.h"
+#include "screens/MainPanel.h"
+#include "screens/MoneyBonusPanel.h"
+#include "screens/MoneyTopCanvas.h"
+#include "screens/RatingPopup.h"
+#include "screens/SelectFlagPopup.h"
+#include "screens/SettingsPopup.h"
+#include "screens/ShopV2Panel.h"
+#include "screens/StatsPanel.h"
+#include "screens/TournamentPanel.h"
+#include "screens/UnlockTournamentPopup.h"
+
+#include "core/ApplicationManager.h"
+#include "ui/AUIManager.h"
+#include "ui/UIBuilder.h"
+#include "ui/UIGallery.h"
+#include "ui/gallery/GalleryTopCanvas.h"
+
+namespace Zibbet::Scene::MainScene::UI {
+
+using Zibbet::UI::AUIManager;
+using Zibbet::UI::UIBuilder;
+using Zibbet::UI::UIGallery;
+
+namespace {
+
+void AddScreens(UIBuilder& ui) {
+    // The match screen and the result popups come with their own gallery entries.
+    ui.Panel<MainPanel>();
+    ui.Panel<ShopV2Panel>();
+    ui.Panel<StatsPanel>();
+    ui.Panel<TournamentPanel>();
+    ui.Panel<MoneyBonusPanel>();
+    ui.Popup<SettingsPopup>();
+    ui.Popup<SelectFlagPopup>();
+    ui.Popup<RatingPopup>();
+    ui.Popup<ChristmasPopup>();
+    ui.Popup<UnlockTournamentPopup>();
+    ui.TopCanvas<MoneyTopCanvas>();
+}
+
+// A player a few matches in; `named` gives them a name and a home federation.
+void SamplePlayer(bool named) {
+    GameDatas& datas = ApplicationManager::datas();
+    datas.SetPlayerName(named ? "ALEX" : "");
+    datas.SetSelectedFederationIndex(named ? 7 : -1);
+    datas.SetPlayerRank(named ? 6 : 1);
+    datas.SetSoftCurrency(named ? 1250 : 0);
+}
+
+MainPanel* OpenMenu(AUIManager& ui, bool named) {
+    SamplePlayer(named);
+    ui.HideTopCanvas<Zibbet::UI::GalleryTopCanvas>();
+    MainPanel* menu = ui.OpenPanel<MainPanel>();
+    if (menu) {
+        menu->Init();
+        menu->RefreshNameUI();
+    }
+    return menu;
+}
+
+template <class Popup>
+Popup* OpenOverMenu(AUIManager& ui) {
+    OpenMenu(ui, true);
+    return ui.OpenPopup<Popup>();
+}
+
+} // namespace
+
+std::vector<UIGallery::Entry> ScreensGallery::Entries() {
+    std::vector<UIGallery::Entry> entries;
+    entries.push_back({"FIRST START", AddScreens, [](AUIManager& ui) { OpenMenu(ui, false); }});
+    entries.push_back({"MENU READY", nullptr, [](AUIManager& ui) {
+                           if (MainPanel* menu = OpenMenu(ui, true))
+                               menu->OnEnemyFound(nullptr);
+                       }});
+    entries.push_back({"SETTINGS", nullptr, [](AUIManager& ui) { OpenOverMenu<SettingsPopup>(ui); }});
+    entries.push_back({"RATING", nullptr, [](AUIManager& ui) { OpenOverMenu<RatingPopup>(ui); }});
+    entries.push_back({"RATE US", nullptr, [](AUIManager& ui) {
+                           if (auto* rating = OpenOverMenu<RatingPopup>(ui))
+                               rating->OpenRatePanel();
+                       }});
+    entries.push_back({"HOLIDAYS", nullptr, [](AUIManager& ui) { OpenOverMenu<ChristmasPopup>(ui); }});
+    entries.push_back({"FLAGS", nullptr, [](AUIManager& ui) { OpenOverMenu<SelectFlagPopup>(ui); }});
+    return entries;
+}
+
+} // namespace Zibbet::Scene::MainScene::UI
