@@ -67,7 +67,7 @@ void GameScenes::BuildMainScene(const GameOptions& options) {
         entries.push_back(Screens::MatchHudGallery::Entry());
         for (auto& entry : Screens::EndMatchGallery::Entries())
             entries.push_back(std::move(entry));
-        for (auto& entry : Zibbet::Scene::MainScene::UI::MissionsGallery::Entries())
+        for (auto& entry : Screens::MissionsGallery::Entries())
             entries.push_back(std::move(entry));
         Zibbet::UI::UIGallery::Build(Zibbet::UI::UIGallery::View::Panel, std::move(entries));
         return;

@@ -228,3 +228,15 @@ INSTANTIATE_TEST_SUITE_P(MainPanel, SocialCohorts,
                                            SocialCase{2, false, true, 300}));
 
 } // namespace
+
+// The match HUD sliding out at the end of a match also hides the menu's player block behind it.
+TEST_F(MainPanelTest, HidingTheHudHidesTheMenusPlayerBlock) {
+    StartApplication();
+    ASSERT_NE(Current<MainPanel>(), nullptr);
+    Menu().SetPlayerCanvasVisible(true);
+    ASSERT_TRUE(Menu().m_playerCanvas->activeSelf());
+    auto* hud = scene.ui->GetPanel<GamePanel>();
+    ASSERT_NE(hud, nullptr);
+    hud->HideHUD();
+    EXPECT_FALSE(Menu().m_playerCanvas->activeSelf());
+}
