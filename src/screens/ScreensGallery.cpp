@@ -7,7 +7,6 @@
 #include "screens/RatingPopup.h"
 #include "screens/SelectFlagPopup.h"
 #include "screens/SettingsPopup.h"
-#include "screens/ShopV2Panel.h"
 #include "screens/StatsPanel.h"
 #include "screens/TournamentPanel.h"
 #include "screens/UnlockTournamentPopup.h"
@@ -29,7 +28,6 @@ namespace {
 void AddScreens(UIBuilder& ui) {
     // The match screen and the result popups come with their own gallery entries.
     ui.Panel<MainPanel>();
-    ui.Panel<ShopV2Panel>();
     ui.Panel<StatsPanel>();
     ui.Panel<TournamentPanel>();
     ui.Panel<MoneyBonusPanel>();
@@ -67,6 +65,20 @@ Popup* OpenOverMenu(AUIManager& ui) {
     return ui.OpenPopup<Popup>();
 }
 
+// A bonus stage two targets in, one bag thrown; or its payout.
+void OpenMoneyBonus(AUIManager& ui, bool payout) {
+    SamplePlayer(true);
+    ui.HideTopCanvas<Zibbet::UI::GalleryTopCanvas>();
+    MoneyBonusPanel* panel = ui.OpenPanel<MoneyBonusPanel>();
+    if (!panel)
+        return;
+    panel->UpdateMoneyText(25.0f, glm::vec3(0.0f, 0.0f, 16.0f));
+    panel->UpdateMoneyText(15.0f, glm::vec3(0.0f, 0.0f, 19.0f));
+    panel->OnCornbagLanded(nullptr, true, 0.5f);
+    if (payout)
+        panel->OnBonusStageFinished();
+}
+
 } // namespace
 
 std::vector<UIGallery::Entry> ScreensGallery::Entries() {
@@ -84,6 +96,8 @@ std::vector<UIGallery::Entry> ScreensGallery::Entries() {
                        }});
     entries.push_back({"HOLIDAYS", nullptr, [](AUIManager& ui) { OpenOverMenu<ChristmasPopup>(ui); }});
     entries.push_back({"FLAGS", nullptr, [](AUIManager& ui) { OpenOverMenu<SelectFlagPopup>(ui); }});
+    entries.push_back({"MONEY BONUS", nullptr, [](AUIManager& ui) { OpenMoneyBonus(ui, false); }});
+    entries.push_back({"MONEY BONUS PAYOUT", nullptr, [](AUIManager& ui) { OpenMoneyBonus(ui, true); }});
     return entries;
 }
 

@@ -121,6 +121,7 @@ TEST_F(MainPanelTest, BackFromTheShopKeepsTheMatchStartable) {
     ASSERT_NE(Current<ShopV2Panel>(), nullptr);
     EXPECT_FALSE(Shown(Menu().m_playerCanvas.get()));
     Tap(*Current<ShopV2Panel>()->m_backButton);
+    RunUntil([this] { return Current<MainPanel>() != nullptr; }, 2.0); // the shop slides out first
     ASSERT_NE(Current<MainPanel>(), nullptr);
     EXPECT_TRUE(Shown(&Menu().m_tapText->gameObject())) << "the prompt is back at once, without a new search";
     EXPECT_TRUE(Shown(Menu().m_playerCanvas.get()));

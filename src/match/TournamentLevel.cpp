@@ -1,0 +1,109 @@
+#include "match/TournamentLevel.h"
+
+#include "content/FederationInfo.h"
+#include "content/GameAssets.h"
+#include "core/ApplicationManager.h"
+#include "match/Character.h"
+#include "match/TournamentRules.h"
+
+#include "publisher/analytics/MXAnalytics.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+
+namespace Zibbet {
+
+namespace {
+
+const std::vector<FederationInfo>& Catalogue(bool international) {
+    const auto& assets = ApplicationManager::assets();
+    return international ? assets.nationInfos : assets.federationInfos;
+}
+
+} // namespace
+
+const FederationInfo* TournamentLevel::Opponent() const {
+    const auto& catalogue = Catalogue(m_isInternational);
+    if (opponentFederationNationIndex < 0 || opponentFederationNationIndex >= static_cast<int>(catalogue.size()))
+        return nullptr;
+    return &catalogue[static_cast<std::size_t>(opponentFederationNationIndex)];
+}
+
+std::vector<std::int32_t>& TournamentLevel::Beaten() const {
+    auto& datas = ApplicationManager::datas();
+    return m_isInternational ? datas.nationsDefeated() : datas.federationDefeated();
+}
+
+void TournamentLevel::Awake() {
+    auto& datas = ApplicationManager::datas();
+    m_isInternational = datas.tournamentModeIsInternational();
+    opponentFederationNationIndex =
+        m_isInternational ? datas.lastRndOpponentNationIndex() : datas.lastRndOpponentFederationIndex();
+    if (!Opponent()) {
+        // A save without a drawn opponent (or one the catalogue no longer holds): play the first
+        // entry rather than dress the stadium with nothing.
+        Engine::Log::Warning("TournamentLevel - no valid drawn opponent (" + std::to_string(opponentFederationNationIndex) +
+                             "); facing the first of the catalogue");
+        opponentFederationNationIndex = Catalogue(m_isInternational).empty() ? -1 : 0;
+    }
+    if (const FederationInfo* opponent = Opponent()) {
+        m_federationNationColor = opponent->color;
+        m_federationNationTexture = opponent->texture;
+    }
+    SetupLevelEnviro();
+    ClassicLevel::Awake();
+    if (playerCharacter)
+        playerCharacter->isInTournament = true;
+    if (opponentCharacter)
+        opponentCharacter->isInTournament = true;
+}
+
+void TournamentLevel::SetupLevelEnviro() {
+    // The flag goes on the second slot of the left banner and the third of the right one.
+    const auto flagOn = [this](std::vector<Engine::MeshRenderer*>& banner, std::size_t slot) {
+        if (slot < banner.size() && banner[slot] && banner[slot]->material) {
+            auto material = std::make_shared<Engine::Material>(*banner[slot]->material);
+            material->color = m_federationNationColor;
+            banner[slot]->material = material;
+        }
+    };
+    flagOn(leftBanner, 1);
+    flagOn(rightBanner, 2);
+    for (std::size_t i = 0; i < std::min<std::size_t>(3, m_stadiumPodium.size()); ++i) {
+        Engine::MeshRenderer* renderer = m_stadiumPodium[i];
+        if (!renderer || !renderer->material)
+            continue;
+        auto material = std::make_shared<Engine::Material>(*renderer->material);
+        material->color = TournamentRules::PodiumTint(m_federationNationColor, material->color);
+        renderer->material = material;
+    }
+    if (const FederationInfo* opponent = Opponent())
+        m_boardSprite = opponent->boardSprite;
+}
+
+void TournamentLevel::SendStartEvent() {
+    const bool international = ApplicationManager::datas().tournamentModeIsInternational();
+    Moxitune::MXAnalytics::NewDesignEvent(international ? "StartTournament-International" : "StartTournament-National",
+                                          static_cast<float>(opponentFederationNationIndex));
+}
+
+ClassicLevel::LevelDifficulty TournamentLevel::GetDifficulty() {
+    return TournamentRules::Difficulty(Beaten().size());
+}
+
+void TournamentLevel::OnLevelWon() {
+    if (playerCharacter)
+        playerCharacter->LaunchWinAnimation();
+    if (opponentCharacter)
+        opponentCharacter->LaunchLooseAnimation();
+    // The list changes in place; the rank setter marks the save due, so both reach the file together.
+    TournamentRules::RecordBeaten(Beaten(), opponentFederationNationIndex);
+    auto& datas = ApplicationManager::datas();
+    datas.SetPlayerRank(datas.playerRank() +
+                        static_cast<std::uint64_t>(std::max(0, ApplicationManager::config().game.tournamentRankGain)));
+}
+
+} // namespace Zibbet
