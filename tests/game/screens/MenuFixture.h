@@ -27,6 +27,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/ExternalLinks.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "publisher/analytics/MXAnalytics.h"
@@ -123,15 +124,26 @@ protected:
         Calendar* calendar = Menu().dailyRewardinterface.get();
         if (!calendar || !calendar->isShown())
             return;
-        RunFor(0.3); // the card has popped in
         Zibbet::UI::PushButton* close = nullptr;
         for (Zibbet::UI::PushButton* button :
              {calendar->buttonQuit.get(), calendar->buttonClose.get(), calendar->buttonLoseIt.get()})
             if (!close && button && button->gameObject().activeInHierarchy())
                 close = button;
         ASSERT_NE(close, nullptr) << "the calendar has a way out";
+        // The finger waits for the card to pop in and for a screen fade to clear.
+        ASSERT_TRUE(RunUntil([&] { return Reaches(*close); }, 5.0))
+            << "the close button can be touched";
         tap(*close);
         ASSERT_FALSE(calendar->isShown()) << "the close button hides the calendar";
+    }
+    // Whether a touch at the centre of `target` reaches it rather than something drawn over it.
+    bool Reaches(const Engine::Component& target) const {
+        const glm::vec2 centre = target.GetComponent<Engine::UI::RectTransform>()->screenBounds().center();
+        const Engine::UI::Graphic* hit = world->GetSystem<Engine::UI::UISystem>().Raycast(centre);
+        for (const Engine::GameObject* object = hit ? &hit->gameObject() : nullptr; object; object = object->parentObject())
+            if (object == &target.gameObject())
+                return true;
+        return false;
     }
     void CloseDailyRewards() {
         CloseDailyRewards([this](const Engine::Component& button) { Tap(button); });
