@@ -6,7 +6,6 @@
 #include "cornhole/GameProgram.h"
 #include "cornhole/GameScenes.h"
 
-#include "core/ApplicationHooks.h"
 #include "core/ApplicationManager.h"
 #include "core/RatePrompt.h"
 #include "match/FXManager.h"
@@ -44,7 +43,6 @@ protected:
     }
     void TearDown() override {
         Quit();
-        Zibbet::ApplicationHooks::Reset();
         Zibbet::RatePrompt::Instance().Reset();
         Engine::ExternalLinks::SetOpeningEnabled(true);
         Engine::Screen::SetSize(Engine::Screen::DEFAULT_WIDTH, Engine::Screen::DEFAULT_HEIGHT);
