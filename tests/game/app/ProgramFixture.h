@@ -103,6 +103,21 @@ protected:
         return button && button->gameObject().activeInHierarchy() && button->isInteractable() && !FadeCovers();
     }
 
+    // The calendar pops up over the menu (and over any prompt waiting there) when a prize is due; a
+    // due prize shows only the corner cross, a claimed day the close button. True when it tapped.
+    bool TapTheCalendarClosed() {
+        auto* menu = CurrentPanel<MainPanel>();
+        auto* calendar = menu ? menu->dailyRewardinterface.get() : nullptr;
+        if (!calendar || !calendar->isShown())
+            return false;
+        for (Zibbet::UI::PushButton* close : {calendar->buttonQuit.get(), calendar->buttonClose.get(), calendar->buttonLoseIt.get()})
+            if (Pressable(close)) {
+                Tap(*close);
+                return true;
+            }
+        return false;
+    }
+
     // The main menu is up, uncovered, with no popup over it and the next opponent found. The
     // daily calendar that greets a player on a new day is closed by its close button.
     bool AtTheMenuReady(double seconds = 40.0) {
@@ -111,11 +126,8 @@ protected:
                 auto* menu = CurrentPanel<MainPanel>();
                 if (!menu || FadeCovers())
                     return false;
-                if (auto* calendar = Zibbet::Scene::MainScene::UI::DailyRewardsInterface::Find();
-                    calendar && calendar->isShown() && Pressable(calendar->buttonClose.get())) {
-                    Tap(*calendar->buttonClose);
+                if (TapTheCalendarClosed())
                     return false;
-                }
                 return !UI()->activePopup() && menu->enemyFound() && Pressable(menu->m_startBtn.get());
             },
             seconds);
