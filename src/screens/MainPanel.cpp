@@ -375,8 +375,8 @@ void MainPanel::Init() {
         christmasManager->gameObject().SetActive(true);
 
     // The menu may open before the calendar's first frame: its due check must have run.
-    if (dailyReward && dailyRewardinterface && dailyRewardinterface->dailyRewards &&
-        !dailyRewardinterface->dailyRewards->isInitialized)
+    if (dailyReward && dailyRewardinterface && dailyRewardinterface->isActiveAndEnabled() &&
+        dailyRewardinterface->dailyRewards && !dailyRewardinterface->dailyRewards->isInitialized)
         dailyRewardinterface->dailyRewards->Initialize();
     if (dailyReward && dailyRewardinterface && dailyRewardinterface->IsRewardAvailable())
         dailyRewardinterface->OnClickShowDailyReward();
