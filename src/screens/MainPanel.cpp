@@ -19,6 +19,7 @@
 #include "content/GameAssets.h"
 #include "core/ApplicationManager.h"
 #include "core/DailyRewards.h"
+#include "core/MissionTracks.h"
 #include "match/GameManager.h"
 #include "match/SearchingCanvas.h"
 #include "ui/AUIManager.h"
@@ -505,24 +506,7 @@ bool MainPanel::HasTournamentAvailable() {
 }
 
 bool MainPanel::HasGiftAvailableInStats() {
-    GameDatas& datas = ApplicationManager::datas();
-    const auto& game = ApplicationManager::config().game;
-    const auto ready = [](const std::vector<bool>& clears, std::uint64_t counter, const std::vector<std::int32_t>& goals,
-                          std::int32_t index) {
-        if (clears.empty() || clears.back())
-            return false;
-        if (index < 0 || index >= static_cast<std::int32_t>(goals.size()))
-            return false;
-        return counter >= static_cast<std::uint64_t>(std::max(0, goals[static_cast<std::size_t>(index)]));
-    };
-    return ready(datas.throwCountMissionClearArray(), datas.throwCount(), game.throwCountMissionGoalArray,
-                 datas.throwCountCurrentMissionIndex()) ||
-           ready(datas.cornholeCountMissionClearArray(), datas.cornholeCount(), game.cornholeCountMissionGoalArray,
-                 datas.cornholeCountCurrentMissionIndex()) ||
-           ready(datas.totalScoreMissionClearArray(), datas.totalScore(), game.totalScoreMissionGoalArray,
-                 datas.totalScoreCurrentMissionIndex()) ||
-           ready(datas.gameWonMissionClearArray(), datas.gameWonCount(), game.gameWonMissionGoalArray,
-                 datas.gameWonCurrentMissionIndex());
+    return MissionTracks::AnyClaimable(ApplicationManager::datas(), ApplicationManager::config());
 }
 
 bool MainPanel::CanDrawInShop() const {
