@@ -103,31 +103,25 @@ protected:
         return button && button->gameObject().activeInHierarchy() && button->isInteractable() && !FadeCovers();
     }
 
-    // The calendar pops up over the menu (and over any prompt waiting there) when a prize is due; a
-    // due prize shows only the corner cross, a claimed day the close button. True when it tapped.
-    bool TapTheCalendarClosed() {
-        auto* menu = CurrentPanel<MainPanel>();
-        auto* calendar = menu ? menu->dailyRewardinterface.get() : nullptr;
-        if (!calendar || !calendar->isShown())
-            return false;
-        for (Zibbet::UI::PushButton* close : {calendar->buttonQuit.get(), calendar->buttonClose.get(), calendar->buttonLoseIt.get()})
-            if (Pressable(close)) {
-                Tap(*close);
-                return true;
-            }
-        return false;
-    }
-
     // The main menu is up, uncovered, with no popup over it and the next opponent found. The
-    // daily calendar that greets a player on a new day is closed by its close button.
+    // daily calendar that greets a player on a new day is closed by its close button: the corner
+    // cross while a prize is due, the button under the days otherwise.
     bool AtTheMenuReady(double seconds = 40.0) {
         return RunUntil(
             [this] {
                 auto* menu = CurrentPanel<MainPanel>();
                 if (!menu || FadeCovers())
                     return false;
-                if (TapTheCalendarClosed())
+                if (auto* calendar = Zibbet::Scene::MainScene::UI::DailyRewardsInterface::Find();
+                    calendar && calendar->isShown()) {
+                    for (const Zibbet::UI::PushButton* close : {calendar->buttonQuit.get(), calendar->buttonClose.get()})
+                        if (Pressable(close)) {
+                            RunFor(0.3); // the card has popped in
+                            Tap(*close);
+                            break;
+                        }
                     return false;
+                }
                 return !UI()->activePopup() && menu->enemyFound() && Pressable(menu->m_startBtn.get());
             },
             seconds);
