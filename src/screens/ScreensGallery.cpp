@@ -84,6 +84,22 @@ std::vector<UIGallery::Entry> ScreensGallery::Entries() {
                        }});
     entries.push_back({"HOLIDAYS", nullptr, [](AUIManager& ui) { OpenOverMenu<ChristmasPopup>(ui); }});
     entries.push_back({"FLAGS", nullptr, [](AUIManager& ui) { OpenOverMenu<SelectFlagPopup>(ui); }});
+    // A player with three federations beaten: one drawn, then the desk resting after a match.
+    const auto tournament = [](AUIManager& ui, std::uint32_t coolDownEnd) {
+        SamplePlayer(true);
+        GameDatas& datas = ApplicationManager::datas();
+        datas.SetPlayerRank(12);
+        datas.SetTournamentModeIsInternational(false);
+        datas.federationDefeated() = {4, 11, 23};
+        datas.SetLastRndOpponentFederationIndex(coolDownEnd == 0 ? 17 : -1);
+        datas.SetTournamentUSACooldownRemainingTime(coolDownEnd);
+        ui.HideTopCanvas<Zibbet::UI::GalleryTopCanvas>();
+        ui.OpenPanel<TournamentPanel>();
+    };
+    entries.push_back({"TOURNAMENT", nullptr, [tournament](AUIManager& ui) { tournament(ui, 0); }});
+    entries.push_back({"TOURNAMENT REST", nullptr, [tournament](AUIManager& ui) {
+                           tournament(ui, ApplicationManager::utcTime() + 5 * 3600 + 42 * 60 + 7);
+                       }});
     return entries;
 }
 

@@ -51,7 +51,7 @@ void TournamentPanel::BuildLayout(Zibbet::UI::UILayout& layout) {
     using Zibbet::UI::TextStyle;
     auto column = StandInScreen::Build(layout, "TOURNAMENT", "Tournament",
                                        "Beat every federation of the map, one match at a time, and win their prizes.",
-                                       m_backButton);
+                                       m_backButton, 1650.0f);
     m_usTabBtn = &column.Button("Tournament_USTabBtn", "NATIONAL", ButtonStyle::Secondary);
     m_worldTabBtn = &column.Button("Tournament_WorldTabBtn", "WORLD", ButtonStyle::Secondary);
     m_cupCounterTxt = &column.Label("Tournament_CupCounter", "0/0", TextStyle::Heading);
@@ -112,7 +112,7 @@ void TournamentPanel::UpdateMenuState() {
     const bool drawn = HasOpponentSelected();
     m_playBtn->gameObject().SetActive(drawn);
     m_coolDownTxt->gameObject().SetActive(!drawn);
-    m_opponentTxt->text.clear();
+    m_opponentTxt->text = drawn ? "" : "NEXT OPPONENT IN";
     const auto& catalogue = Catalogue(m_isInternational);
     const std::int32_t index = DrawnOpponent(m_isInternational);
     if (drawn && index >= 0 && index < static_cast<std::int32_t>(catalogue.size())) {

@@ -55,6 +55,7 @@ TEST_F(TournamentPanelTest, ACoolDownHoldsTheDrawUntilItsEndEvenWithTheClockSetB
     EXPECT_EQ(Datas().lastRndOpponentFederationIndex(), -1);
     EXPECT_FALSE(Shown(&panel.m_playBtn->gameObject()));
     EXPECT_EQ(panel.m_coolDownTxt->text, "01:05:09");
+    EXPECT_EQ(panel.m_opponentTxt->text, "NEXT OPPONENT IN");
 
     SetClock("2026-12-24T09:00:00Z"); // set back: a longer wait, still no draw
     StepFrames(1);
