@@ -13,6 +13,7 @@
 #include "match/MatchTemplates.h"
 #include "screens/EndMatchGallery.h"
 #include "screens/MainSceneBuilder.h"
+#include "screens/MissionsGallery.h"
 #include "screens/ScreensGallery.h"
 #include "screens/gallery/MatchHudGallery.h"
 #include "ui/UIGallery.h"
@@ -65,6 +66,8 @@ void GameScenes::BuildMainScene(const GameOptions& options) {
         std::vector<Zibbet::UI::UIGallery::Entry> entries = Screens::ScreensGallery::Entries();
         entries.push_back(Screens::MatchHudGallery::Entry());
         for (auto& entry : Screens::EndMatchGallery::Entries())
+            entries.push_back(std::move(entry));
+        for (auto& entry : Screens::MissionsGallery::Entries())
             entries.push_back(std::move(entry));
         Zibbet::UI::UIGallery::Build(Zibbet::UI::UIGallery::View::Panel, std::move(entries));
         return;

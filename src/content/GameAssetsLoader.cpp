@@ -239,6 +239,30 @@ std::vector<FederationInfo> ReadOpponents(const json& list, const std::string& k
     return opponents;
 }
 
+void ReadMoneyTargets(const json& list, const std::string& where, LevelDefinition& level) {
+    if (list.is_null())
+        return;
+    if (!list.is_array()) {
+        Warn(where + " has money targets that are not a list; none placed");
+        return;
+    }
+    static const std::map<std::string, MoneyTargetDefinition::Kind> kinds{{"hole", MoneyTargetDefinition::Kind::Hole},
+        {"pickup", MoneyTargetDefinition::Kind::Pickup}, {"bigPickup", MoneyTargetDefinition::Kind::BigPickup}};
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const json& entry = list[i];
+        const json position = entry.is_object() ? entry.value("position", json()) : json();
+        const auto kind = kinds.find(entry.is_object() ? Text(entry, "kind", "") : "");
+        const float value = entry.is_object() ? Number(entry.value("value", json()), -1.0f) : -1.0f;
+        if (kind == kinds.end() || !position.is_array() || position.size() != 3 || !position[0].is_number() ||
+            !position[1].is_number() || !position[2].is_number() || value < 0.0f) {
+            Warn(where + ".moneyTargets[" + std::to_string(i) + "] is not a target with a kind, a position and a value; skipped");
+            continue;
+        }
+        level.moneyTargets.push_back(
+            {kind->second, {position[0].get<float>(), position[1].get<float>(), position[2].get<float>()}, value});
+    }
+}
+
 LevelDefinition ReadLevel(const json& entry, const std::string& where) {
     LevelDefinition level;
     level.templateName = Text(entry, "template", "");
@@ -261,6 +285,9 @@ LevelDefinition ReadLevel(const json& entry, const std::string& where) {
     else if (entry.contains("fogRange"))
         Warn(where + " has a bad fog range; using (30, 120)");
     level.crowdDensity = std::clamp(Number(entry.value("crowdDensity", json(0.0f)), 0.0f), 0.0f, 1.0f);
+    const json threeHoles = entry.value("threeHoles", json(false));
+    level.threeHoles = threeHoles.is_boolean() && threeHoles.get<bool>();
+    ReadMoneyTargets(entry.value("moneyTargets", json()), where, level);
     return level;
 }
 

@@ -4,13 +4,15 @@
 #include "match/BoardBuilder.h"
 #include "match/Character.h"
 #include "match/ClassicLevel.h"
-#include "match/TournamentLevel.h"
 #include "match/ContentModelView.h"
 #include "match/EnemyCornbagScript.h"
 #include "match/MatchTuning.h"
+#include "match/MoneyBonusLevel3Holes.h"
+#include "match/MoneyTargetBuilder.h"
 #include "match/PlayerCornbagScript.h"
 #include "match/SearchingCanvas.h"
 #include "match/ThrowEffect.h"
+#include "match/TournamentLevel.h"
 #include "match/visuals/ContentVisuals.h"
 #include "match/visuals/LevelScenery.h"
 
@@ -105,6 +107,8 @@ void BuildModel(Engine::GameObject& root, const UnlockableContentPtr& item) {
 Level& DefaultLevel(Engine::GameObject& root, const LevelDefinition& definition) {
     if (definition.levelType == LevelType::TournamentLevel)
         return root.AddComponent<TournamentLevel>();
+    if (definition.levelType == LevelType::MoneyBonusLevel)
+        return definition.threeHoles ? root.AddComponent<MoneyBonusLevel3Holes>() : root.AddComponent<MoneyBonusLevel>();
     return root.AddComponent<ClassicLevel>();
 }
 
@@ -197,6 +201,8 @@ void MatchTemplates::RegisterLevel(Engine::World& world, const LevelDefinition& 
             canvas.m_nameParentGO = &Child(canvasObject, "Name");
             classic->searchingCanvas = &canvas;
         }
+        for (std::size_t i = 0; i < definition.moneyTargets.size(); ++i)
+            MoneyTargetBuilder::Build(root, definition.moneyTargets[i], static_cast<int>(i));
         LevelScenery::Build(root, definition);
     });
 }

@@ -18,6 +18,7 @@ namespace {
 constexpr glm::vec4 GLOW{1.0f, 0.80f, 0.20f, 1.0f};
 constexpr glm::vec4 TICK{0.18f, 0.72f, 0.35f, 1.0f};
 constexpr glm::vec4 ARROW_AHEAD{0.70f, 0.74f, 0.82f, 1.0f};
+constexpr glm::vec4 COIN{1.0f, 0.78f, 0.16f, 1.0f};
 }
 
 void DailyRewardUI::BuildLayout(UILayout& layout) {
@@ -60,6 +61,8 @@ void DailyRewardUI::Initialize(std::shared_ptr<Engine::UI::Sprite> itemIcon) {
         textReward->text = reward.reward >= 1 ? std::to_string(reward.reward) : reward.unit;
     if (imageReward) {
         imageReward->sprite = itemIcon ? itemIcon : reward.sprite;
+        // Coin pictures are drawn white: the cell gives them the coin's gold.
+        imageReward->color = itemIcon ? glm::vec4(1.0f) : COIN;
         imageReward->gameObject().SetActive(imageReward->sprite != nullptr);
     }
 }
@@ -71,9 +74,12 @@ void DailyRewardUI::Refresh() {
         rewardAvailable->SetActive(available);
     if (rewardClaimed)
         rewardClaimed->SetActive(claimed);
-    if (!rightIcon || arrowSprites.size() < 2)
+    if (!rightIcon)
         return;
-    rightIcon->gameObject().SetActive(!claimed);
+    // The last day leads nowhere: it has no arrows.
+    rightIcon->gameObject().SetActive(!claimed && arrowSprites.size() >= 2);
+    if (arrowSprites.size() < 2)
+        return;
     rightIcon->sprite = arrowSprites[available ? 1 : 0];
     rightIcon->color = available ? GLOW : ARROW_AHEAD;
 }

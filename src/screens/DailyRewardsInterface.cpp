@@ -9,6 +9,7 @@
 #include "ui/PushButton.h"
 #include "ui/UIColumn.h"
 #include "ui/UILayout.h"
+#include "ui/UIStyle.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -45,7 +46,7 @@ std::shared_ptr<Engine::UI::Sprite> IconOf(const Zibbet::UnlockableContentPtr& i
 }
 } // namespace
 
-DailyRewardsInterface& DailyRewardsInterface::Build(bool debug) {
+DailyRewardsInterface& DailyRewardsInterface::Build(bool debug, int instanceId) {
     Engine::ConstructionScope scope; // everything wakes with its fields filled
     Engine::GameObject& root = Engine::GameObject::Create("DailyRewards");
     Engine::UI::RectTransform::Of(root);
@@ -53,6 +54,8 @@ DailyRewardsInterface& DailyRewardsInterface::Build(bool debug) {
     DailyRewards& logic = root.AddComponent<DailyRewards>();
     if (!logic.LoadAuthored(Engine::AssetsFolder::Path() / DailyRewards::AUTHORED_FILENAME))
         logic.rewards = DailyRewards::DefaultRewards();
+    logic.instanceId = instanceId;
+    logic.POPUP_TRIGGERED = logic.Key(logic.POPUP_TRIGGERED);
     root.AddComponent<OnDailyRewardClaimPrize>().dailyRewards = &logic;
     DailyRewardsInterface& screen = root.AddComponent<DailyRewardsInterface>();
     screen.dailyRewards = &logic;
@@ -133,6 +136,7 @@ void DailyRewardsInterface::BuildLayout(UILayout& layout, int dayCount) {
     buttonAdvanceDay = &debugPanel.Cell("AdvanceDay", 0, 3, 20.0f).AsButton("+1 DAY", ButtonStyle::Secondary);
     buttonReset = &debugPanel.Cell("Reset", 1, 3, 20.0f).AsButton("RESET", ButtonStyle::Danger);
     buttonReloadScene = &debugPanel.Cell("Reload", 2, 3, 20.0f).AsButton("RELOAD", ButtonStyle::Secondary);
+    panelDebug->SetActive(isDebug);
     canvas->SetActive(false);
 }
 
@@ -240,13 +244,13 @@ void DailyRewardsInterface::OnInitialize() {
     UpdateUI();
     // The calendar pops up by itself at most once between two claims, and never on the very
     // first start: the menu opens it then, because a prize is due.
-    if (PlayerPrefs::HasKey(DailyRewards::NOT_FIRST_TIME_GAME_OPEN) &&
+    if (PlayerPrefs::HasKey(dailyRewards->Key(DailyRewards::NOT_FIRST_TIME_GAME_OPEN)) &&
         PlayerPrefs::GetInt(dailyRewards->POPUP_TRIGGERED, 0) == 0) {
         if (dailyRewards->isRewardAvailable() || dailyRewards->keepOpen)
             Show();
         PlayerPrefs::SetInt(dailyRewards->POPUP_TRIGGERED, 1);
     }
-    PlayerPrefs::SetInt(DailyRewards::NOT_FIRST_TIME_GAME_OPEN, 1);
+    PlayerPrefs::SetInt(dailyRewards->Key(DailyRewards::NOT_FIRST_TIME_GAME_OPEN), 1);
     CheckDateDifference();
     StartTicking();
 }
@@ -393,8 +397,10 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
         sprite = IconOf(dailyRewards->unlockableBag);
     else if (reward.unit == "VIP GIFT")
         sprite = IconOf(dailyRewards->unlockableVip);
-    if (imageReward)
+    if (imageReward) {
         imageReward->sprite = sprite;
+        imageReward->color = sprite == reward.sprite ? Zibbet::UI::UIStyle::Default().coin : glm::vec4(1.0f);
+    }
     if (textReward)
         textReward->text = reward.reward >= 1 ? "YOU GOT " + std::to_string(reward.reward) + " " + reward.unit + "!"
                                               : "YOU GOT " + reward.unit + "!";

@@ -54,7 +54,8 @@ public:
     Engine::Ref<Zibbet::UI::PushButton> buttonAdvanceDay, buttonReset, buttonReloadScene;
 
     // The calendar on its own canvas: logic, hand-out and screen, with one cell per authored day.
-    static DailyRewardsInterface& Build(bool debug = false);
+    // A calendar other than 0 keeps its days under keys of its own.
+    static DailyRewardsInterface& Build(bool debug = false, int instanceId = 0);
     static DailyRewardsInterface* Find();
 
     bool IsRewardAvailable() const;

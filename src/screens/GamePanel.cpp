@@ -9,6 +9,7 @@
 #include "screens/BannerAnimator.h"
 #include "screens/HudStyle.h"
 #include "screens/LosePopup.h"
+#include "screens/MainPanel.h"
 #include "screens/PerfectBanner.h"
 #include "screens/PlayerInfo.h"
 #include "screens/ScoreFeedback.h"
@@ -182,6 +183,9 @@ void GamePanel::HideHUD() {
     if (auto* classic = dynamic_cast<ClassicLevel*>(CurrentLevel()))
         if (classic->searchingCanvas)
             classic->searchingCanvas->gameObject().SetActive(false);
+    if (Zibbet::UI::AUIManager* ui = UIManager())
+        if (auto* menu = ui->GetPanel<MainPanel>())
+            menu->SetPlayerCanvasVisible(false);
     for (int player = 0; player < 2; ++player) {
         auto& rect = m_playerInfoRects[static_cast<std::size_t>(player)];
         auto& tween = m_blockTweens[static_cast<std::size_t>(player)];

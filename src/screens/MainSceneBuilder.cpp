@@ -2,6 +2,7 @@
 
 #include "screens/ChristmasPopup.h"
 #include "screens/DailyItemUnlockPopup.h"
+#include "screens/ItemUnlockPopup.h"
 #include "screens/GamePanel.h"
 #include "screens/LosePopup.h"
 #include "screens/MainPanel.h"
@@ -60,6 +61,7 @@ MainSceneBuilder::Built MainSceneBuilder::Build() {
         ui.Popup<RatingPopup>();
         ui.Popup<ChristmasPopup>();
         ui.Popup<UnlockTournamentPopup>();
+        ui.Popup<ItemUnlockPopup>(); // the missions' prizes
         ui.Popup<DailyItemUnlockPopup>();
         ui.Popup<WinPopup>();
         ui.Popup<LosePopup>();

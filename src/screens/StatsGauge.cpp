@@ -62,7 +62,7 @@ void StatsGauge::BuildLayout(UILayout& layout, const std::string& name, const st
     fillNode.rect().pivot = {0.0f, 0.5f};
     fillNode.AsPanel(colour, 45.0f);
     m_gaugeRect = &fillNode.rect();
-    m_gaugeRect->transform().SetLocalScale({0.0f, 1.0f, 1.0f});
+    m_gaugeRect->scale = {0.0f, 1.0f};
     m_valueTxt = &bar.Label("Value", "0/0", TextStyle::Body, style.darkText);
 
     UILayout lock = layout.Child("Lock");
@@ -114,7 +114,7 @@ void StatsGauge::OnDestroy() {
         m_RVbtn->onClick.Remove(this, &StatsGauge::OnClickClaim);
 }
 
-float StatsGauge::fill() const { return m_gaugeRect ? m_gaugeRect->transform().localScale().x : 0.0f; }
+float StatsGauge::fill() const { return m_gaugeRect ? m_gaugeRect->scale.x : 0.0f; }
 
 void StatsGauge::UpdateGauge(float current, float max, bool asTargetGiftAvailable) {
     for (const auto& icon : m_RVIconGOs)
@@ -138,7 +138,7 @@ void StatsGauge::UpdateGauge(float current, float max, bool asTargetGiftAvailabl
             setActive(m_fullGaugeGO, false);
             const float share = max > 0.0f ? std::clamp(current / max, 0.0f, 1.0f) : 0.0f;
             if (m_gaugeRect)
-                m_gaugeRect->transform().SetLocalScale({share, 1.0f, 1.0f});
+                m_gaugeRect->scale = {share, 1.0f};
         }
         return;
     }
@@ -148,7 +148,7 @@ void StatsGauge::UpdateGauge(float current, float max, bool asTargetGiftAvailabl
     setActive(m_allDoneGO, true);
     setActive(m_fullGaugeGO, false);
     if (m_gaugeRect)
-        m_gaugeRect->transform().SetLocalScale({0.0f, 1.0f, 1.0f});
+        m_gaugeRect->scale = {0.0f, 1.0f};
 }
 
 } // namespace Zibbet::Scene::MainScene::UI

@@ -226,3 +226,17 @@ TEST_F(DailyRewardsTest, TheCalendarPopsUpByItselfOnceBetweenTwoClaims) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DailyRewardsTest, ALastDayClaimedWithoutALaterCheckStillStartsTheNextRunAtDayOne) {
+    SetLocalNow("2026-12-24T09:00:00");
+    BuildCalendar();
+    PlayerPrefs::SetInt(DailyRewards::LAST_REWARD, Logic().dayCount());
+    PlayerPrefs::SetString(DailyRewards::LAST_REWARD_DATE, "2026-12-20");
+    Logic().CheckRewards();
+    EXPECT_EQ(Logic().availableReward, 1) << "never a day past the end of the calendar";
+    EXPECT_EQ(Logic().lastReward, 0);
+}
+
+} // namespace

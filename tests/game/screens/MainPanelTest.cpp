@@ -121,6 +121,7 @@ TEST_F(MainPanelTest, BackFromTheShopKeepsTheMatchStartable) {
     ASSERT_NE(Current<ShopV2Panel>(), nullptr);
     EXPECT_FALSE(Shown(Menu().m_playerCanvas.get()));
     Tap(*Current<ShopV2Panel>()->m_backButton);
+    RunUntil([this] { return Current<MainPanel>() != nullptr; }, 2.0); // the shop slides out first
     ASSERT_NE(Current<MainPanel>(), nullptr);
     EXPECT_TRUE(Shown(&Menu().m_tapText->gameObject())) << "the prompt is back at once, without a new search";
     EXPECT_TRUE(Shown(Menu().m_playerCanvas.get()));
@@ -228,3 +229,15 @@ INSTANTIATE_TEST_SUITE_P(MainPanel, SocialCohorts,
                                            SocialCase{2, false, true, 300}));
 
 } // namespace
+
+// The match HUD sliding out at the end of a match also hides the menu's player block behind it.
+TEST_F(MainPanelTest, HidingTheHudHidesTheMenusPlayerBlock) {
+    StartApplication();
+    ASSERT_NE(Current<MainPanel>(), nullptr);
+    Menu().SetPlayerCanvasVisible(true);
+    ASSERT_TRUE(Menu().m_playerCanvas->activeSelf());
+    auto* hud = scene.ui->GetPanel<GamePanel>();
+    ASSERT_NE(hud, nullptr);
+    hud->HideHUD();
+    EXPECT_FALSE(Menu().m_playerCanvas->activeSelf());
+}

@@ -80,6 +80,12 @@ protected:
     void KillAndRestart() {
         calendar = nullptr;
         NewWorld();
+        world->GetSystem<Engine::UI::UISystem>().SetPointerSource([this] {
+            auto touches = std::exchange(nextTouches, {});
+            if (touches.empty() && held)
+                touches.push_back(*held);
+            return touches;
+        });
         Engine::PlayerPrefs::Reload();
         StartRun();
     }
@@ -110,12 +116,14 @@ protected:
     // Opens the calendar from the menu, claims and closes the prize panel; the day claimed.
     int ClaimFromMenu() {
         calendar->OnClickShowDailyReward();
-        runner->StepFrames(2);
+        RunFor(1.0); // the card has popped in
         const int day = Logic().availableReward;
         EXPECT_TRUE(Active(calendar->buttonClaim.get())) << "day " << day;
         Tap(*calendar->buttonClaim);
         EXPECT_TRUE(calendar->panelReward->activeSelf());
+        RunFor(1.0);
         Tap(*calendar->buttonCloseReward);
+        EXPECT_FALSE(calendar->panelReward->activeSelf());
         return day;
     }
 

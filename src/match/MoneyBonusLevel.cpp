@@ -1,0 +1,60 @@
+#include "match/MoneyBonusLevel.h"
+
+#include "match/BagCamera.h"
+#include "match/GameManager.h"
+#include "match/PlayerCornbagScript.h"
+#include "core/ApplicationManager.h"
+
+using namespace Zibbet;
+
+void MoneyBonusLevel::StartGame() {
+    const auto& game = ApplicationManager::config().game;
+    SendStartEvent();
+    InstantiatePlayerBags(game.throwCount());
+    OnLevelStartFadeInFinished();
+    SetBlendTime(0.0f); // a cut to the fade camera, then the hand-over blends away from it
+    NextTurn(nullptr, false, game.timeBetweenThrow());
+}
+
+void MoneyBonusLevel::OnLevelStartFadeInFinished() {
+    // No fade on a bonus stage: only the camera hand-over.
+    SetPriority(m_vCamFade, FADE_CAMERA_PRIORITY);
+    StartRoutine(DOFadeCameraCR());
+}
+
+void MoneyBonusLevel::NextTurn(Cornbag* cornBag, bool, float delay) {
+    if (cornBag != m_actualCornbag.get())
+        return; // a report for a bag that is not in play
+    if (Cornbag* current = m_actualCornbag.get())
+        current->gameObject().SetActive(true);
+    m_actualCornbag.Reset();
+    DropDestroyedBags(m_playerCornbagQueue);
+    if (m_playerCornbagQueue.empty()) {
+        StartEndSequence(1.0f);
+        return;
+    }
+    PlayerCornbagScript* bag = m_playerCornbagQueue.front().get();
+    m_playerCornbagQueue.pop_front();
+    m_actualCornbag = bag;
+    StartRoutine(ActivateCornBagCR(bag, delay * 1.5f));
+}
+
+Engine::Routine MoneyBonusLevel::ActivateCornBagCR(Cornbag* bag, float delay) {
+    Engine::Ref<Cornbag> handle(bag);
+    co_await Engine::WaitForSeconds(delay);
+    if (!handle) {
+        Engine::Log::Warning("MoneyBonusLevel - the bag about to play was destroyed; the next bag plays");
+        NextTurn(nullptr, true, 0.0f);
+        co_return;
+    }
+    handle->gameObject().SetActive(true);
+    if (bagCamera)
+        bagCamera->SetTarget(handle.get());
+    if (GameManager* manager = GameManager::Instance())
+        manager->canInput = true;
+}
+
+Engine::Routine MoneyBonusLevel::CheckWinLoseConditionCR(float timeToWait) {
+    co_await Engine::WaitForSeconds(timeToWait);
+    OnBonusStageFinished.Invoke();
+}

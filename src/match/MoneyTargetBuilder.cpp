@@ -1,0 +1,88 @@
+#include "match/MoneyTargetBuilder.h"
+
+#include "match/CollectibleMoneyBig.h"
+#include "match/CornholeMoney.h"
+#include "match/visuals/VisualParts.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/ParticleSystem.h"
+
+#include <string>
+
+namespace Zibbet {
+
+namespace {
+
+constexpr glm::vec4 GOLD{1.0f, 0.78f, 0.18f, 1.0f};
+constexpr glm::vec4 DEEP_GOLD{0.85f, 0.55f, 0.08f, 1.0f};
+
+Engine::ParticleSystem& Burst(Engine::GameObject& parent, const char* name, int count, bool looping) {
+    auto& object = Engine::GameObject::Create(name, &parent.transform());
+    auto& particles = object.AddComponent<Engine::ParticleSystem>();
+    particles.playOnAwake = looping;
+    particles.looping = looping;
+    particles.duration = 1.0f;
+    if (looping)
+        particles.rateOverTime = static_cast<float>(count);
+    else
+        particles.bursts.push_back({0.0f, count});
+    particles.coneAngle = 60.0f;
+    particles.startColor = GOLD;
+    particles.randomColors = {GOLD, DEEP_GOLD, glm::vec4(1.0f, 0.95f, 0.6f, 1.0f)};
+    particles.gravityModifier = looping ? 0.0f : 0.6f;
+    particles.additive = looping;
+    return particles;
+}
+
+} // namespace
+
+Engine::GameObject& MoneyTargetBuilder::Build(Engine::GameObject& levelRoot, const MoneyTargetDefinition& target, int index) {
+    const bool hole = target.kind == MoneyTargetDefinition::Kind::Hole;
+    auto& root = Engine::GameObject::Create((hole ? "MoneyHole" : "MoneyPickup") + std::to_string(index), &levelRoot.transform());
+    root.transform().SetLocalPosition(target.position);
+    auto& label = Engine::GameObject::Create("ValueLabel", &root.transform());
+    label.transform().SetLocalPosition({0.0f, hole ? 0.9f : 0.7f, 0.0f});
+    const bool draw = VisualParts::Enabled();
+    if (hole) {
+        auto& box = root.AddComponent<Engine::BoxCollider>();
+        box.SetCenter({0.0f, HOLE_DEPTH * 0.5f, 0.0f});
+        box.SetSize({HOLE_HALF * 2.0f, HOLE_DEPTH, HOLE_HALF * 2.0f});
+        box.SetIsTrigger(true);
+        auto& money = root.AddComponent<CornholeMoney>();
+        money.m_value = target.value;
+        money.m_collider = &box;
+        money.m_tfmToTween = &label.transform();
+        money.m_particleSystem = &Burst(root, "Burst", 40, false);
+        if (draw) {
+            VisualParts::Place("Rim", root.transform(), Engine::MeshFactory::Cylinder(HOLE_HALF + 0.12f, 0.06f),
+                               VisualParts::Matte(GOLD, 0.6f), {0.0f, 0.03f, 0.0f});
+            VisualParts::Place("Pit", root.transform(), Engine::MeshFactory::Disc(HOLE_HALF),
+                               VisualParts::Matte({0.08f, 0.06f, 0.03f, 1.0f}), {0.0f, 0.065f, 0.0f});
+        }
+        return root;
+    }
+    const bool big = target.kind == MoneyTargetDefinition::Kind::BigPickup;
+    auto& sphere = root.AddComponent<Engine::SphereCollider>();
+    sphere.SetRadius(big ? BIG_PICKUP_RADIUS : PICKUP_RADIUS);
+    sphere.SetIsTrigger(true);
+    auto& mesh = Engine::GameObject::Create("Mesh", &root.transform());
+    CollectibleMoney& money = big ? root.AddComponent<CollectibleMoneyBig>() : root.AddComponent<CollectibleMoney>();
+    money.m_value = target.value;
+    money.m_collider = &sphere;
+    money.m_mesh = &mesh.transform();
+    money.m_particleSystem = &Burst(root, "Burst", big ? 60 : 30, false);
+    if (big)
+        static_cast<CollectibleMoneyBig&>(money).m_shinePS = &Burst(root, "Shine", 12, true);
+    if (draw) {
+        const float radius = big ? 0.42f : 0.28f;
+        // A coin standing on its edge, facing the thrower.
+        VisualParts::Place("Coin", mesh.transform(), Engine::MeshFactory::Cylinder(radius, 0.06f), VisualParts::Matte(GOLD, 0.7f),
+                           glm::vec3(0.0f), {90.0f, 0.0f, 0.0f});
+    }
+    return root;
+}
+
+} // namespace Zibbet

@@ -1,0 +1,164 @@
+// The bonus stage: its money targets through the real physics, its bag sequence and its end.
+#include "MatchWorld.h"
+
+#include "match/CheckHorseShoeObject.h"
+#include "match/CollectibleMoney.h"
+#include "match/CornholeMoney.h"
+#include "match/DistanceScoreLevel.h"
+#include "match/EnemyCornbagScript.h"
+#include "match/MoneyBonusLevel3Holes.h"
+#include "match/PlayerCornbagScript.h"
+
+#include "engine/camera/VirtualCamera.h"
+#include "engine/physics/CapsuleCollider.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Zibbet;
+
+namespace {
+
+using Kind = MoneyTargetDefinition::Kind;
+
+class MoneyBonusTest : public ::testing::Test {
+protected:
+    MoneyBonusTest() {
+        m_hole = CornholeMoney::OnMoneyEarned.Add([this](float value, glm::vec3) { holeGains.push_back(value); });
+        m_pickup = CollectibleMoney::OnMoneyEarned.Add([this](float value, glm::vec3) { pickupGains.push_back(value); });
+        m_finished = MoneyBonusLevel::OnBonusStageFinished.Add([this] { finishedAt = Engine::Time::time(); });
+        m_matchFinished = Level::OnMatchFinished.Add([this] { matchFinished = true; });
+    }
+    ~MoneyBonusTest() override {
+        m_hole.End();
+        m_pickup.End();
+        m_finished.End();
+        m_matchFinished.End();
+    }
+
+    MoneyBonusLevel* LoadStage(std::vector<MoneyTargetDefinition> targets, bool threeHoles = false) {
+        LevelDefinition definition = match.assets.levelDefinitions.front();
+        definition.templateName = "Level/BonusForTest";
+        definition.levelType = LevelType::MoneyBonusLevel;
+        definition.moneyTargets = std::move(targets);
+        definition.threeHoles = threeHoles;
+        MatchTemplates::RegisterLevel(match.world, definition);
+        return match.world.Instantiate("Level/BonusForTest")->GetComponent<MoneyBonusLevel>();
+    }
+    // Lets a fresh player bag fall from just above a point of the level.
+    PlayerCornbagScript* Drop(MoneyBonusLevel& level, glm::vec3 position) {
+        auto* bag = match.world.Instantiate(MatchTemplates::PLAYER_BAG, level.spawnCornbagTFM)->GetComponent<PlayerCornbagScript>();
+        match.runner.StepFrames(1);
+        bag->transform().SetPosition(position);
+        bag->ThrowWithInput({0.0f, 0.0f}, 0.0f, false);
+        bag->m_rb->SetVelocity(glm::vec3(0.0f));
+        return bag;
+    }
+
+    Testing::MatchWorld match{21};
+    std::vector<float> holeGains, pickupGains;
+    double finishedAt = -1.0;
+    bool matchFinished = false;
+
+private:
+    Engine::Subscription m_hole, m_pickup, m_finished, m_matchFinished;
+};
+
+TEST_F(MoneyBonusTest, AHoleTargetPaysEveryBagOnceAndABagPaysFromItsFirstHoleOnly) {
+    // Two holes overlap at x = 0.4: a bag dropped there enters both in the same fall.
+    MoneyBonusLevel* level = LoadStage({{Kind::Hole, {0.0f, 0.0f, 8.0f}, 10.0f}, {Kind::Hole, {0.8f, 0.0f, 8.0f}, 25.0f}});
+    Drop(*level, {-0.1f, 1.0f, 8.0f});
+    match.runner.RunFor(1.5);
+    EXPECT_EQ(holeGains, (std::vector<float>{10.0f}));
+    Drop(*level, {-0.1f, 1.0f, 8.0f});
+    match.runner.RunFor(1.5);
+    EXPECT_EQ(holeGains, (std::vector<float>{10.0f, 10.0f})); // the same hole pays the second bag
+    PlayerCornbagScript* both = Drop(*level, {0.4f, 1.0f, 8.0f});
+    match.runner.RunFor(1.5);
+    ASSERT_EQ(holeGains.size(), 3u);
+    EXPECT_TRUE(holeGains[2] == 10.0f || holeGains[2] == 25.0f);
+    EXPECT_TRUE(both->isTriggered);
+}
+
+TEST_F(MoneyBonusTest, APickUpTouchedByTwoBagsPaysOnce) {
+    MoneyBonusLevel* level = LoadStage({{Kind::BigPickup, {0.0f, 1.0f, 6.0f}, 15.0f}, {Kind::Pickup, {3.0f, 1.0f, 6.0f}, 5.0f}});
+    Drop(*level, {-0.15f, 2.0f, 6.0f});
+    Drop(*level, {0.15f, 2.3f, 6.0f}); // through the same pick-up a moment later
+    match.runner.RunFor(1.5);
+    EXPECT_EQ(pickupGains, (std::vector<float>{15.0f}));
+    EXPECT_TRUE(holeGains.empty());
+}
+
+TEST_F(MoneyBonusTest, TheStageHasNoFadeAndFinishesOneSecondAfterTheLastBagRests) {
+    MoneyBonusLevel* level = LoadStage({});
+    level->StartGame();
+    EXPECT_FALSE(match.config.game.isGamePlayState);
+    EXPECT_EQ(match.fader->cover(), 0.0f);
+    EXPECT_EQ(level->m_vCamFade->priority, Level::FADE_CAMERA_PRIORITY);
+    EXPECT_FLOAT_EQ(match.brain->defaultBlendTime, 0.0f);
+    EXPECT_EQ(level->currentBoard(), nullptr);
+    ASSERT_EQ(level->playerCornbags().size(), 4u);
+    double restedAt = 0.0;
+    for (std::size_t bag = 0; bag < 4; ++bag) {
+        Cornbag* inPlay = level->actualCornbag();
+        ASSERT_EQ(inPlay, level->playerCornbags()[bag].get());
+        // The bag wakes 1.5 × the throw delay after the previous one rested.
+        match.runner.RunFor(0.7);
+        EXPECT_FALSE(match.manager->canInput);
+        EXPECT_FALSE(inPlay->gameObject().activeSelf());
+        match.runner.RunFor(0.1);
+        EXPECT_TRUE(match.manager->canInput);
+        EXPECT_TRUE(inPlay->gameObject().activeSelf());
+        match.manager->canInput = false;
+        Cornbag::OnCornbagLanded.Invoke(level->playerCornbags()[(bag + 1) % 4].get(), true, 0.5f); // not in play
+        EXPECT_EQ(level->actualCornbag(), inPlay);
+        restedAt = Engine::Time::time();
+        Cornbag::OnCornbagLanded.Invoke(inPlay, true, 0.5f);
+    }
+    EXPECT_EQ(level->m_vCamFade->priority, 0); // the hand-over ran
+    ASSERT_TRUE(match.runner.RunUntil([&] { return finishedAt >= 0.0; }, 3.0));
+    EXPECT_NEAR(finishedAt - restedAt, 1.0, 1.5 / 60.0);
+    EXPECT_FALSE(matchFinished);
+    EXPECT_EQ(match.fader->cover(), 0.0f);
+}
+
+TEST_F(MoneyBonusTest, TheThreeHoleStageDropsTheBoardItHeld) {
+    MoneyBonusLevel* level = LoadStage({{Kind::Hole, {0.0f, 0.0f, 8.0f}, 10.0f}}, true);
+    ASSERT_NE(dynamic_cast<MoneyBonusLevel3Holes*>(level), nullptr);
+    level->InstantiatePlayerBoard();
+    ASSERT_NE(level->currentBoard(), nullptr);
+    level->StartGame();
+    EXPECT_EQ(level->currentBoard(), nullptr);
+}
+
+TEST_F(MoneyBonusTest, AHorseshoeModelSwitchesOffTheCapsuleOfTheBagItSitsOn) {
+    for (const char* bagTemplate : {MatchTemplates::PLAYER_BAG, MatchTemplates::ENEMY_BAG}) {
+        Engine::GameObject* bag = match.world.Instantiate(bagTemplate);
+        auto& model = Engine::GameObject::Create("Horseshoe", bag->transform().Find("Mesh"));
+        model.AddComponent<CheckHorseShoeObject>().isHorseShoe = true;
+        auto& plainModel = Engine::GameObject::Create("Plain", match.world.Instantiate(bagTemplate)->transform().Find("Mesh"));
+        plainModel.AddComponent<CheckHorseShoeObject>();
+        match.runner.StepFrames(2);
+        EXPECT_FALSE(bag->GetComponent<Engine::CapsuleCollider>()->enabled()) << bagTemplate;
+        EXPECT_TRUE(plainModel.transform().parent()->parent()->gameObject().GetComponent<Engine::CapsuleCollider>()->enabled());
+    }
+}
+
+TEST_F(MoneyBonusTest, DistanceBandsScoreTheFirstBandTheBagIsInside) {
+    match.config.game.scoreDistanceArray = {0.15f, 0.3f, 0.5f, 0.75f, 1.0f};
+    match.config.game.scoreArray = {12, 8, 5, 3, 1};
+    auto& object = Engine::GameObject::Create("DistanceLevel");
+    object.SetActive(false); // only the scoring is under test, not a whole match
+    auto& level = object.AddComponent<DistanceScoreLevel>();
+    auto& hole = Engine::GameObject::Create("Hole");
+    hole.transform().SetPosition({1.0f, 0.9f, 20.0f});
+    level.m_holeCenter = &hole.transform();
+    const struct { float distance; int score; } cases[] = {{0.0f, 12}, {0.149f, 12}, {0.151f, 8}, {0.4f, 5}, {0.74f, 3}, {0.99f, 1}, {1.0f, 0}, {30.0f, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(level.GetScoreByDistance(hole.transform().position() + glm::vec3(0.0f, 0.0f, c.distance)), c.score) << c.distance;
+    level.m_holeCenter = nullptr;
+    EXPECT_EQ(level.GetScoreByDistance(glm::vec3(0.0f)), 0);
+}
+
+} // namespace
