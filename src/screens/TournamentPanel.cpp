@@ -132,6 +132,25 @@ void TournamentPanel::DrawOpponent() {
     SetDrawnOpponent(m_isInternational, TournamentRules::DrawOther(count, DrawnOpponent(m_isInternational), draw));
 }
 
+void TournamentPanel::DoSkipCoolDown() {
+    GameDatas& datas = ApplicationManager::datas();
+    if (m_isInternational) {
+        datas.SetTournamentInternationalCooldownRemainingTime(0);
+        m_isCoolDownInternationalFinished = true;
+    } else {
+        datas.SetTournamentUSACooldownRemainingTime(0);
+        m_isCoolDownUSAFinished = true;
+    }
+    UpdateMenuState(); // draws the next opponent
+}
+
+void TournamentPanel::DoRerollSelectedOpponent() {
+    const auto list = TournamentRules::RedrawList(static_cast<int>(Catalogue(m_isInternational).size()), Beaten(m_isInternational));
+    const auto draw = [](int n) { return Engine::Random::Range(0, n); };
+    SetDrawnOpponent(m_isInternational, TournamentRules::Redraw(list, DrawnOpponent(m_isInternational), draw));
+    UpdateMenuState();
+}
+
 void TournamentPanel::UpdateTabBtns() {
     const bool worldUnlocked = ApplicationManager::datas().tournamentInternationalIsUnlocked();
     m_usTabBtn->SetInteractable(m_isInternational);

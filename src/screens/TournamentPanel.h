@@ -40,6 +40,10 @@ public:
     bool IsCoolDownFinished() const;
     // Draws the mode's next opponent, never the one drawn before.
     void DrawOpponent();
+    // What a rewarded advertisement buys: the cooldown ended now, or another opponent, the
+    // unbeaten ones twice as likely.
+    void DoSkipCoolDown();
+    void DoRerollSelectedOpponent();
 
     void OnClickPlayAgainstSelectedOpponent();
     void OnClickUSWorldTab();

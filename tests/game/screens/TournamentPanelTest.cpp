@@ -68,6 +68,23 @@ TEST_F(TournamentPanelTest, ACoolDownHoldsTheDrawUntilItsEndEvenWithTheClockSetB
     EXPECT_TRUE(Shown(&panel.m_playBtn->gameObject()));
 }
 
+TEST_F(TournamentPanelTest, TheAdvertisementOutcomesSkipTheCoolDownAndRedraw) {
+    Start(9);
+    Datas().SetTournamentUSACooldownRemainingTime(TEN + 600);
+    TournamentPanel& panel = Open();
+    ASSERT_EQ(Datas().lastRndOpponentFederationIndex(), -1);
+    panel.DoSkipCoolDown();
+    EXPECT_EQ(Datas().tournamentUSACooldownRemainingTime(), 0u);
+    const int first = Datas().lastRndOpponentFederationIndex();
+    EXPECT_NE(first, -1);
+    EXPECT_TRUE(Shown(&panel.m_playBtn->gameObject()));
+    for (int i = 0; i < 20; ++i) {
+        const int before = Datas().lastRndOpponentFederationIndex();
+        panel.DoRerollSelectedOpponent();
+        EXPECT_NE(Datas().lastRndOpponentFederationIndex(), before);
+    }
+}
+
 TEST_F(TournamentPanelTest, AnEndTimeFarInTheFutureDoesNotLockTheTournament) {
     Start(9);
     Datas().SetTournamentUSACooldownRemainingTime(TEN + 0x90000000u);
