@@ -67,6 +67,20 @@ Popup* OpenOverMenu(AUIManager& ui) {
     return ui.OpenPopup<Popup>();
 }
 
+// A bonus stage two targets in, one bag thrown; or its payout.
+void OpenMoneyBonus(AUIManager& ui, bool payout) {
+    SamplePlayer(true);
+    ui.HideTopCanvas<Zibbet::UI::GalleryTopCanvas>();
+    MoneyBonusPanel* panel = ui.OpenPanel<MoneyBonusPanel>();
+    if (!panel)
+        return;
+    panel->UpdateMoneyText(25.0f, glm::vec3(0.0f, 0.0f, 16.0f));
+    panel->UpdateMoneyText(15.0f, glm::vec3(0.0f, 0.0f, 19.0f));
+    panel->OnCornbagLanded(nullptr, true, 0.5f);
+    if (payout)
+        panel->OnBonusStageFinished();
+}
+
 } // namespace
 
 std::vector<UIGallery::Entry> ScreensGallery::Entries() {
@@ -100,6 +114,8 @@ std::vector<UIGallery::Entry> ScreensGallery::Entries() {
     entries.push_back({"TOURNAMENT REST", nullptr, [tournament](AUIManager& ui) {
                            tournament(ui, ApplicationManager::utcTime() + 5 * 3600 + 42 * 60 + 7);
                        }});
+    entries.push_back({"MONEY BONUS", nullptr, [](AUIManager& ui) { OpenMoneyBonus(ui, false); }});
+    entries.push_back({"MONEY BONUS PAYOUT", nullptr, [](AUIManager& ui) { OpenMoneyBonus(ui, true); }});
     return entries;
 }
 

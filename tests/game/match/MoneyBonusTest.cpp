@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace Zibbet;
@@ -88,6 +89,47 @@ TEST_F(MoneyBonusTest, APickUpTouchedByTwoBagsPaysOnce) {
     match.runner.RunFor(1.5);
     EXPECT_EQ(pickupGains, (std::vector<float>{15.0f}));
     EXPECT_TRUE(holeGains.empty());
+}
+
+// Sweeps the swipes a hand can make over each shipped bonus stage: every target must pay to some
+// throw, or the stage would show money nobody can win.
+TEST_F(MoneyBonusTest, EveryShippedTargetIsWithinTheSwipeRange) {
+    int stages = 0;
+    for (const LevelDefinition& definition : match.assets.levelDefinitions) {
+        if (definition.levelType != LevelType::MoneyBonusLevel)
+            continue;
+        ++stages;
+        auto* level = match.world.Instantiate(definition.templateName)->GetComponent<MoneyBonusLevel>();
+        ASSERT_NE(level, nullptr) << definition.templateName;
+        ASSERT_FALSE(definition.moneyTargets.empty()) << definition.templateName;
+        std::vector<glm::vec3> paidAt;
+        Engine::Subscription holes = CornholeMoney::OnMoneyEarned.Add([&](float, glm::vec3 at) { paidAt.push_back(at); });
+        Engine::Subscription pickups = CollectibleMoney::OnMoneyEarned.Add([&](float, glm::vec3 at) { paidAt.push_back(at); });
+        for (float sideways = -300.0f; sideways <= 300.0f; sideways += 50.0f)
+            for (float forward = 250.0f; forward <= 1300.0f; forward += 50.0f) {
+                Engine::GameObject* object = match.world.Instantiate(MatchTemplates::ENEMY_BAG, level->spawnCornbagTFM);
+                auto* bag = object->GetComponent<Cornbag>();
+                match.runner.StepFrames(1);
+                bag->ThrowWithInput({sideways / 1242.0f, forward / 2688.0f}, 0.1f, false);
+                match.runner.RunUntil([&] { return bag->landed(); }, 5.0);
+                Engine::Destroy(*object);
+                match.runner.StepFrames(1);
+            }
+        // A pick-up pays once, so it is found by the first bag through; holes pay every bag.
+        for (const MoneyTargetDefinition& target : definition.moneyTargets) {
+            const glm::vec3 where = level->transform().position() + target.position;
+            const bool paid = std::any_of(paidAt.begin(), paidAt.end(), [&](glm::vec3 at) {
+                return glm::distance(glm::vec2(at.x, at.z), glm::vec2(where.x, where.z)) < 0.6f;
+            });
+            EXPECT_TRUE(paid) << definition.templateName << " target at " << target.position.x << ", " << target.position.y
+                              << ", " << target.position.z;
+        }
+        holes.End();
+        pickups.End();
+        Engine::Destroy(level->gameObject());
+        match.runner.StepFrames(1);
+    }
+    EXPECT_EQ(stages, 3);
 }
 
 TEST_F(MoneyBonusTest, TheStageHasNoFadeAndFinishesOneSecondAfterTheLastBagRests) {

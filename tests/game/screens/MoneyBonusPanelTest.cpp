@@ -1,0 +1,118 @@
+// The bonus panel over a bonus stage reached through the campaign: counting, the bag counter, the
+// payout of three times the sum and the way back to the menu.
+#include "MenuFixture.h"
+
+#include "match/Cornbag.h"
+#include "match/CornholeMoney.h"
+#include "match/FXManager.h"
+#include "match/MoneyBonusLevel.h"
+#include "screens/MoneyBonusPanel.h"
+
+#include "engine/ui/Text.h"
+
+using namespace Zibbet::Scene::MainScene::UI;
+
+namespace {
+
+class MoneyBonusPanelTest : public MenuFixture {
+protected:
+    // The first campaign level is a bonus stage; the menu starts it by itself.
+    void StartOnBonusStage(int threeBags = 0) {
+        assets.classicLevels.front() = "Level/BonusField";
+        StartApplication([threeBags](Zibbet::GameDatas& datas, Zibbet::GameConfig& config) {
+            config.game.cohortThreeBags = threeBags;
+            coinsBefore = datas.softCurrency();
+        });
+        ASSERT_TRUE(RunUntil([this] { return Current<MoneyBonusPanel>() != nullptr && Stage() != nullptr; }, 3.0));
+    }
+    MoneyBonusPanel& Panel() const { return *scene.ui->GetPanel<MoneyBonusPanel>(); }
+    MoneyBonusLevel* Stage() const { return dynamic_cast<MoneyBonusLevel*>(Manager().CurrentLevel()); }
+    // Waits for the bag in play to be handed over, then lets `play` throw it or report it landed.
+    template <class Play>
+    void PlayEveryBag(Play play) {
+        while (Stage() && !stageOver) {
+            if (!RunUntil([this] { return stageOver || Manager().canInput; }, 5.0))
+                return;
+            if (stageOver)
+                return;
+            Zibbet::Cornbag* bag = Stage()->actualCornbag();
+            ASSERT_NE(bag, nullptr);
+            play(*bag);
+            Manager().canInput = false;
+            RunUntil([&] { return stageOver || Stage()->actualCornbag() != bag; }, 10.0);
+        }
+    }
+    void Land(Zibbet::Cornbag& bag) { Zibbet::Cornbag::OnCornbagLanded.Invoke(&bag, true, 0.5f); }
+    // Taps the payout and waits until the menu is back under an uncovered screen.
+    void CollectAndReturn() {
+        ASSERT_TRUE(RunUntil([this] { return Panel().CanClick() && Shown(&Panel().m_VIPCollectBtn->gameObject()); }, 3.0));
+        RunFor(1.0); // the payout layout has slid in
+        Tap(*Panel().m_VIPCollectBtn);
+        EXPECT_FALSE(Panel().CanClick()) << "one payout";
+        ASSERT_TRUE(RunUntil([this] { return Current<MainPanel>() != nullptr; }, 5.0));
+        RunFor(1.0);
+    }
+
+    static inline std::uint64_t coinsBefore = 0;
+    bool stageOver = false;
+    Engine::Subscription m_finished = MoneyBonusLevel::OnBonusStageFinished.Add([this] { stageOver = true; });
+};
+
+TEST_F(MoneyBonusPanelTest, TheBotThrowsAtTheTargetsAndTheSaveGainsThreeTimesTheSumShown) {
+    StartOnBonusStage();
+    EXPECT_EQ(Panel().m_moneyText->text, "0");
+    EXPECT_EQ(Panel().m_bagCountText->text, "x4");
+    const int progressionBefore = Zibbet::ApplicationManager::datas().levelProgression();
+    int throwIndex = 0;
+    PlayEveryBag([&](Zibbet::Cornbag& bag) {
+        // Straight at the middle holes: the near one, then the far one.
+        const float forward = throwIndex++ % 2 == 0 ? 500.0f : 650.0f;
+        EXPECT_TRUE(bag.ThrowWithInput({0.0f, forward / 2688.0f}, 0.1f, true));
+    });
+    ASSERT_TRUE(stageOver);
+    EXPECT_EQ(Panel().m_bagCountText->text, "x0");
+    const float sum = Panel().totalMoney();
+    EXPECT_GT(sum, 0.0f) << "the throws were aimed at holes";
+    EXPECT_EQ(Panel().m_moneyText->text, std::to_string(static_cast<int>(sum)));
+    EXPECT_EQ(Zibbet::ApplicationManager::datas().levelProgression(), progressionBefore + 1) << "a bonus stage is a win";
+    CollectAndReturn();
+    EXPECT_EQ(Zibbet::ApplicationManager::datas().softCurrency(), coinsBefore + static_cast<std::uint64_t>(3.0f * sum));
+}
+
+TEST_F(MoneyBonusPanelTest, GainsOfTenTwentyFiveAndAHundredShow135AndPay405) {
+    StartOnBonusStage();
+    for (float gain : {10.0f, 25.0f, 100.0f})
+        Zibbet::CornholeMoney::OnMoneyEarned.Invoke(gain, glm::vec3(0.0f, 0.0f, 12.0f));
+    EXPECT_EQ(Panel().m_moneyText->text, "135");
+    EXPECT_EQ(Panel().m_moneyTextFx->text, "135");
+    PlayEveryBag([&](Zibbet::Cornbag& bag) { Land(bag); });
+    ASSERT_TRUE(stageOver);
+    EXPECT_EQ(Panel().m_VIPCollectBtn->text(), "405");
+    CollectAndReturn();
+    EXPECT_EQ(Zibbet::ApplicationManager::datas().softCurrency(), coinsBefore + 405u);
+}
+
+TEST_F(MoneyBonusPanelTest, ThreeBagsCountDownFromX3ToX0AndAnEmptyStageStillReturnsThroughTheFade) {
+    StartOnBonusStage(1);
+    EXPECT_EQ(Panel().m_bagCountText->text, "x3");
+    std::vector<std::string> counts;
+    PlayEveryBag([&](Zibbet::Cornbag& bag) {
+        Land(bag);
+        counts.push_back(Panel().m_bagCountText->text);
+    });
+    EXPECT_EQ(counts, (std::vector<std::string>{"x2", "x1", "x0"}));
+    ASSERT_TRUE(stageOver);
+    EXPECT_EQ(Panel().m_VIPCollectBtn->text(), "0");
+    float highestCover = 0.0f;
+    ASSERT_TRUE(RunUntil([this] { return Panel().CanClick() && Shown(&Panel().m_VIPCollectBtn->gameObject()); }, 3.0));
+    RunFor(1.0);
+    Tap(*Panel().m_VIPCollectBtn);
+    ASSERT_TRUE(RunUntil([&] {
+        highestCover = std::max(highestCover, Zibbet::FXManager::Instance()->cover());
+        return Current<MainPanel>() != nullptr;
+    }, 5.0));
+    EXPECT_FLOAT_EQ(highestCover, 1.0f) << "the menu comes back under the fade";
+    EXPECT_EQ(Zibbet::ApplicationManager::datas().softCurrency(), coinsBefore);
+}
+
+} // namespace
