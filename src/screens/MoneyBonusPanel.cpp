@@ -88,13 +88,15 @@ void MoneyBonusPanel::BuildLayout(UILayout& layout) {
     HudStyle::SetFontSize(*m_bagCountText, 80.0f);
 
     UILayout bottom = safe.Child("Bottom");
-    bottom.Place({0.5f, 0.5f}, {0.0f, BOTTOM_HIDDEN_Y}, {1000.0f, 900.0f});
+    // Hangs from the bottom edge: its hidden place is wholly below the screen on every phone.
+    bottom.Place({0.5f, 0.0f}, {0.0f, BOTTOM_HIDDEN_Y}, {1000.0f, 900.0f});
+    bottom.rect().pivot = {0.5f, 0.0f};
     m_bottomContainer = &bottom.rect();
     UILayout caption = bottom.Child("Caption");
-    caption.Place({0.5f, 1.0f}, {0.0f, -200.0f}, {1000.0f, 150.0f});
+    caption.Place({0.5f, 1.0f}, {0.0f, -80.0f}, {1000.0f, 150.0f});
     caption.AsLabel("COLLECT YOUR COINS", TextStyle::Heading, HudStyle::WHITE);
     UILayout buttons = bottom.Child("Buttons");
-    buttons.Place({0.5f, 0.5f}, {0.0f, -80.0f}, {760.0f, 240.0f});
+    buttons.Place({0.5f, 1.0f}, {0.0f, -330.0f}, {760.0f, 240.0f});
     m_btnContainerCanvasGr = &buttons.object().AddComponent<Engine::UI::CanvasGroup>();
     m_VIPCollectBtn = &buttons.Button("Collect", "0", Zibbet::UI::ButtonStyle::Gold);
     for (std::size_t i = 0; i < m_collectPSs.size(); ++i) {

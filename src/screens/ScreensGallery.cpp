@@ -7,7 +7,6 @@
 #include "screens/RatingPopup.h"
 #include "screens/SelectFlagPopup.h"
 #include "screens/SettingsPopup.h"
-#include "screens/ShopV2Panel.h"
 #include "screens/StatsPanel.h"
 #include "screens/TournamentPanel.h"
 #include "screens/UnlockTournamentPopup.h"
@@ -29,7 +28,6 @@ namespace {
 void AddScreens(UIBuilder& ui) {
     // The match screen and the result popups come with their own gallery entries.
     ui.Panel<MainPanel>();
-    ui.Panel<ShopV2Panel>();
     ui.Panel<StatsPanel>();
     ui.Panel<TournamentPanel>();
     ui.Panel<MoneyBonusPanel>();

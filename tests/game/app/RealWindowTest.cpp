@@ -169,16 +169,23 @@ TEST_F(RealWindowTest, AFlickOfAFifthOfTheWindowThrowsAndHalfTheWindowThrowsFart
     const auto folder = Engine::DataFolder::Path() / "real-window";
     std::filesystem::create_directories(folder);
     const auto logPath = folder / "game.log";
-    Child game({std::string(CORNHOLE_BINARY_DIR) + "/apps/cornhole", "--level", "0", "--data-dir",
-                (folder / "data").string(), "--exit-after", "240", "--log-level", "info"},
-               logPath.string(), -1, m_display);
-
+    // A loaded machine's X server now and then turns a client away at its start: try again then.
+    std::unique_ptr<Child> game;
     std::string window;
-    ASSERT_TRUE(WaitFor([&] {
-        window = Xdotool("search --pid " + std::to_string(game.pid()));
-        window = window.substr(0, window.find('\n'));
-        return !window.empty();
-    }, 120s)) << ReadAll(logPath);
+    for (int attempt = 0; attempt < 3 && window.empty(); ++attempt) {
+        game = std::make_unique<Child>(std::vector<std::string>{std::string(CORNHOLE_BINARY_DIR) + "/apps/cornhole",
+                                                                "--level", "0", "--data-dir", (folder / "data").string(),
+                                                                "--exit-after", "240", "--log-level", "info"},
+                                       logPath.string(), -1, m_display);
+        WaitFor([&] {
+            window = Xdotool("search --pid " + std::to_string(game->pid()));
+            window = window.substr(0, window.find('\n'));
+            return !window.empty() || ReadAll(logPath).find("Could not start the video system") != std::string::npos;
+        }, 60s);
+        if (window.empty())
+            game.reset();
+    }
+    ASSERT_FALSE(window.empty()) << ReadAll(logPath);
     const std::string geometry = Xdotool("getwindowgeometry --shell " + window);
     std::smatch size;
     ASSERT_TRUE(std::regex_search(geometry, size, std::regex(R"(WIDTH=(\d+)\s+HEIGHT=(\d+))"))) << geometry;
@@ -191,7 +198,7 @@ TEST_F(RealWindowTest, AFlickOfAFifthOfTheWindowThrowsAndHalfTheWindowThrowsFart
         return WaitFor([&] {
             if (done(ReadAll(logPath)))
                 return true;
-            Drag(window, width / 2, height * 4 / 5, height * 4 / 5 - dragHeight);
+            Drag(window, width / 2, height * 7 / 10, height * 7 / 10 - dragHeight); // above the menu's buttons
             return false;
         }, 90s);
     };

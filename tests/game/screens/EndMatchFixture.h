@@ -66,6 +66,7 @@ protected:
             builder.Popup<ItemUnlockPopup>();
             builder.Popup<DailyItemUnlockPopup>();
             builder.TopCanvas<MoneyTopCanvas>();
+            AddScreens(builder);
             scene = &Engine::GameObject::Create("MainSceneManager").AddComponent<Zibbet::Scene::MainSceneManager>();
             scene->m_UIManager = ui;
             scene->SetMainPanel<MainPanel>();
@@ -77,6 +78,9 @@ protected:
         coinsListener = Zibbet::ApplicationManager::onCoinsChange.Add(
             [this](std::uint64_t before, std::uint64_t after) { coinChanges.emplace_back(before, after); });
     }
+
+    // More screens of the main scene, for the tests of those screens.
+    virtual void AddScreens(Zibbet::UI::UIBuilder&) {}
 
     void TearDown() override {
         coinsListener.End();

@@ -2,6 +2,7 @@
 // pictures stay in the build folder (screenshots/) for people to look at.
 #include "ui/UIGallery.h"
 
+#include "screens/ShopGallery.h"
 #include "screens/gallery/MatchHudGallery.h"
 
 #include "core/ApplicationManager.h"
@@ -26,7 +27,16 @@ using View = Zibbet::UI::UIGallery::View;
 struct Shot {
     View view;
     const char* name;
+    std::size_t entry = 0;
 };
+
+// The game's screens join as entries: the match HUD first, then the shop's tabs.
+std::vector<Zibbet::UI::UIGallery::Entry> Entries() {
+    std::vector<Zibbet::UI::UIGallery::Entry> entries{Zibbet::Scene::MainScene::UI::MatchHudGallery::Entry()};
+    for (auto& entry : Zibbet::Scene::MainScene::UI::ShopGallery::Entries())
+        entries.push_back(std::move(entry));
+    return entries;
+}
 
 // Mean brightness (0..255) of a box given in fractions of the picture, (0, 0) top left.
 float Brightness(const Engine::Image& image, glm::vec2 from, glm::vec2 to) {
@@ -41,7 +51,7 @@ float Brightness(const Engine::Image& image, glm::vec2 from, glm::vec2 to) {
     return count ? static_cast<float>(sum / count) : 0.0f;
 }
 
-Engine::Image Render(View view, glm::ivec2 size, const std::filesystem::path& path) {
+Engine::Image Render(View view, std::size_t entry, glm::ivec2 size, const std::filesystem::path& path) {
     Engine::WindowOptions options;
     options.width = size.x;
     options.height = size.y;
@@ -56,8 +66,7 @@ Engine::Image Render(View view, glm::ivec2 size, const std::filesystem::path& pa
         auto& ui = world.GetSystem<Engine::UI::UISystem>();
         auto& renderer = world.GetSystem<Engine::RenderSystem>();
         renderer.AddOverlayPass([&ui](int width, int height) { ui.Render(width, height); });
-        // The game's screens join as entries; the first is the match HUD.
-        Zibbet::UI::UIGallery::Build(view, {Zibbet::Scene::MainScene::UI::MatchHudGallery::Entry()});
+        Zibbet::UI::UIGallery::Build(view, Entries(), entry);
         for (int frame = 0; frame < 40; ++frame) {
             if (frame == 39)
                 renderer.RequestScreenshot(path);
@@ -81,12 +90,17 @@ TEST(UIGalleryScreenshots, EveryViewOnTwoScreenSizes) {
                           {View::Popup, "popup"},
                           {View::Confirmation, "confirmation"},
                           {View::Processing, "processing"},
-                          {View::Entry, "hud"}};
+                          {View::Entry, "hud"},
+                          {View::Entry, "shop-players", 1},
+                          {View::Entry, "shop-bags", 2},
+                          {View::Entry, "shop-boards", 3},
+                          {View::Entry, "shop-effects", 4},
+                          {View::Entry, "cheat-menu", 5}};
     for (const glm::ivec2 size : {glm::ivec2(540, 1170), glm::ivec2(1080, 2340)}) {
         const std::string suffix = std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
         std::map<std::string, Engine::Image> images;
         for (const Shot& shot : shots) {
-            images[shot.name] = Render(shot.view, size, folder / ("ui-gallery-" + std::string(shot.name) + "-" + suffix));
+            images[shot.name] = Render(shot.view, shot.entry, size, folder / ("ui-gallery-" + std::string(shot.name) + "-" + suffix));
             ASSERT_EQ(images[shot.name].width, size.x) << shot.name;
         }
         const Engine::Image& panel = images["panel"];
