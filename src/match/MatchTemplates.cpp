@@ -13,6 +13,7 @@
 #include "match/SearchingCanvas.h"
 #include "match/ThrowEffect.h"
 #include "match/TournamentLevel.h"
+#include "match/visuals/TournamentStadium.h"
 #include "match/visuals/ContentVisuals.h"
 #include "match/visuals/LevelScenery.h"
 
@@ -203,6 +204,8 @@ void MatchTemplates::RegisterLevel(Engine::World& world, const LevelDefinition& 
         }
         for (std::size_t i = 0; i < definition.moneyTargets.size(); ++i)
             MoneyTargetBuilder::Build(root, definition.moneyTargets[i], static_cast<int>(i));
+        if (auto* tournament = dynamic_cast<TournamentLevel*>(&level))
+            TournamentStadium::Build(root, *tournament);
         LevelScenery::Build(root, definition);
     });
 }

@@ -8,8 +8,6 @@
 #include "screens/SelectFlagPopup.h"
 #include "screens/SettingsPopup.h"
 #include "screens/StatsPanel.h"
-#include "screens/TournamentPanel.h"
-#include "screens/UnlockTournamentPopup.h"
 
 #include "core/ApplicationManager.h"
 #include "ui/AUIManager.h"
@@ -29,13 +27,11 @@ void AddScreens(UIBuilder& ui) {
     // The match screen and the result popups come with their own gallery entries.
     ui.Panel<MainPanel>();
     ui.Panel<StatsPanel>();
-    ui.Panel<TournamentPanel>();
     ui.Panel<MoneyBonusPanel>();
     ui.Popup<SettingsPopup>();
     ui.Popup<SelectFlagPopup>();
     ui.Popup<RatingPopup>();
     ui.Popup<ChristmasPopup>();
-    ui.Popup<UnlockTournamentPopup>();
     ui.TopCanvas<MoneyTopCanvas>();
 }
 
@@ -96,22 +92,6 @@ std::vector<UIGallery::Entry> ScreensGallery::Entries() {
                        }});
     entries.push_back({"HOLIDAYS", nullptr, [](AUIManager& ui) { OpenOverMenu<ChristmasPopup>(ui); }});
     entries.push_back({"FLAGS", nullptr, [](AUIManager& ui) { OpenOverMenu<SelectFlagPopup>(ui); }});
-    // A player with three federations beaten: one drawn, then the desk resting after a match.
-    const auto tournament = [](AUIManager& ui, std::uint32_t coolDownEnd) {
-        SamplePlayer(true);
-        GameDatas& datas = ApplicationManager::datas();
-        datas.SetPlayerRank(12);
-        datas.SetTournamentModeIsInternational(false);
-        datas.federationDefeated() = {4, 11, 23};
-        datas.SetLastRndOpponentFederationIndex(coolDownEnd == 0 ? 17 : -1);
-        datas.SetTournamentUSACooldownRemainingTime(coolDownEnd);
-        ui.HideTopCanvas<Zibbet::UI::GalleryTopCanvas>();
-        ui.OpenPanel<TournamentPanel>();
-    };
-    entries.push_back({"TOURNAMENT", nullptr, [tournament](AUIManager& ui) { tournament(ui, 0); }});
-    entries.push_back({"TOURNAMENT REST", nullptr, [tournament](AUIManager& ui) {
-                           tournament(ui, ApplicationManager::utcTime() + 5 * 3600 + 42 * 60 + 7);
-                       }});
     entries.push_back({"MONEY BONUS", nullptr, [](AUIManager& ui) { OpenMoneyBonus(ui, false); }});
     entries.push_back({"MONEY BONUS PAYOUT", nullptr, [](AUIManager& ui) { OpenMoneyBonus(ui, true); }});
     return entries;

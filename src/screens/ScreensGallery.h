@@ -12,7 +12,7 @@ namespace Zibbet::Scene::MainScene::UI {
 // both rating steps, the holiday greeting and the flag choice.
 class ScreensGallery {
 public:
-    enum Entry : std::size_t { FirstStart, MenuReady, Settings, RatingLike, RatingRate, Holidays, Flags, Tournament, TournamentCoolDown, MoneyBonus, MoneyBonusPayout, COUNT };
+    enum Entry : std::size_t { FirstStart, MenuReady, Settings, RatingLike, RatingRate, Holidays, Flags, MoneyBonus, MoneyBonusPayout, COUNT };
 
     // In Entry order; the first adds the screens to the gallery's UI.
     static std::vector<Zibbet::UI::UIGallery::Entry> Entries();

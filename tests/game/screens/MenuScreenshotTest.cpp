@@ -24,7 +24,7 @@ namespace {
 
 using Zibbet::Scene::MainScene::UI::ScreensGallery;
 
-const char* const NAMES[] = {"first-start", "menu-ready", "settings", "rating-like", "rating-rate", "holidays", "flags", "tournament", "tournament-cooldown", "money-bonus", "money-bonus-payout"};
+const char* const NAMES[] = {"first-start", "menu-ready", "settings", "rating-like", "rating-rate", "holidays", "flags", "money-bonus", "money-bonus-payout"};
 static_assert(std::size(NAMES) == ScreensGallery::COUNT);
 
 // Mean brightness (0..255) of a box given in fractions of the picture, (0, 0) top left.
