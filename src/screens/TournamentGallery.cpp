@@ -26,6 +26,9 @@ struct Sample {
 };
 
 void OpenDesk(AUIManager& ui, const Sample& sample) {
+    // The ranks the menu sets before it ever opens the desk.
+    ApplicationManager::config().game.rankToUnlockTournament = 8;
+    ApplicationManager::config().game.rankToUnlockInternationalTournament = 19;
     GameDatas& datas = ApplicationManager::datas();
     datas.SetPlayerName("ALEX");
     datas.SetSelectedFederationIndex(7);

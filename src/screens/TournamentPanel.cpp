@@ -165,7 +165,7 @@ void TournamentPanel::BuildLayout(UILayout& layout) {
     // The lock over the world tab takes its touches while it is shown.
     UILayout veil = top.Child("LockWorldVeil");
     veil.Place({0.5f, 1.0f}, {265.0f, -80.0f}, {500.0f, 164.0f});
-    veil.AsPanel({0.05f, 0.07f, 0.16f, 0.82f}, style.buttonRadius);
+    veil.AsPanel({0.06f, 0.09f, 0.2f, 0.97f}, style.buttonRadius);
     UILayout lockIcon = veil.Child("Lock");
     lockIcon.Place({0.0f, 0.5f}, {70.0f, -6.0f}, {60.0f, 48.0f});
     lockIcon.AsPanel(style.coin, 10.0f).raycastTarget = false;
@@ -186,7 +186,7 @@ void TournamentPanel::BuildLayout(UILayout& layout) {
     glow.Place({0.5f, 1.0f}, {265.0f, -80.0f}, {520.0f, 520.0f});
     auto& halo = glow.object().AddComponent<Engine::UI::Image>();
     halo.sprite = ProceduralSprites::Star(380, 0.55f);
-    halo.color = {1.0f, 0.86f, 0.30f, 0.6f};
+    halo.color = {1.0f, 0.86f, 0.30f, 0.75f};
     halo.raycastTarget = false;
     glow.object().transform().SetSiblingIndex(0);
     UILayout sparks = glow.Child("Sparks");
@@ -199,7 +199,7 @@ void TournamentPanel::BuildLayout(UILayout& layout) {
     m_unlockTournamentFXGO = &glow.object();
 
     UILayout counter = top.Child("CupCounter");
-    counter.Place({0.5f, 1.0f}, {0.0f, -250.0f}, {400.0f, 120.0f});
+    counter.Place({0.5f, 1.0f}, {0.0f, -245.0f}, {440.0f, 120.0f});
     m_cupCounterImage = &counter.AsPanel(style.bar, 60.0f);
     m_cupCounterImage->raycastTarget = false;
     UILayout cup = counter.Child("Icon");
@@ -208,13 +208,13 @@ void TournamentPanel::BuildLayout(UILayout& layout) {
     m_cupCounterIcon->sprite = ProceduralSprites::Star(90);
     m_cupCounterIcon->raycastTarget = false;
     UILayout counterText = counter.Child("Text");
-    counterText.Fill({120.0f, 0.0f, 24.0f, 0.0f});
+    counterText.Fill({130.0f, 0.0f, 40.0f, 0.0f});
     m_cupCounterTxt = &counterText.AsLabel("0/50", TextStyle::Title, style.lightText);
     m_cupCounterTxt->fontSize = m_cupCounterTxt->maxSize = 80;
 
     // The two maps in a masked frame.
     UILayout frame = safe.Child("MapFrame");
-    frame.Place({0.5f, 1.0f}, {0.0f, -720.0f}, {1190.0f, 900.0f});
+    frame.Place({0.5f, 1.0f}, {0.0f, -755.0f}, {1190.0f, 880.0f});
     frame.rect().pivot = {0.5f, 1.0f};
     frame.AsPanel(style.card, 48.0f).raycastTarget = false;
     UILayout viewport = frame.Child("Viewport");
@@ -234,6 +234,7 @@ void TournamentPanel::BuildLayout(UILayout& layout) {
     worldMap.Place({0.5f, 0.5f}, {0.0f, 0.0f}, worldSize);
     m_worldMapRect = &worldMap.rect();
     m_mapContainers[1] = &world.object();
+    frame.object().transform().SetSiblingIndex(1); // under the tabs, so the unlock glow spreads over it
 
     // The drawn opponent, its prize, and the buttons.
     UILayout bottom = safe.Child("Bottom");
@@ -297,7 +298,7 @@ void TournamentPanel::BuildLayout(UILayout& layout) {
     prize.AsLabel("PRIZE", TextStyle::Heading, style.coin);
 
     UILayout caption = bottom.Child("CoolDownCaption");
-    caption.Place({0.5f, 1.0f}, {0.0f, -250.0f}, {1000.0f, 200.0f});
+    caption.Place({0.5f, 1.0f}, {0.0f, -140.0f}, {1000.0f, 200.0f});
     m_coolDownCaptionTxt = &caption.AsLabel("NEXT OPPONENT IN", TextStyle::Title, style.lightText);
     m_coolDownCaptionTxt->fontSize = m_coolDownCaptionTxt->maxSize = 76;
 
@@ -309,7 +310,7 @@ void TournamentPanel::BuildLayout(UILayout& layout) {
     skip.Place({0.5f, 0.0f}, {0.0f, 430.0f}, {760.0f, 200.0f});
     m_RV_skipCooldownBtn = &skip.AsButton("00:00:00", ButtonStyle::Ad);
     UILayout change = bottom.Child("Tournament_RV_ChangeOpponentBtn");
-    change.Place({0.5f, 0.0f}, {0.0f, 210.0f}, {700.0f, 160.0f});
+    change.Place({0.5f, 0.0f}, {0.0f, 210.0f}, {860.0f, 160.0f});
     m_RV_ChangeFederationBtn = &change.AsButton("NEW OPPONENT", ButtonStyle::Ad);
 
     // Over everything: keeps touches off while the map moves on its own.

@@ -25,7 +25,7 @@ namespace {
 // The emblem of each announcement: a gold star for the national tournament, a globe for the world.
 void Emblem(UILayout& content, bool world, const Zibbet::UI::UIStyle& style) {
     UILayout emblem = content.Child("Emblem");
-    emblem.Place({0.5f, 1.0f}, {0.0f, -330.0f}, glm::vec2(300.0f));
+    emblem.Place({0.5f, 1.0f}, {0.0f, -220.0f}, glm::vec2(300.0f));
     auto& disc = emblem.object().AddComponent<Engine::UI::Image>();
     disc.sprite = world ? ProceduralSprites::Circle(300) : ProceduralSprites::Star(300, 0.5f);
     disc.color = world ? glm::vec4(0.25f, 0.55f, 0.9f, 1.0f) : style.coin;
@@ -78,7 +78,7 @@ void UnlockTournamentPopup::BuildLayout(UILayout& layout) {
     Content(card, m_contentGOs[0], false);
     Content(card, m_contentGOs[1], true);
     UILayout sparks = card.Child("OpenPS");
-    sparks.Place({0.5f, 1.0f}, {0.0f, -330.0f}, {300.0f, 160.0f});
+    sparks.Place({0.5f, 1.0f}, {0.0f, -300.0f}, {300.0f, 160.0f});
     m_openPS = &sparks.object().AddComponent<Zibbet::UIParticles>();
     m_openPS->m_sprite = ProceduralSprites::Star(48);
     m_openPS->m_color = layout.style().coin;

@@ -277,9 +277,9 @@ Engine::Image FlagPainter::PaintEmblem(const FederationInfo& info, int size) {
             return glm::vec4(0.0f);
         if (r > 0.43f)
             return glm::vec4(1.0f);
-        // The middle of a 3:2 flag, its full height across the badge.
-        const float fv = 0.5f + (v - 0.5f) / 0.86f, fu = 0.5f + (u - 0.5f) / 0.86f / 1.5f;
-        return FlagColour(info, pattern, std::clamp(fu, 0.0f, 1.0f), std::clamp(fv, 0.0f, 1.0f), 1.5f);
+        // The whole flag inside the rim, its emblems kept round.
+        const float fu = 0.5f + (u - 0.5f) / 0.86f, fv = 0.5f + (v - 0.5f) / 0.86f;
+        return FlagColour(info, pattern, std::clamp(fu, 0.0f, 1.0f), std::clamp(fv, 0.0f, 1.0f), 1.0f);
     });
 }
 

@@ -18,8 +18,8 @@ using T = MatchTuning;
 
 constexpr float BANNER_Z = 27.0f, BANNER_X = 5.2f;
 constexpr glm::vec2 CLOTH{3.0f, 2.0f};
-constexpr float EMBLEM_DIAMETER = 1.3f;
-constexpr float EMBLEM_BEFORE_HOLE = 2.3f; // metres down the deck from the hole
+constexpr float EMBLEM_DIAMETER = 1.7f;
+constexpr float EMBLEM_BEFORE_HOLE = 2.45f; // metres down the deck from the hole
 
 Engine::MeshRenderer& Part(const std::string& name, Engine::Transform& parent, std::shared_ptr<Engine::Mesh> mesh,
                            std::shared_ptr<Engine::Material> material, glm::vec3 position, glm::vec3 euler = glm::vec3(0.0f)) {
