@@ -5,6 +5,7 @@
 // and the design events recorded.
 #include "screens/GamePanel.h"
 #include "screens/MainPanel.h"
+#include "screens/DailyRewardsInterface.h"
 #include "screens/MainSceneBuilder.h"
 #include "screens/MoneyTopCanvas.h"
 
@@ -105,6 +106,12 @@ protected:
         const glm::vec2 centre = target.GetComponent<Engine::UI::RectTransform>()->screenBounds().center();
         Finger(Engine::TouchPhase::Began, centre);
         Finger(Engine::TouchPhase::Ended, centre);
+    }
+    // A new player meets the daily calendar on the first start; flows close it with its own close
+    // button (the one returned, none while the calendar is not up).
+    static Zibbet::UI::PushButton* DailyCalendarCloseButton() {
+        auto* calendar = Zibbet::Scene::MainScene::UI::DailyRewardsInterface::Find();
+        return calendar && calendar->isShown() ? calendar->buttonClose.get() : nullptr;
     }
     int Count(const std::string& event) const {
         return static_cast<int>(std::count(designEvents.begin(), designEvents.end(), event));
