@@ -6,9 +6,14 @@
 
 #include <string>
 
+namespace Zibbet::UI {
+class PushButton;
+}
+
 // --autoplay: plays through the game as a person would. On the main menu it taps the start area
-// once the opponent is found; in the match a bot throws for the player; after the asked number of
-// matches the game quits. Each finished match is one JSON line on stdout and in the report.
+// once the opponent is found; in the match a bot throws for the player; a bonus stage's payout is
+// collected; after the asked number of matches (bonus stages count) the game quits. Each finished
+// match or stage is one JSON line on stdout and in the report.
 class AutoplayDirector : public Engine::Component {
 public:
     int matchesToPlay = 1;
@@ -23,12 +28,15 @@ public:
 
 private:
     void OnMatchFinished();
-    void Record(int levelIndex);
-    void TapStart();
+    void OnBonusStageFinished();
+    void Record(const std::string& line);
+    void CountPlayed();
+    void Tap(const Zibbet::UI::PushButton& button);
 
     Zibbet::MatchScoreboard m_scoreboard;
     int m_played = 0;
     int m_framesSinceTap = 0;
     int m_framesWithPopup = 0;
+    int m_framesWithPayout = 0;
     bool m_quitWhenBack = false;
 };
