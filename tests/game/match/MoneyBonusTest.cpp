@@ -1,6 +1,7 @@
 // The bonus stage: its money targets through the real physics, its bag sequence and its end.
 #include "MatchWorld.h"
 
+#include "devkit/BotPlayer.h"
 #include "match/CheckHorseShoeObject.h"
 #include "match/CollectibleMoney.h"
 #include "match/CornholeMoney.h"
@@ -130,6 +131,38 @@ TEST_F(MoneyBonusTest, EveryShippedTargetIsWithinTheSwipeRange) {
         match.runner.StepFrames(1);
     }
     EXPECT_EQ(stages, 3);
+}
+
+// The bot player's aim at a target, thrown straight, pays that very target on every shipped stage.
+TEST_F(MoneyBonusTest, TheBotsAimAtATargetPaysThatTarget) {
+    for (const LevelDefinition& definition : match.assets.levelDefinitions) {
+        if (definition.levelType != LevelType::MoneyBonusLevel)
+            continue;
+        auto* level = match.world.Instantiate(definition.templateName)->GetComponent<MoneyBonusLevel>();
+        ASSERT_NE(level, nullptr);
+        for (const MoneyTargetDefinition& target : definition.moneyTargets) {
+            const glm::vec3 where = level->transform().TransformPoint(target.position);
+            const BotPlayer::Aim aim = BotPlayer::AimAt(level->spawnCornbagTFM->InverseTransformPoint(where));
+            std::vector<glm::vec3> paidAt;
+            Engine::Subscription holes = CornholeMoney::OnMoneyEarned.Add([&](float, glm::vec3 at) { paidAt.push_back(at); });
+            Engine::Subscription pickups = CollectibleMoney::OnMoneyEarned.Add([&](float, glm::vec3 at) { paidAt.push_back(at); });
+            Engine::GameObject* object = match.world.Instantiate(MatchTemplates::ENEMY_BAG, level->spawnCornbagTFM);
+            auto* bag = object->GetComponent<Cornbag>();
+            match.runner.StepFrames(1);
+            bag->ThrowWithInput({aim.sideways / 1242.0f, aim.forward / 2688.0f}, 0.1f, false);
+            match.runner.RunUntil([&] { return bag->landed(); }, 5.0);
+            EXPECT_TRUE(std::any_of(paidAt.begin(), paidAt.end(), [&](glm::vec3 at) {
+                return glm::distance(glm::vec2(at.x, at.z), glm::vec2(where.x, where.z)) < 0.6f;
+            })) << definition.templateName << " target at " << target.position.x << ", " << target.position.y << ", "
+                << target.position.z << ": forward " << aim.forward << ", sideways " << aim.sideways;
+            holes.End();
+            pickups.End();
+            Engine::Destroy(*object);
+            match.runner.StepFrames(1);
+        }
+        Engine::Destroy(level->gameObject());
+        match.runner.StepFrames(1);
+    }
 }
 
 TEST_F(MoneyBonusTest, TheStageHasNoFadeAndFinishesOneSecondAfterTheLastBagRests) {
