@@ -38,6 +38,16 @@ Engine::ParticleSystem& Burst(Engine::GameObject& parent, const char* name, int 
     particles.randomColors = {GOLD, DEEP_GOLD, glm::vec4(1.0f, 0.95f, 0.6f, 1.0f)};
     particles.gravityModifier = looping ? 0.0f : 0.6f;
     particles.additive = looping;
+    if (!looping) {
+        // A fountain of gold that rises over the target and rains back, big enough to see from the throw.
+        object.transform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f}); // the cone opens along forward: point it up
+        particles.coneAngle = 35.0f;
+        particles.startSpeed = {3.0f, 5.5f};
+        particles.startSize = {0.12f, 0.24f};
+        particles.startLifetime = {0.8f, 1.3f};
+        particles.gravityModifier = 1.0f;
+        particles.endAlpha = 0.4f;
+    }
     return particles;
 }
 
@@ -90,7 +100,7 @@ Engine::GameObject& MoneyTargetBuilder::Build(Engine::GameObject& levelRoot, con
                                VisualParts::Matte(GOLD, 0.6f), {0.0f, 0.03f, 0.0f});
             VisualParts::Place("Pit", root.transform(), Engine::MeshFactory::Disc(HOLE_HALF),
                                VisualParts::Matte({0.08f, 0.06f, 0.03f, 1.0f}), {0.0f, 0.065f, 0.0f});
-            Badge(label.transform(), target.value, 0.42f);
+            Badge(label.transform(), target.value, 0.56f);
         }
         return root;
     }
@@ -116,7 +126,7 @@ Engine::GameObject& MoneyTargetBuilder::Build(Engine::GameObject& levelRoot, con
         // A coin standing on its edge, facing the thrower.
         VisualParts::Place("Coin", mesh.transform(), Engine::MeshFactory::Cylinder(radius, 0.06f), VisualParts::Matte(GOLD, 0.7f),
                            glm::vec3(0.0f), {90.0f, 0.0f, 0.0f});
-        Badge(label.transform(), target.value, big ? 0.36f : 0.3f);
+        Badge(label.transform(), target.value, big ? 0.44f : 0.36f);
     }
     return root;
 }

@@ -106,8 +106,8 @@ TEST_F(MoneyBonusTest, EveryShippedTargetIsWithinTheSwipeRange) {
         std::vector<glm::vec3> paidAt;
         Engine::Subscription holes = CornholeMoney::OnMoneyEarned.Add([&](float, glm::vec3 at) { paidAt.push_back(at); });
         Engine::Subscription pickups = CollectibleMoney::OnMoneyEarned.Add([&](float, glm::vec3 at) { paidAt.push_back(at); });
-        for (float sideways = -300.0f; sideways <= 300.0f; sideways += 50.0f)
-            for (float forward = 250.0f; forward <= 1300.0f; forward += 50.0f) {
+        for (float sideways = -300.0f; sideways <= 300.0f; sideways += 25.0f)
+            for (float forward = 200.0f; forward <= 1300.0f; forward += 25.0f) {
                 Engine::GameObject* object = match.world.Instantiate(MatchTemplates::ENEMY_BAG, level->spawnCornbagTFM);
                 auto* bag = object->GetComponent<Cornbag>();
                 match.runner.StepFrames(1);
