@@ -2,6 +2,8 @@
 #include "MatchWorld.h"
 
 #include "devkit/BotPlayer.h"
+#include "devkit/ShotDirector.h"
+#include "match/HorseshoeBag.h"
 #include "match/CheckHorseShoeObject.h"
 #include "match/CollectibleMoney.h"
 #include "match/CornholeMoney.h"
@@ -11,6 +13,7 @@
 #include "match/PlayerCornbagScript.h"
 
 #include "engine/camera/VirtualCamera.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 
 #include <gtest/gtest.h>
@@ -218,6 +221,39 @@ TEST_F(MoneyBonusTest, AHorseshoeModelSwitchesOffTheCapsuleOfTheBagItSitsOn) {
         EXPECT_FALSE(bag->GetComponent<Engine::CapsuleCollider>()->enabled()) << bagTemplate;
         EXPECT_TRUE(plainModel.transform().parent()->parent()->gameObject().GetComponent<Engine::CapsuleCollider>()->enabled());
     }
+}
+
+// The catalogue's horseshoe, worn by the player: its bag leaves the capsule off, throws on its
+// own three bars, comes to rest on the board and scores like any bag.
+TEST_F(MoneyBonusTest, TheHorseshoeBagOfTheCatalogueFliesAndScoresOnItsOwnBars) {
+    const int shoe = GameManager::GetContentIndex(
+        std::find_if(match.assets.unlockableBagScriptableArray.begin(), match.assets.unlockableBagScriptableArray.end(),
+                     [](const UnlockableContentPtr& bag) { return HorseshoeBag::Is(bag->model); })
+            ->get());
+    ASSERT_GE(shoe, 0) << "the catalogue has a horseshoe bag";
+    match.manager->SetCurrentUnlockableContent(UnlockableContentType::BAG, shoe);
+    ClassicLevel* level = match.Load(1);
+    ASSERT_NE(level, nullptr);
+    int scored = -1;
+    Engine::Subscription score = Cornbag::OnCornBagScoreAction.Add([&](int player, int, int points, glm::vec3) {
+        if (player == 0 && scored < 0)
+            scored = points;
+    });
+    ShotDirector director(match);
+    ASSERT_TRUE(director.ToWaitView());
+    Cornbag* bag = level->actualCornbag();
+    ASSERT_NE(bag, nullptr);
+    auto* player = dynamic_cast<PlayerCornbagScript*>(bag);
+    ASSERT_NE(player, nullptr);
+    EXPECT_FALSE(player->capsuleCollider->enabled());
+    const auto bars = bag->gameObject().GetComponentsInChildren<Engine::BoxCollider>();
+    ASSERT_EQ(bars.size(), 3u);
+    for (const Engine::BoxCollider* bar : bars)
+        EXPECT_EQ(bar->attachedRigidbody(), bag->m_rb) << "the bars are the bag's body";
+    ASSERT_EQ(director.Throw(560.0f), bag); // short of the hole, onto the deck
+    ASSERT_TRUE(director.UntilLanded(*bag));
+    match.runner.StepFrames(2);
+    EXPECT_GE(scored, 1) << "the shoe rests on the board";
 }
 
 TEST_F(MoneyBonusTest, DistanceBandsScoreTheFirstBandTheBagIsInside) {
