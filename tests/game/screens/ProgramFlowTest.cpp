@@ -58,11 +58,6 @@ protected:
         TapByInput(*button, finger);
         return ::testing::AssertionSuccess();
     }
-    void CloseTheDailyCalendar(int finger) {
-        RunFor(1.5); // its first check runs a second after the menu opens
-        if (auto* close = DailyCalendarCloseButton())
-            TapByInput(*close, finger);
-    }
 };
 
 TEST_F(ProgramFlowTest, LoadingScreenThenMenuThenAMatchAndBackToTheMenuWithTheNextLevel) {
@@ -71,6 +66,8 @@ TEST_F(ProgramFlowTest, LoadingScreenThenMenuThenAMatchAndBackToTheMenuWithTheNe
     world->LoadScene(0);
     ASSERT_TRUE(RunUntil([this] { return scene.ui && Current<MainPanel>(); }, 15.0)) << "the menu opens after loading";
     EXPECT_EQ(Count(MainPanel::MAIN_MENU_EVENT), 1);
+    const auto tap = [this](const Engine::Component& button) { TapByInput(button, 6); };
+    CloseDailyRewards(tap);
     ASSERT_TRUE(RunUntil([this] { return Manager().CurrentLevel() != nullptr; }, 2.0));
     EXPECT_EQ(Manager().CurrentLevelIndex(), 0) << "the first campaign level waits behind the menu";
 
@@ -96,6 +93,7 @@ TEST_F(ProgramFlowTest, LoadingScreenThenMenuThenAMatchAndBackToTheMenuWithTheNe
     RunFor(3.0); // the gauge fills and the buttons slide in
     TapByInput(*next, 5);
     ASSERT_TRUE(RunUntil([this] { return Current<MainPanel>() != nullptr; }, 15.0)) << "and leads back to the menu";
+    CloseDailyRewards(tap); // the first day's prize is still due
     if (won) {
         EXPECT_GT(Zibbet::ApplicationManager::datas().softCurrency(), 0u);
         RunFor(2.0);
@@ -133,7 +131,8 @@ TEST_F(ProgramFlowTest, FromTheUnlockAnnouncementThroughATournamentWinBackToTheR
     RegisterScenes();
     world->LoadScene(0);
     ASSERT_TRUE(RunUntil([this] { return scene.ui && Current<MainPanel>(); }, 15.0));
-    CloseTheDailyCalendar(1);
+    const auto tap = [this](const Engine::Component& button) { TapByInput(button, 1); };
+    CloseDailyRewards(tap);
     UnlockTournamentPopup* announcement = nullptr;
     ASSERT_TRUE(RunUntil([&] { return (announcement = dynamic_cast<UnlockTournamentPopup*>(scene.ui->activePopup())); }, 5.0));
     EXPECT_FALSE(announcement->isInternational());
@@ -175,7 +174,8 @@ TEST_F(ProgramFlowTest, FromTheUnlockAnnouncementThroughATournamentWinBackToTheR
     EXPECT_TRUE(Manager().IsContentUnlocked(assets.federationInfos[static_cast<std::size_t>(opponent)].unlockableContent.get()));
     EXPECT_EQ(datas.lastRndOpponentFederationIndex(), -1) << "the win consumed the opponent";
 
-    RunFor(1.5); // the screen fades back in first
+    CloseDailyRewards(tap); // the first day's prize is still due
+    ASSERT_TRUE(RunUntil([&] { return Reaches(*Menu().m_tournamentBtn); }, 5.0)) << "the screen fades back in first";
     ASSERT_TRUE(TapWhenReady(Menu().m_tournamentBtn.get(), 7));
     ASSERT_TRUE(RunUntil([this] { return Current<TournamentPanel>() != nullptr; }, 2.0));
     RunFor(3.0); // the territories' reveal
