@@ -51,6 +51,7 @@ void SamplePlayer(bool named) {
 
 MainPanel* OpenMenu(AUIManager& ui, bool named) {
     SamplePlayer(named);
+    ApplicationManager::config().application.dailyReward = 1; // the calendar is on, as the game ships
     ui.HideTopCanvas<Zibbet::UI::GalleryTopCanvas>();
     MainPanel* menu = ui.OpenPanel<MainPanel>();
     if (menu) {
@@ -86,8 +87,12 @@ std::vector<UIGallery::Entry> ScreensGallery::Entries() {
     std::vector<UIGallery::Entry> entries;
     entries.push_back({"FIRST START", AddScreens, [](AUIManager& ui) { OpenMenu(ui, false); }});
     entries.push_back({"MENU READY", nullptr, [](AUIManager& ui) {
-                           if (MainPanel* menu = OpenMenu(ui, true))
+                           if (MainPanel* menu = OpenMenu(ui, true)) {
                                menu->OnEnemyFound(nullptr);
+                               // The day's calendar prize is waiting behind its button.
+                               if (menu->dailyRewardinterface && menu->dailyRewardinterface->notificationIcon)
+                                   menu->dailyRewardinterface->notificationIcon->SetActive(true);
+                           }
                        }});
     entries.push_back({"SETTINGS", nullptr, [](AUIManager& ui) { OpenOverMenu<SettingsPopup>(ui); }});
     entries.push_back({"RATING", nullptr, [](AUIManager& ui) { OpenOverMenu<RatingPopup>(ui); }});

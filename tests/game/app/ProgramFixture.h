@@ -104,7 +104,8 @@ protected:
     }
 
     // The main menu is up, uncovered, with no popup over it and the next opponent found. The
-    // daily calendar that greets a player on a new day is closed by its close button.
+    // daily calendar that greets a player on a new day is closed by its close button: the corner
+    // cross while a prize is due, the button under the days otherwise.
     bool AtTheMenuReady(double seconds = 40.0) {
         return RunUntil(
             [this] {
@@ -112,8 +113,13 @@ protected:
                 if (!menu || FadeCovers())
                     return false;
                 if (auto* calendar = Zibbet::Scene::MainScene::UI::DailyRewardsInterface::Find();
-                    calendar && calendar->isShown() && Pressable(calendar->buttonClose.get())) {
-                    Tap(*calendar->buttonClose);
+                    calendar && calendar->isShown()) {
+                    for (const Zibbet::UI::PushButton* close : {calendar->buttonQuit.get(), calendar->buttonClose.get()})
+                        if (Pressable(close)) {
+                            RunFor(0.3); // the card has popped in
+                            Tap(*close);
+                            break;
+                        }
                     return false;
                 }
                 return !UI()->activePopup() && menu->enemyFound() && Pressable(menu->m_startBtn.get());
