@@ -15,9 +15,12 @@ public:
     explicit GameProgram(GameOptions options) : m_options(std::move(options)) {}
     int Run();
 
+    // The world as the game runs it, before its first scene loads: clocks, screen, input and the
+    // game's scenes and templates. Tests compose their world the same way.
+    static void Compose(Engine::World& world, const GameOptions& options);
+
 private:
     void ApplyProcessOptions() const;
-    void ApplyOptions(Engine::World& world) const;
     bool ShouldStop(const Engine::World& world) const;
     int RunHeadless(Engine::World& world);
     int RunInWindow(Engine::World& world, bool offscreen);
