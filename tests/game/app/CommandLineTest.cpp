@@ -301,11 +301,13 @@ TEST(CommandLineTest, EveryMatchOfARunIsCountedOnceInTheSave) {
 
 // Through the loading screen into the gallery, drawn offscreen: its white card fills the middle.
 TEST(CommandLineTest, TheUiGalleryOpensInPlaceOfTheMainScene) {
-    const std::string folder = ::testing::TempDir() + "cornhole-ui-gallery";
+    // Of this process: suites running side by side must not share the game's data folder lock.
+    const std::string folder = ::testing::TempDir() + "cornhole-ui-gallery-" + std::to_string(::getpid());
     const std::string shot = folder + "/gallery.png";
     std::filesystem::create_directories(folder); // a screenshot goes only into a folder that exists
     EXPECT_EQ(RunGame("--ui-gallery --headless --screenshot " + shot + " --screenshot-at 3 --data-dir " + folder), 0);
     const auto image = Engine::Image::LoadPng(shot);
+    std::filesystem::remove_all(folder);
     ASSERT_TRUE(image.has_value());
     const glm::u8vec4 middle = image->Pixel(image->width / 2, image->height * 3 / 4);
     EXPECT_GT(middle.r, 230);

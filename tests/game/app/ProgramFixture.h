@@ -20,6 +20,7 @@
 #include "ui/PushButton.h"
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Random.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/ExternalLinks.h"
@@ -54,6 +55,8 @@ protected:
     // Starts the program and waits for the main menu; a calendar pop-up that greets the player is
     // closed with its own close button.
     bool StartToMenu(double seconds = 20.0) {
+        if (options.seed)
+            Engine::Random::Seed(*options.seed); // as the program does with --seed
         GameProgram::Compose(*world, options);
         world->LoadScene(GameScenes::INIT_SCENE);
         if (!RunUntil([this] { return Current<MainPanel>() != nullptr; }, seconds))
