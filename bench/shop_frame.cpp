@@ -39,7 +39,6 @@ struct MenuScene {
         Engine::DataFolder::SetPath(std::filesystem::temp_directory_path() / "cornhole-bench-shop");
         Engine::Screen::SetSize(1242, 2688);
         assets = Zibbet::GameAssetsLoader::LoadFromFolder(CORNHOLE_ASSETS_DIR);
-        Zibbet::GameManager::InstallApplicationHooks();
         Zibbet::MatchTemplates::RegisterAll(world, assets);
         {
             Engine::ConstructionScope scope;

@@ -7,7 +7,6 @@
 #include "GameProgram.h"
 #include "GameScenes.h"
 
-#include "core/ApplicationHooks.h"
 #include "core/ApplicationManager.h"
 #include "core/RatePrompt.h"
 #include "core/SavedDatas.h"
@@ -45,7 +44,6 @@ protected:
     void TearDown() override {
         runner.reset();
         world.reset();
-        Zibbet::ApplicationHooks::Reset();
         Zibbet::RatePrompt::Instance().Reset();
         Engine::ExternalLinks::SetOpeningEnabled(true);
         Engine::Screen::SetSize(Engine::Screen::DEFAULT_WIDTH, Engine::Screen::DEFAULT_HEIGHT);
