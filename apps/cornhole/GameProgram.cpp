@@ -42,7 +42,7 @@ int GameProgram::Run() {
     }
     Engine::QuitSignals::Install();
     Engine::World world;
-    Compose(world, m_options);
+    Compose(world);
     const auto mainSceneTimer = world.OnSceneLoaded.Add([processStart](Engine::Scene& scene) {
         if (scene.buildIndex() != GameScenes::MAIN_SCENE)
             return;
@@ -71,17 +71,21 @@ void GameProgram::ApplyProcessOptions() const {
         Engine::Random::Seed(*m_options.seed);
 }
 
-void GameProgram::Compose(Engine::World& world, const GameOptions& options) {
-    if (!options.now.empty())
-        world.wallClock().SetNow(*Engine::ParseIso8601(options.now), world.time().unscaledTime);
-    Moxitune::MXMainSettings::settings().PublisherUrl = options.publisherUrl;
+void GameProgram::Compose(Engine::World& world) const {
+    ApplyOptions(world);
+    GameScenes::Register(world, m_options);
+}
+
+void GameProgram::ApplyOptions(Engine::World& world) const {
+    if (!m_options.now.empty())
+        world.wallClock().SetNow(*Engine::ParseIso8601(m_options.now), world.time().unscaledTime);
+    Moxitune::MXMainSettings::settings().PublisherUrl = m_options.publisherUrl;
     // The game sees the phone's screen in every mode; a window only shows it, scaled to fit.
-    Engine::PhoneScreen{options.phone}.Apply();
+    Engine::PhoneScreen{m_options.phone}.Apply();
 
     // Input exists before the first frame pumps events, and the UI reads its touches.
     world.GetSystem<Engine::InputSystem>();
     world.GetSystem<Engine::UI::UISystem>().SetPointerSource(Engine::UI::InputPointers());
-    GameScenes::Register(world, options);
 }
 
 void GameProgram::ReportMenuReady() {

@@ -11,13 +11,15 @@ using Zibbet::Scene::MainScene::UI::CheatMenuCanvas;
 class CheatMenuFlowTest : public ProgramFixture {};
 
 TEST_F(CheatMenuFlowTest, APlayersGameHasNoCheatMenu) {
-    ASSERT_TRUE(StartToMenu());
+    Launch();
+    ASSERT_TRUE(AtTheMenuReady());
     EXPECT_EQ(UI()->GetTopCanvas<CheatMenuCanvas>(), nullptr);
 }
 
 TEST_F(CheatMenuFlowTest, WithTheDeveloperOptionItsButtonOpensItOverTheMenuAndItsCoinsAreSaved) {
     options.cheats = true;
-    ASSERT_TRUE(StartToMenu());
+    Launch();
+    ASSERT_TRUE(AtTheMenuReady());
     auto* cheats = UI()->GetTopCanvas<CheatMenuCanvas>();
     ASSERT_NE(cheats, nullptr);
     ASSERT_TRUE(cheats->m_showBtn->gameObject().activeInHierarchy());

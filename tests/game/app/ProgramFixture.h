@@ -1,99 +1,143 @@
 #pragma once
 
-// The game as the `cornhole` program composes it, headless on the virtual clock, over the test's
-// own data folder: the initial scene, the publisher modules, the loading screen and the main scene.
-// The finger goes through the engine's input system at the on-screen rectangle of real buttons.
-#include "GameOptions.h"
-#include "GameProgram.h"
-#include "GameScenes.h"
+// The game as the cornhole program composes it (its options, scenes and templates), headless on
+// the virtual clock in the test's own data folder. Each Launch is one start of the program; a
+// finger taps the real buttons through the engine's input, as a player's would.
+#include "cornhole/GameProgram.h"
+#include "cornhole/GameScenes.h"
 
 #include "core/ApplicationManager.h"
 #include "core/RatePrompt.h"
 #include "core/SavedDatas.h"
+#include "match/FXManager.h"
 #include "match/GameManager.h"
-#include "publisher/PublisherFixture.h"
 #include "screens/DailyRewardsInterface.h"
 #include "screens/MainPanel.h"
 #include "ui/MainSceneManager.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/PushButton.h"
+#include "publisher/core/MXModuleSettingsAbstract.h"
 
 #include "engine/audio/AudioMixer.h"
-#include "engine/core/Random.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/ExternalLinks.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 
-class ProgramFixture : public PublisherFixture {
+class ProgramFixture : public ::testing::Test {
 protected:
     using MainPanel = Zibbet::Scene::MainScene::UI::MainPanel;
+    static constexpr int TAP_FINGER = 9; // the bot's swipes use finger 0
 
     void SetUp() override {
-        PublisherFixture::SetUp();
-        Engine::AudioMixer::SetSilent(true);
+        Engine::AssetsFolder::SetPath(CORNHOLE_ASSETS_DIR);
+        Moxitune::MXUnloadAllSettings();
         options.headless = true;
-        options.dataDir = Engine::DataFolder::Path().string();
-        options.seed = 7;
     }
     void TearDown() override {
-        runner.reset();
-        world.reset();
+        Quit();
         Zibbet::RatePrompt::Instance().Reset();
         Engine::ExternalLinks::SetOpeningEnabled(true);
         Engine::Screen::SetSize(Engine::Screen::DEFAULT_WIDTH, Engine::Screen::DEFAULT_HEIGHT);
-        PublisherFixture::TearDown();
+        Moxitune::MXUnloadAllSettings();
     }
 
-    // Starts the program and waits for the main menu; a calendar pop-up that greets the player is
-    // closed with its own close button.
-    bool StartToMenu(double seconds = 20.0) {
-        if (options.seed)
-            Engine::Random::Seed(*options.seed); // as the program does with --seed
-        GameProgram::Compose(*world, options);
+    // Starts the program with `options` (quitting the running one first, as a player closing the
+    // game would) and opens its initial scene.
+    void Launch() {
+        Quit();
+        Engine::PlayerPrefs::Reload(); // a new process reads its preferences from the folder
+        GameProgram program(options);
+        program.ApplyProcessOptions();
+        Engine::AudioMixer::SetSilent(true); // as a headless run is
+        world = std::make_unique<Engine::World>();
+        runner = std::make_unique<Engine::HeadlessRunner>(*world);
+        program.Compose(*world);
         world->LoadScene(GameScenes::INIT_SCENE);
-        if (!RunUntil([this] { return Current<MainPanel>() != nullptr; }, seconds))
-            return false;
-        RunFor(1.5); // the menu's own start-up checks (calendar, holidays) run in its first second
-        CloseDailyCalendarIfShown();
-        return Current<MainPanel>() != nullptr;
+    }
+    // Quits as the program does when its window closes: the progress is written.
+    void Quit() {
+        if (world)
+            world->RequestQuit();
+        runner.reset();
+        world.reset();
     }
 
-    void CloseDailyCalendarIfShown() {
-        auto* calendar = Zibbet::Scene::MainScene::UI::DailyRewardsInterface::Find();
-        if (!calendar || !calendar->isShown())
-            return;
-        if (calendar->buttonClose && calendar->buttonClose->gameObject().activeInHierarchy())
-            Tap(*calendar->buttonClose);
-        else if (calendar->buttonQuit && calendar->buttonQuit->gameObject().activeInHierarchy())
-            Tap(*calendar->buttonQuit);
-        RunUntil([calendar] { return !calendar->isShown(); }, 3.0);
+    void StepFrames(int frames) { runner->StepFrames(frames); }
+    void RunFor(double seconds) { runner->RunFor(seconds); }
+    template <class Condition>
+    bool RunUntil(Condition condition, double maxSeconds) {
+        return runner->RunUntil(condition, maxSeconds);
     }
 
-    Zibbet::Scene::MainSceneUIManager* UI() const {
+    static Zibbet::Scene::MainSceneUIManager* UI() {
         auto* scene = dynamic_cast<Zibbet::Scene::MainSceneManager*>(Zibbet::ApplicationManager::currentSceneManager());
         return scene ? scene->UI() : nullptr;
     }
-    template <class T> T* Current() const {
-        auto* ui = UI();
-        return ui ? dynamic_cast<T*>(ui->currentPanel()) : nullptr;
-    }
-    Zibbet::GameManager& Manager() const { return *Zibbet::GameManager::Instance(); }
+    template <class T> static T* CurrentPanel() { return UI() ? dynamic_cast<T*>(UI()->currentPanel()) : nullptr; }
+    template <class T> static T* ActivePopup() { return UI() ? dynamic_cast<T*>(UI()->activePopup()) : nullptr; }
+    static Zibbet::GameManager& Manager() { return *Zibbet::GameManager::Instance(); }
+    static Zibbet::GameDatas& Datas() { return Zibbet::ApplicationManager::datas(); }
+    static bool FadeCovers() { return Zibbet::FXManager::Instance() && Zibbet::FXManager::Instance()->imageVisible(); }
 
-    // A tap in the middle of the component's rectangle, as the finger does it.
-    void Tap(const Engine::Component& target) {
-        const glm::vec2 centre = target.GetComponent<Engine::UI::RectTransform>()->screenBounds().center();
+    static glm::vec2 CentreOf(const Engine::Component& target) {
+        return target.GetComponent<Engine::UI::RectTransform>()->screenBounds().center();
+    }
+    void TapAt(glm::vec2 position) {
         auto& input = world->GetSystem<Engine::InputSystem>();
-        input.InjectTouch(m_finger, Engine::TouchPhase::Began, centre);
+        input.InjectTouch(TAP_FINGER, Engine::TouchPhase::Began, position);
         StepFrames(1);
-        input.InjectTouch(m_finger, Engine::TouchPhase::Ended, centre);
+        input.InjectTouch(TAP_FINGER, Engine::TouchPhase::Ended, position);
         StepFrames(1);
-        ++m_finger;
+    }
+    void Tap(const Engine::Component& target) { TapAt(CentreOf(target)); }
+    // On screen, uncovered and answering touches.
+    static bool Pressable(const Zibbet::UI::PushButton* button) {
+        return button && button->gameObject().activeInHierarchy() && button->isInteractable() && !FadeCovers();
+    }
+
+    // A daily calendar on screen is closed, as a player does, by its close button or, on a due
+    // day, by the card's close cross. True while one is on screen, covering what lies under it.
+    bool CloseTheCalendar() {
+        using Calendar = Zibbet::Scene::MainScene::UI::DailyRewardsInterface;
+        for (Calendar* calendar : world->FindObjectsOfType<Calendar>(true)) {
+            if (!calendar->isShown())
+                continue;
+            for (const Zibbet::UI::PushButton* button : {calendar->buttonClose.get(), calendar->buttonQuit.get()})
+                if (Pressable(button)) {
+                    Tap(*button);
+                    break;
+                }
+            return true;
+        }
+        return false;
+    }
+
+    // The main menu is up, uncovered, with no popup over it and the next opponent found. The
+    // daily calendar that greets a player on a new day is closed first.
+    bool AtTheMenuReady(double seconds = 40.0) {
+        return RunUntil(
+            [this] {
+                auto* menu = CurrentPanel<MainPanel>();
+                if (!menu || FadeCovers())
+                    return false;
+                if (CloseTheCalendar())
+                    return false;
+                return !UI()->activePopup() && menu->enemyFound() && Pressable(menu->m_startBtn.get());
+            },
+            seconds);
     }
 
     // The player's progress as the save file on disk holds it.
@@ -106,7 +150,6 @@ protected:
     }
 
     GameOptions options;
-
-private:
-    int m_finger = 1;
+    std::unique_ptr<Engine::World> world;
+    std::unique_ptr<Engine::HeadlessRunner> runner;
 };

@@ -23,8 +23,7 @@ using Type = Zibbet::UnlockableContentType;
 
 class ShopFlowTest : public ProgramFixture {
 protected:
-    ShopV2Panel& Shop() const { return *Current<ShopV2Panel>(); }
-    static Zibbet::GameDatas& Datas() { return Zibbet::ApplicationManager::datas(); }
+    ShopV2Panel& Shop() const { return *CurrentPanel<ShopV2Panel>(); }
     static bool Shown(const Engine::Ref<Zibbet::UI::PushButton>& button) {
         return button && button->gameObject().activeInHierarchy();
     }
@@ -88,14 +87,16 @@ protected:
 };
 
 TEST_F(ShopFlowTest, CoinsFromAnAdvertisementBuyABagAndABoardThatTheNextMatchPlaysWith) {
-    ASSERT_TRUE(StartToMenu());
+    options.seed = 7;
+    Launch();
+    ASSERT_TRUE(AtTheMenuReady());
     // The simulated ad network sometimes fails to show one; this test is about what the shop does
     // with a shown one.
     Moxitune::MXSimulatedMaxSdk::Current().behaviour().displayFailureRate = 0.0;
     ASSERT_EQ(Datas().softCurrency(), 0u) << "a new player";
-    auto* menu = Current<MainPanel>();
+    auto* menu = CurrentPanel<MainPanel>();
     Tap(*menu->m_shopBtn);
-    ASSERT_TRUE(RunUntil([this] { return Current<ShopV2Panel>() != nullptr; }, 2.0)) << "the shop button opens the shop";
+    ASSERT_TRUE(RunUntil([this] { return CurrentPanel<ShopV2Panel>() != nullptr; }, 2.0)) << "the shop button opens the shop";
     RunFor(0.8); // slid in
     EXPECT_EQ(Shop().currentTabIndex(), 2) << "the shop opens on the characters";
 
@@ -171,7 +172,7 @@ TEST_F(ShopFlowTest, CoinsFromAnAdvertisementBuyABagAndABoardThatTheNextMatchPla
 
     // Back to the menu; the save on disk holds the coins spent and the items owned and equipped.
     Tap(*Shop().m_backButton);
-    ASSERT_TRUE(RunUntil([this] { return Current<MainPanel>() != nullptr; }, 3.0));
+    ASSERT_TRUE(RunUntil([this] { return CurrentPanel<MainPanel>() != nullptr; }, 3.0));
     RunFor(2.0);
     const auto save = SaveOnDisk();
     ASSERT_TRUE(save.has_value());
@@ -187,8 +188,8 @@ TEST_F(ShopFlowTest, CoinsFromAnAdvertisementBuyABagAndABoardThatTheNextMatchPla
     EXPECT_EQ(save->selectedFx, Manager().GetContentIndex(effectItem.get()));
 
     // The match: the bag in play, the board, the player's character and the landing effect.
-    ASSERT_TRUE(RunUntil([this] { return Current<MainPanel>()->enemyFound(); }, 20.0));
-    Tap(*Current<MainPanel>()->m_startBtn);
+    ASSERT_TRUE(RunUntil([this] { return CurrentPanel<MainPanel>()->enemyFound(); }, 20.0));
+    Tap(*CurrentPanel<MainPanel>()->m_startBtn);
     auto* level = dynamic_cast<Zibbet::ClassicLevel*>(Manager().CurrentLevel());
     ASSERT_NE(level, nullptr);
     ASSERT_TRUE(RunUntil([level] { return dynamic_cast<Zibbet::PlayerCornbagScript*>(level->actualCornbag()); }, 10.0))
