@@ -73,9 +73,6 @@ TEST_F(MainPanelTest, BothThresholdsAtOnceAnnounceOnlyTheNationalTournamentThatV
 }
 
 TEST_F(MainPanelTest, AMoneyBonusLevelNextSwitchesToTheBonusPanelOneFrameAfterInit) {
-    for (auto& definition : assets.levelDefinitions)
-        if (definition.templateName == assets.classicLevels.front())
-            definition.levelType = Zibbet::LevelType::MoneyBonusLevel;
     bool sawMenuAfterInit = false;
     {
         Engine::ConstructionScope scope;
@@ -84,6 +81,7 @@ TEST_F(MainPanelTest, AMoneyBonusLevelNextSwitchesToTheBonusPanelOneFrameAfterIn
     }
     StepFrames(2);
     Zibbet::ApplicationManager::datas().SetPlayerRank(9); // would unlock on a classic visit
+    Zibbet::ApplicationManager::datas().SetLevelProgression(4); // the campaign's first bonus stage is next
     scene = MainSceneBuilder::Build();
     Zibbet::ApplicationManager::config().OnRemoteSettingsUpdate(); // the menu opens and Init runs here
     StepFrames(1);
@@ -92,6 +90,8 @@ TEST_F(MainPanelTest, AMoneyBonusLevelNextSwitchesToTheBonusPanelOneFrameAfterIn
     EXPECT_TRUE(sawMenuAfterInit);
     EXPECT_NE(Current<MoneyBonusPanel>(), nullptr);
     EXPECT_FALSE(scene.ui->GetTopCanvas<Zibbet::MoneyTopCanvas>()->Visible());
+    ASSERT_TRUE(RunUntil([this] { return Manager().canInput; }, 2.0)) << "the stage starts without a start prompt";
+    EXPECT_EQ(Manager().CurrentLevel()->levelType(), Zibbet::LevelType::MoneyBonusLevel);
     RunFor(2.0);
     EXPECT_FALSE(Zibbet::ApplicationManager::datas().tournamentIsUnlocked()) << "no unlock on a bonus visit";
     EXPECT_EQ(scene.ui->activePopup(), nullptr);
