@@ -1,5 +1,6 @@
 #include "AutoplayDirector.h"
 
+#include "screens/DailyRewardsInterface.h"
 #include "screens/MainPanel.h"
 #include "screens/MoneyBonusPanel.h"
 
@@ -110,13 +111,37 @@ void AutoplayDirector::Update() {
         Zibbet::ApplicationManager::Quit();
         return;
     }
-    if (++m_framesSinceTap > FRAMES_BETWEEN_TAPS && menu->enemyFound() && menu->m_startBtn->isInteractable()) {
-        m_scoreboard.Reset();
-        Tap(*menu->m_startBtn);
-    }
+    if (HandleCalendar(*menu))
+        return;
+    if (++m_framesSinceTap > FRAMES_BETWEEN_TAPS && menu->enemyFound() && menu->m_startBtn->isInteractable())
+        TapStart();
 }
 
-void AutoplayDirector::Tap(const Zibbet::UI::PushButton& button) {
+bool AutoplayDirector::HandleCalendar(const MainPanel& menu) {
+    using Zibbet::UI::PushButton;
+    const auto* calendar = menu.dailyRewardinterface.get();
+    if (!calendar || !calendar->isShown())
+        return false;
+    if (++m_framesSinceTap <= FRAMES_BETWEEN_TAPS)
+        return true;
+    // The prize first (the early sixth one too), then the way out.
+    const bool prizeShown = calendar->panelReward && calendar->panelReward->activeSelf();
+    for (PushButton* button : {prizeShown ? calendar->buttonCloseReward.get() : nullptr, calendar->buttonClaim.get(),
+                               calendar->buttonClaimVideo.get(), calendar->buttonClose.get(),
+                               calendar->buttonQuit.get(), calendar->buttonLoseIt.get()})
+        if (button && button->gameObject().activeInHierarchy()) {
+            Tap(*button);
+            return true;
+        }
+    return true;
+}
+
+void AutoplayDirector::TapStart() {
+    m_scoreboard.Reset();
+    Tap(*dynamic_cast<MainPanel*>(SceneUI()->currentPanel())->m_startBtn);
+}
+
+void AutoplayDirector::Tap(const Engine::Component& button) {
     m_framesSinceTap = 0;
     const glm::vec2 centre = button.GetComponent<Engine::UI::RectTransform>()->screenBounds().center();
     auto& input = Engine::World::Current().GetSystem<Engine::InputSystem>();

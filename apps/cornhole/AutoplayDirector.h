@@ -6,14 +6,15 @@
 
 #include <string>
 
-namespace Zibbet::UI {
-class PushButton;
+namespace Zibbet::Scene::MainScene::UI {
+class MainPanel;
 }
 
-// --autoplay: plays through the game as a person would. On the main menu it taps the start area
-// once the opponent is found; in the match a bot throws for the player; a bonus stage's payout is
-// collected; after the asked number of matches (bonus stages count) the game quits. Each finished
-// match or stage is one JSON line on stdout and in the report.
+// --autoplay: plays through the game as a person would. On the main menu it claims the day's
+// prize when the reward calendar greets it and taps the start area once the opponent is found; in
+// the match a bot throws for the player; a bonus stage's payout is collected; after the asked
+// number of matches (bonus stages count) the game quits. Each finished match or stage is one JSON
+// line on stdout and in the report.
 class AutoplayDirector : public Engine::Component {
 public:
     int matchesToPlay = 1;
@@ -31,7 +32,10 @@ private:
     void OnBonusStageFinished();
     void Record(const std::string& line);
     void CountPlayed();
-    void Tap(const Zibbet::UI::PushButton& button);
+    void TapStart();
+    // True while the calendar is over the menu; each look taps its next button.
+    bool HandleCalendar(const Zibbet::Scene::MainScene::UI::MainPanel& menu);
+    void Tap(const Engine::Component& button);
 
     Zibbet::MatchScoreboard m_scoreboard;
     int m_played = 0;

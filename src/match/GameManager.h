@@ -3,6 +3,7 @@
 #include "content/UnlockableContentScriptable.h"
 #include "core/Singleton.h"
 #include "core/UnlockableContents.h"
+#include "match/InputGate.h"
 #include "match/LevelDifficulty.h"
 
 #include "engine/core/Event.h"
@@ -23,7 +24,7 @@ class Level;
 // losses, and holds the player's throw gate. Its content operations forward to UnlockableContents.
 class GameManager : public Singleton<GameManager> {
 public:
-    bool canInput = false;
+    InputGate canInput;
     // The store-review prompt; the settings screens install it.
     std::function<void()> appReview;
 

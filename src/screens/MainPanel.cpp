@@ -18,6 +18,7 @@
 
 #include "content/GameAssets.h"
 #include "core/ApplicationManager.h"
+#include "core/DailyRewards.h"
 #include "match/GameManager.h"
 #include "match/SearchingCanvas.h"
 #include "ui/AUIManager.h"
@@ -209,9 +210,11 @@ void MainPanel::BuildLayout(UILayout& layout) {
                                 {-95.0f, -1050.0f});
     m_giftBtn = &IconButton(bottom, "Main_GiftBtn", "\u2665", "GIFT", ButtonStyle::Danger, {1.0f, 1.0f},
                             {-95.0f, -1290.0f});
+    Engine::Ref<Engine::GameObject> dailyBadge;
     dailyRewardButton = &IconButton(bottom, "Main_DailyRewardBtn", "31", "DAILY", ButtonStyle::Gold, {1.0f, 1.0f},
-                                    {-95.0f, -1530.0f})
+                                    {-95.0f, -1530.0f}, &dailyBadge)
                              .gameObject();
+    dailyBadge->SetActive(false); // lit by the calendar while a prize is due
 
     UILayout social = bottom.Child("Social");
     m_socialButtons = &social.object();
@@ -258,7 +261,10 @@ void MainPanel::BuildLayout(UILayout& layout) {
     christmasManager = &seasonal.object().AddComponent<ChristmasManager>();
     christmasManager->snowParticle = &flakes;
 
-    dailyRewardinterface = &layout.object().AddComponent<DailyRewardsInterface>();
+    // The calendar sits on its own canvas over every screen of the scene; its due check lights
+    // the badge of the menu's calendar button.
+    dailyRewardinterface = &DailyRewardsInterface::Build();
+    dailyRewardinterface->notificationIcon = dailyBadge;
 
     UILayout blocker = layout.Child("BlockClick");
     blocker.object().AddComponent<Engine::UI::Image>().color = glm::vec4(0.0f);
@@ -359,6 +365,17 @@ void MainPanel::Init() {
     GameManager* manager = GameManager::Instance();
     const int next = manager ? manager->LoadNextLevel() : -1;
 
+    LevelType type = LevelType::BaseLevel;
+    if (next >= 0) {
+        const GameAssets& assets = ApplicationManager::assets();
+        const auto& levels = assets.Levels(game.cohortGameplayType);
+        if (next < static_cast<int>(levels.size()))
+            if (const LevelDefinition* definition = assets.FindLevelDefinition(levels[static_cast<std::size_t>(next)]))
+                type = definition->levelType;
+    }
+    // A bonus stage starts at once: the calendar or the holiday greeting would lie over it.
+    const bool bonusNext = type == LevelType::MoneyBonusLevel;
+
     m_tapText->gameObject().SetActive(false);
     if (Engine::GameObject* flag = FlagBlock())
         flag->SetActive(false);
@@ -368,7 +385,13 @@ void MainPanel::Init() {
     if (christmasManager)
         christmasManager->gameObject().SetActive(true);
 
-    if (dailyReward && dailyRewardinterface && dailyRewardinterface->IsRewardAvailable())
+    // The menu may open before the calendar's first frame: its due check must have run.
+    if (dailyReward && dailyRewardinterface && dailyRewardinterface->dailyRewards &&
+        !dailyRewardinterface->dailyRewards->isInitialized)
+        dailyRewardinterface->dailyRewards->Initialize();
+    if (bonusNext)
+        Engine::Log::Info("MainPanel - a bonus stage is next: the greetings wait for the next visit");
+    else if (dailyReward && dailyRewardinterface && dailyRewardinterface->IsRewardAvailable())
         dailyRewardinterface->OnClickShowDailyReward();
     else if (game.christmasEvent != 0 && christmasManager)
         christmasManager->CheckingPopup();
@@ -383,14 +406,6 @@ void MainPanel::Init() {
     m_unlockTournamentFXGO->SetActive(false);
     m_unlockTournamentPS->Stop(true);
 
-    LevelType type = LevelType::BaseLevel;
-    if (next >= 0) {
-        const GameAssets& assets = ApplicationManager::assets();
-        const auto& levels = assets.Levels(game.cohortGameplayType);
-        if (next < static_cast<int>(levels.size()))
-            if (const LevelDefinition* definition = assets.FindLevelDefinition(levels[static_cast<std::size_t>(next)]))
-                type = definition->levelType;
-    }
     const auto rank = static_cast<std::int64_t>(datas.playerRank());
     if (type == LevelType::ClassicLevel) {
         m_startBtn->SetInteractable(false);
@@ -398,7 +413,7 @@ void MainPanel::Init() {
             StartRoutine(UnlockTournamentCR());
         else if (!datas.tournamentInternationalIsUnlocked() && rank >= game.rankToUnlockInternationalTournament)
             OpenInternationalUnlock();
-    } else if (type == LevelType::MoneyBonusLevel) {
+    } else if (bonusNext) {
         StartRoutine(StartMoneyBonusCR());
     }
 

@@ -97,6 +97,23 @@ TEST_F(MainPanelTest, AMoneyBonusLevelNextSwitchesToTheBonusPanelOneFrameAfterIn
     EXPECT_EQ(scene.ui->activePopup(), nullptr);
 }
 
+// The calendar with a prize due waits while a bonus stage runs (it would lie over the stage and
+// its payout) and greets on the next visit to the menu.
+TEST_F(MainPanelTest, TheCalendarWaitsForTheVisitAfterABonusStage) {
+    OpenMainScene([](Zibbet::GameDatas& datas, Zibbet::GameConfig& config) {
+        config.application.dailyReward = 1;
+        datas.SetLevelProgression(4);
+    });
+    auto* calendar = Menu().dailyRewardinterface.get();
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_TRUE(calendar->IsRewardAvailable()) << "a new player's first prize is due";
+    ASSERT_TRUE(RunUntil([this] { return Current<MoneyBonusPanel>() != nullptr; }, 1.0));
+    EXPECT_FALSE(calendar->isShown());
+    Zibbet::ApplicationManager::datas().SetLevelProgression(5);
+    BackToMenu();
+    EXPECT_TRUE(calendar->isShown()) << "the next visit";
+}
+
 TEST_F(MainPanelTest, TappingBeforeTheOpponentIsFoundDoesNothingAndAfterwardsStartsTheMatch) {
     StartApplication();
     ASSERT_NE(Current<MainPanel>(), nullptr);

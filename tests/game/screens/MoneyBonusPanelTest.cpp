@@ -56,11 +56,14 @@ protected:
             Zibbet::Cornbag* bag = Stage()->actualCornbag();
             ASSERT_NE(bag, nullptr);
             play(*bag);
-            Manager().canInput = false;
             RunUntil([&] { return stageOver || Stage()->actualCornbag() != bag; }, 10.0);
         }
     }
-    void Land(Zibbet::Cornbag& bag) { Zibbet::Cornbag::OnCornbagLanded.Invoke(&bag, true, 0.5f); }
+    // As if thrown (which closes the gate) and come to rest.
+    void Land(Zibbet::Cornbag& bag) {
+        Zibbet::Cornbag::OnCornbagThrowed.Invoke();
+        Zibbet::Cornbag::OnCornbagLanded.Invoke(&bag, true, 0.5f);
+    }
     // Taps the payout and waits until the menu is back under an uncovered screen.
     void CollectAndReturn() {
         ASSERT_TRUE(RunUntil([this] { return Panel().CanClick() && Shown(&Panel().m_VIPCollectBtn->gameObject()); }, 3.0));
@@ -119,10 +122,11 @@ TEST_F(MoneyBonusPanelTest, TheBotThrowsAtTheTargetsAndTheSaveGainsThreeTimesThe
 // is tapped, and the save on disk gains three times the sum the panel showed.
 TEST_F(MoneyBonusPanelTest, TheCampaignLeadsFromAWonMatchIntoTheBonusStageAndItsPayoutReachesTheSave) {
     world->GetSystem<Engine::UI::UISystem>().SetPointerSource(Engine::UI::InputPointers());
-    StartApplication([](Zibbet::GameDatas& datas, Zibbet::GameConfig&) {
+    OpenMainScene([](Zibbet::GameDatas& datas, Zibbet::GameConfig&) {
         datas.SetLevelProgression(3);
         datas.SetTotalLevelDoneCount(0); // an opponent who lets a newcomer win
     });
+    CloseDailyRewards([this](const Engine::Component& button) { TapByInput(button); });
     ASSERT_TRUE(WaitForOpponent());
     ASSERT_EQ(Manager().CurrentLevelIndex(), 3);
     TapByInput(*Menu().m_startBtn);
