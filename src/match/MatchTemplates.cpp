@@ -4,7 +4,6 @@
 #include "match/BoardBuilder.h"
 #include "match/Character.h"
 #include "match/ClassicLevel.h"
-#include "match/TournamentLevel.h"
 #include "match/ContentModelView.h"
 #include "match/DistanceScoreLevel.h"
 #include "match/EnemyCornbagScript.h"
@@ -15,6 +14,8 @@
 #include "match/PlayerCornbagScript.h"
 #include "match/SearchingCanvas.h"
 #include "match/ThrowEffect.h"
+#include "match/TournamentLevel.h"
+#include "match/visuals/TournamentStadium.h"
 #include "match/visuals/ContentVisuals.h"
 #include "match/visuals/LevelScenery.h"
 
@@ -111,10 +112,10 @@ void BuildModel(Engine::GameObject& root, const UnlockableContentPtr& item) {
 }
 
 Level& DefaultLevel(Engine::GameObject& root, const LevelDefinition& definition) {
-    if (definition.levelType == LevelType::MoneyBonusLevel)
-        return definition.threeHoles ? root.AddComponent<MoneyBonusLevel3Holes>() : root.AddComponent<MoneyBonusLevel>();
     if (definition.levelType == LevelType::TournamentLevel)
         return root.AddComponent<TournamentLevel>();
+    if (definition.levelType == LevelType::MoneyBonusLevel)
+        return definition.threeHoles ? root.AddComponent<MoneyBonusLevel3Holes>() : root.AddComponent<MoneyBonusLevel>();
     if (definition.levelType == LevelType::DistanceScoreLevel)
         return root.AddComponent<DistanceScoreLevel>();
     return root.AddComponent<ClassicLevel>();
@@ -215,6 +216,8 @@ void MatchTemplates::RegisterLevel(Engine::World& world, const LevelDefinition& 
         }
         for (std::size_t i = 0; i < definition.moneyTargets.size(); ++i)
             MoneyTargetBuilder::Build(root, definition.moneyTargets[i], static_cast<int>(i));
+        if (auto* tournament = dynamic_cast<TournamentLevel*>(&level))
+            TournamentStadium::Build(root, *tournament);
         LevelScenery::Build(root, definition);
     });
 }
