@@ -122,6 +122,7 @@ protected:
             return false;
         for (Zibbet::UI::PushButton* way : {calendar->buttonQuit.get(), calendar->buttonClose.get(), calendar->buttonLoseIt.get()})
             if (Pressable(way)) {
+                RunFor(0.3); // the card has popped in
                 Tap(*way);
                 break;
             }
