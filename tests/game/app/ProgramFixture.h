@@ -118,7 +118,8 @@ protected:
     bool CalendarInTheWay() {
         auto* menu = CurrentPanel<MainPanel>();
         auto* calendar = menu ? menu->dailyRewardinterface.get() : nullptr;
-        if (!calendar || !calendar->isShown())
+        // It lies under the popups: a prompt over it is answered first.
+        if (!calendar || !calendar->isShown() || UI()->activePopup())
             return false;
         for (Zibbet::UI::PushButton* way : {calendar->buttonQuit.get(), calendar->buttonClose.get(), calendar->buttonLoseIt.get()})
             if (Pressable(way)) {
