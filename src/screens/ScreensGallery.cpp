@@ -9,8 +9,6 @@
 #include "screens/SelectFlagPopup.h"
 #include "screens/SettingsPopup.h"
 #include "screens/StatsPanel.h"
-#include "screens/TournamentPanel.h"
-#include "screens/UnlockTournamentPopup.h"
 
 #include "core/ApplicationManager.h"
 #include "ui/AUIManager.h"
@@ -34,13 +32,11 @@ void AddScreens(UIBuilder& ui) {
     if (menu.dailyRewardinterface)
         menu.dailyRewardinterface->gameObject().SetActive(false);
     ui.Panel<StatsPanel>();
-    ui.Panel<TournamentPanel>();
     ui.Panel<MoneyBonusPanel>();
     ui.Popup<SettingsPopup>();
     ui.Popup<SelectFlagPopup>();
     ui.Popup<RatingPopup>();
     ui.Popup<ChristmasPopup>();
-    ui.Popup<UnlockTournamentPopup>();
     ui.TopCanvas<MoneyTopCanvas>();
 }
 
