@@ -178,6 +178,7 @@ TEST_F(ProgramFlowTest, FromTheUnlockAnnouncementThroughATournamentWinBackToTheR
     EXPECT_EQ(datas.lastRndOpponentFederationIndex(), -1) << "the win consumed the opponent";
 
     RunFor(1.5); // the screen fades back in first
+    CloseTheDailyCalendar(8); // the day's prize, still unclaimed, greets the player again
     ASSERT_TRUE(TapWhenReady(Menu().m_tournamentBtn.get(), 7));
     ASSERT_TRUE(RunUntil([this] { return Current<TournamentPanel>() != nullptr; }, 2.0));
     RunFor(3.0); // the territories' reveal
