@@ -2,7 +2,7 @@
 
 #include "match/ScoringZones.h"
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Texture.h"
 
@@ -76,7 +76,7 @@ std::vector<float> Density(const std::vector<glm::vec2>& points) {
 }
 
 // Text in the UI's font, its baseline at (x, baseline); nothing when no font is installed.
-void DrawLabel(Engine::Image& image, const std::string& text, int x, int baseline, glm::u8vec4 colour) {
+void DrawLabel(Engine::Bitmap& image, const std::string& text, int x, int baseline, glm::u8vec4 colour) {
     const auto& font = Engine::UI::Font::Default();
     if (!font)
         return;
@@ -107,7 +107,7 @@ void DrawLabel(Engine::Image& image, const std::string& text, int x, int baselin
     }
 }
 
-void DrawPanel(Engine::Image& image, int left, const BoardSurvey& survey, const std::vector<glm::vec2>& points) {
+void DrawPanel(Engine::Bitmap& image, int left, const BoardSurvey& survey, const std::vector<glm::vec2>& points) {
     const BoardSurvey::Outline& deck = survey.deck;
     const int w = PanelWidth(), h = PanelHeight();
     const std::vector<float> density = Density(points);
@@ -148,7 +148,7 @@ std::filesystem::path LandingHeatmap::PathFor(const std::filesystem::path& path,
 bool LandingHeatmap::Write(const BoardSurvey& survey, const std::filesystem::path& path) {
     const int panels = static_cast<int>(survey.restPositions.size());
     const int width = panels * PanelWidth() + (panels - 1) * PANEL_GAP;
-    Engine::Image image(width, HEADER_HEIGHT + PanelHeight(), GAP);
+    Engine::Bitmap image(width, HEADER_HEIGHT + PanelHeight(), GAP);
     for (int q = 0; q < panels; ++q) {
         const auto quality = static_cast<std::size_t>(q);
         const int left = q * (PanelWidth() + PANEL_GAP);

@@ -1,7 +1,7 @@
 #include "content/GameAssetsLoader.h"
 #include "content/ItemIconFactory.h"
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 
@@ -30,7 +30,7 @@ TEST(ItemIconTest, EveryItemOfAKindLooksDifferentAndIsShared) {
                                              &Catalogue().unlockableCharacterScriptableArray,
                                              &Catalogue().unlockableFxScriptableArray};
     const int size = 64;
-    Engine::Image sheet(size * 26, size * 4, {40, 40, 48, 255});
+    Engine::Bitmap sheet(size * 26, size * 4, {40, 40, 48, 255});
     for (int row = 0; row < 4; ++row) {
         const auto& items = *kinds[row];
         ASSERT_FALSE(items.empty());
