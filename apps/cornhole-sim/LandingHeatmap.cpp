@@ -4,7 +4,7 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/ui/Font.h"
-#include "engine/ui/Texture.h"
+#include "engine/render/Texture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,7 +84,7 @@ void DrawLabel(Engine::Bitmap& image, const std::string& text, int x, int baseli
     for (const char character : text) {
         const Engine::UI::Glyph& glyph = font->GetGlyph(static_cast<char32_t>(character), LABEL_PIXEL_SIZE, true);
         if (glyph.atlas) {
-            const Engine::UI::Texture& atlas = *glyph.atlas;
+            const Engine::Texture& atlas = *glyph.atlas;
             const int atlasX = static_cast<int>(std::lround(glyph.uv.min.x * static_cast<float>(atlas.width())));
             const int atlasY = static_cast<int>(std::lround(glyph.uv.min.y * static_cast<float>(atlas.height())));
             const int width = static_cast<int>(glyph.bitmapSize.x), height = static_cast<int>(glyph.bitmapSize.y);
@@ -92,10 +92,8 @@ void DrawLabel(Engine::Bitmap& image, const std::string& text, int x, int baseli
             const int top = baseline - static_cast<int>(glyph.bitmapOffset.y) - height;
             for (int row = 0; row < height; ++row)
                 for (int column = 0; column < width; ++column) {
-                    // Atlas rows run bottom-up, as GL textures do.
-                    const std::size_t at = (static_cast<std::size_t>(atlasY + height - 1 - row) * static_cast<std::size_t>(atlas.width()) +
-                                            static_cast<std::size_t>(atlasX + column)) * 4 + 3;
-                    const float coverage = atlas.pixels()[at] / 255.0f;
+                    // Texels count from the bottom, as uv does.
+                    const float coverage = atlas.Texel(atlasX + column, atlasY + height - 1 - row).a / 255.0f;
                     if (coverage <= 0.0f)
                         continue;
                     const glm::vec3 under(image.Pixel(left + column, top + row));

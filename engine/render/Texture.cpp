@@ -41,6 +41,26 @@ const std::shared_ptr<Texture>& Texture::White() {
     return white;
 }
 
+std::shared_ptr<Texture> Texture::Blank(int width, int height) {
+    return std::make_shared<Texture>(Bitmap(std::max(width, 1), std::max(height, 1)), TextureFilter::Linear,
+                                     TextureWrap::Repeat, true);
+}
+
+glm::u8vec4 Texture::Texel(int x, int y) const { return m_bitmap.Pixel(x, m_bitmap.height - 1 - y); }
+
+void Texture::SetTexel(int x, int y, glm::u8vec4 colour) {
+    if (x < 0 || y < 0 || x >= m_bitmap.width || y >= m_bitmap.height)
+        return;
+    m_bitmap.SetPixel(x, m_bitmap.height - 1 - y, colour);
+    m_dirty = true;
+}
+
+void Texture::WriteAlpha(int x, int y, int width, int height, const std::uint8_t* alpha, int pitch) {
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            SetTexel(x + column, y + row, {255, 255, 255, alpha[row * pitch + column]});
+}
+
 void Texture::SetBitmap(Bitmap bitmap) {
     m_bitmap = bitmap.empty() ? Bitmap(1, 1, {255, 255, 255, 255}) : std::move(bitmap);
     m_dirty = true;

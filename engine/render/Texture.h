@@ -29,10 +29,20 @@ public:
     static std::shared_ptr<Texture> LoadPng(const std::filesystem::path& path, TextureWrap wrap = TextureWrap::Clamp);
     // A 1 × 1 opaque white texture, the stand-in for "no texture".
     static const std::shared_ptr<Texture>& White();
+    // A transparent texture to paint texel by texel, sampled as the UI samples: smooth, repeating
+    // and mipmapped (text drawn smaller than its glyphs stays smooth). At least 1 × 1.
+    static std::shared_ptr<Texture> Blank(int width, int height);
 
     int width() const { return m_bitmap.width; }
     int height() const { return m_bitmap.height; }
     const Bitmap& bitmap() const { return m_bitmap; }
+
+    // Texels count from the bottom left, as uv does; outside reads transparent black and writes
+    // nothing. Changes go up on the next bind.
+    glm::u8vec4 Texel(int x, int y) const;
+    void SetTexel(int x, int y, glm::u8vec4 colour);
+    // Copies a block of single-channel coverage in as white with that alpha (glyph bitmaps).
+    void WriteAlpha(int x, int y, int width, int height, const std::uint8_t* alpha, int pitch);
 
     // Replaces all pixels, or a rectangle of them (rows from the top); uploaded on the next bind.
     void SetBitmap(Bitmap bitmap);
