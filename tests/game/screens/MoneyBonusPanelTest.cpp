@@ -117,11 +117,12 @@ TEST_F(MoneyBonusPanelTest, TheBotThrowsAtTheTargetsAndTheSaveGainsThreeTimesThe
 // goes into the bonus stage of the fifth place by itself; the bot aims at the targets, the payout
 // is tapped, and the save on disk gains three times the sum the panel showed.
 TEST_F(MoneyBonusPanelTest, TheCampaignLeadsFromAWonMatchIntoTheBonusStageAndItsPayoutReachesTheSave) {
-    world->GetSystem<Engine::UI::UISystem>().SetPointerSource(Engine::UI::InputPointers());
     StartApplication([](Zibbet::GameDatas& datas, Zibbet::GameConfig&) {
         datas.SetLevelProgression(3);
         datas.SetTotalLevelDoneCount(0); // an opponent who lets a newcomer win
     });
+    // The greeting calendar is closed by the fixture's finger; from here on touches come through input.
+    world->GetSystem<Engine::UI::UISystem>().SetPointerSource(Engine::UI::InputPointers());
     ASSERT_TRUE(WaitForOpponent());
     ASSERT_EQ(Manager().CurrentLevelIndex(), 3);
     TapByInput(*Menu().m_startBtn);
