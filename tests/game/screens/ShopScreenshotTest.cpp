@@ -11,7 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Window.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
 #include "publisher/core/MXModuleSettingsAbstract.h"
