@@ -8,6 +8,7 @@
 
 #include "core/ApplicationManager.h"
 #include "core/RatePrompt.h"
+#include "core/SavedDatas.h"
 #include "match/FXManager.h"
 #include "devkit/BotPlayer.h"
 #include "match/GameManager.h"
@@ -27,6 +28,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/AssetsFolder.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/ExternalLinks.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
@@ -35,7 +37,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 
 class ProgramFixture : public ::testing::Test {
 protected:
@@ -161,6 +166,15 @@ protected:
     static bool CollectReady(const Zibbet::UI::PushButton* button) {
         const WinPopup* win = ActivePopup<WinPopup>();
         return win && win->CanClick() && Pressable(button) && win->m_btnContainerCanvasGr->alpha >= 0.999f;
+    }
+
+    // The player's progress as the save file on disk holds it.
+    static std::optional<Zibbet::SavedDatas> SaveOnDisk() {
+        std::ifstream file(Engine::DataFolder::Path() / Zibbet::SavedDatas::FILENAME, std::ios::binary);
+        if (!file)
+            return std::nullopt;
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        return Zibbet::SavedDatas::FromSaveFile(bytes);
     }
 
     GameOptions options;
