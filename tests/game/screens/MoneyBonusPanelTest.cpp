@@ -121,7 +121,7 @@ TEST_F(MoneyBonusPanelTest, TheCampaignLeadsFromAWonMatchIntoTheBonusStageAndIts
         datas.SetLevelProgression(3);
         datas.SetTotalLevelDoneCount(0); // an opponent who lets a newcomer win
     });
-    // The calendar that greeted the new player is closed; from here on the real input system.
+    // The greeting calendar is closed by the fixture's finger; from here on touches come through input.
     world->GetSystem<Engine::UI::UISystem>().SetPointerSource(Engine::UI::InputPointers());
     ASSERT_TRUE(WaitForOpponent());
     ASSERT_EQ(Manager().CurrentLevelIndex(), 3);
