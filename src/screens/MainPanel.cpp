@@ -356,6 +356,10 @@ void MainPanel::OnDisable() {
         snowParticle->Stop();
     if (christmasManager)
         christmasManager->gameObject().SetActive(false);
+    // The calendar lies over the screens, not inside the menu: it leaves with the menu (a match, the
+    // desk or a bonus stage would open under it) and the menu shows it again while a prize is due.
+    if (dailyRewardinterface)
+        dailyRewardinterface->Hide();
 }
 
 // ---------------------------------------------------------------------------- Init
