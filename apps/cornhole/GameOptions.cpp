@@ -79,9 +79,18 @@ std::optional<int> ParseGameOptions(int argc, char** argv, GameOptions& options)
         ->type_name("LEVEL");
     app.add_option("--level", level, "Make campaign level N the next one behind the menu (developers), 0 to the campaign's last index")
         ->type_name("N");
-    app.add_flag("--autoplay", options.autoplay, "A bot player plays matches through the game");
+    app.add_flag("--autoplay", options.autoplay,
+                 "A bot player plays the game through its screens, by touches on their buttons");
+    std::string policy = Zibbet::ScreenBot::PolicyName(options.autoplayPolicy);
+    app.add_option("--autoplay-policy", policy,
+                   "What the bot plays: campaign (classic matches and what comes on the way) or everything "
+                   "(also the shop, tournaments, missions, gifts, settings and statistics) (default: " +
+                       policy + ")")
+        ->check(CLI::IsMember({"campaign", "everything"}))
+        ->type_name("POLICY");
     app.add_option("--matches", matches,
-                   "Matches to autoplay before quitting, 1 to " + std::to_string(GameOptions::MOST_MATCHES) +
+                   "Matches to autoplay before quitting, every kind counted (classic, tournament, bonus), 1 to " +
+                       std::to_string(GameOptions::MOST_MATCHES) +
                        " (default: 1)")
         ->type_name("N");
     app.add_option("--report", options.reportPath, "With --autoplay: write one JSON line per finished match to FILE")->type_name("FILE");
@@ -158,6 +167,11 @@ std::optional<int> ParseGameOptions(int argc, char** argv, GameOptions& options)
     };
     if (!size("--phone", phone, options.phone) || !size("--window", window, options.window))
         return 2;
+    options.autoplayPolicy = *Zibbet::ScreenBot::ParsePolicy(policy);
+    if (app.count("--autoplay-policy") > 0 && !options.autoplay) {
+        error = "--autoplay-policy needs --autoplay";
+        return refuse();
+    }
     if (!options.reportPath.empty() && !options.autoplay) {
         error = "--report needs --autoplay";
         return refuse();

@@ -1,6 +1,5 @@
 #include "GameScenes.h"
 
-#include "AutoplayDirector.h"
 #include "LoadingScreenView.h"
 
 #include "content/GameAssetsLoader.h"
@@ -16,6 +15,7 @@
 #include "screens/MissionsGallery.h"
 #include "screens/ScreensGallery.h"
 #include "screens/ShopGallery.h"
+#include "devkit/ScreenBot.h"
 #include "screens/gallery/MatchHudGallery.h"
 #include "ui/UIGallery.h"
 #include "publisher/MXPublisherModules.h"
@@ -27,6 +27,8 @@
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/ExternalLinks.h"
 #include "engine/platform/Haptics.h"
+
+#include <random>
 
 void GameScenes::Register(Engine::World& world, const GameOptions& options) {
     const auto assetsFolder = Engine::AssetsFolder::Path();
@@ -80,9 +82,11 @@ void GameScenes::BuildMainScene(const GameOptions& options) {
     if (options.level)
         Zibbet::ApplicationManager::datas().SetLevelProgression(*options.level);
     if (options.autoplay) {
-        auto& director = Engine::GameObject::Create("Autoplay").AddComponent<AutoplayDirector>();
-        director.matchesToPlay = options.matches;
-        director.reportPath = options.reportPath;
+        auto& bot = Engine::GameObject::Create("Autoplay").AddComponent<Zibbet::ScreenBot>();
+        bot.matchesToPlay = options.matches;
+        bot.reportPath = options.reportPath;
+        bot.policy = options.autoplayPolicy;
+        bot.seed = options.seed.value_or(std::random_device{}());
     }
 }
 

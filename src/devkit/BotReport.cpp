@@ -1,0 +1,100 @@
+#include "devkit/BotReport.h"
+
+#include "core/ApplicationManager.h"
+#include "match/GameManager.h"
+#include "match/Level.h"
+#include "match/MoneyBonusLevel.h"
+
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace Zibbet {
+
+namespace {
+
+const char* KindOf(const Level* level) {
+    switch (level ? level->levelType() : LevelType::BaseLevel) {
+    case LevelType::TournamentLevel: return "tournament";
+    case LevelType::MoneyBonusLevel: return "bonus";
+    default: return "classic";
+    }
+}
+
+std::size_t ItemsOwned() {
+    GameDatas& datas = ApplicationManager::datas();
+    return datas.unlockedBags().size() + datas.unlockedBoards().size() + datas.unlockedCharacters().size() +
+           datas.unlockedFxs().size();
+}
+
+} // namespace
+
+BotReport::BotReport(std::string path) : m_path(std::move(path)) {
+    if (!m_path.empty() && !std::ofstream(m_path, std::ios::trunc)) { // a fresh report for this run
+        Engine::Log::Error("Cannot write the match report to " + m_path);
+        m_failed = true;
+    }
+    m_matchEnd = Level::OnMatchFinished.Add([this] { OnMatchFinished(); });
+    m_bonusEnd = MoneyBonusLevel::OnBonusStageFinished.Add([this] { OnMatchFinished(); });
+}
+
+void BotReport::PassThrough(const std::string& screen) {
+    if (m_screens.empty() || m_screens.back() != screen)
+        m_screens.push_back(screen);
+}
+
+void BotReport::OnMatchFinished() {
+    if (m_pending) // a retried match goes straight into the next one
+        WritePending();
+    const GameManager* manager = GameManager::Instance();
+    const Level* level = manager ? manager->CurrentLevel() : nullptr;
+    // A bonus stage has no opponent to beat: it always pays what it collected.
+    const bool bonus = level && level->levelType() == LevelType::MoneyBonusLevel;
+    const bool won = bonus || m_scoreboard.playerWon();
+    auto line = nlohmann::ordered_json::parse(
+        m_scoreboard.ReportLine(manager ? manager->CurrentLevelIndex() : -1, level, won));
+    line["kind"] = KindOf(level);
+    m_pending = std::move(line);
+    m_scoreboard.Reset();
+}
+
+void BotReport::WritePending() {
+    if (!m_pending)
+        return;
+    const GameDatas& datas = ApplicationManager::datas();
+    nlohmann::ordered_json line = std::move(*m_pending);
+    m_pending.reset();
+    line["coins"] = datas.softCurrency();
+    line["rank"] = datas.playerRank();
+    line["itemsOwned"] = ItemsOwned();
+    line["screens"] = m_screens;
+    m_screens.clear();
+    ++m_written;
+    std::printf("match %d: %s\n", m_written, line.dump().c_str());
+    std::fflush(stdout);
+    Write(line.dump());
+}
+
+void BotReport::WriteStuck(const nlohmann::ordered_json& sight) {
+    nlohmann::ordered_json line;
+    line["stuck"] = sight;
+    line["screens"] = m_screens;
+    std::fprintf(stderr, "cornhole: the bot is stuck: %s\n", line.dump().c_str());
+    Write(line.dump());
+}
+
+void BotReport::Write(const std::string& line) {
+    if (m_path.empty())
+        return;
+    std::ofstream report(m_path, std::ios::app);
+    report << line << '\n';
+    report.flush();
+    if (!report) {
+        if (!m_failed)
+            Engine::Log::Error("Cannot write the match report to " + m_path);
+        m_failed = true;
+    }
+}
+
+} // namespace Zibbet
