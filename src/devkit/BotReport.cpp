@@ -22,13 +22,13 @@ const char* KindOf(const Level* level) {
     }
 }
 
-std::size_t ItemsOwned() {
+} // namespace
+
+std::size_t BotReport::ItemsOwned() {
     GameDatas& datas = ApplicationManager::datas();
     return datas.unlockedBags().size() + datas.unlockedBoards().size() + datas.unlockedCharacters().size() +
            datas.unlockedFxs().size();
 }
-
-} // namespace
 
 BotReport::BotReport(std::string path) : m_path(std::move(path)) {
     if (!m_path.empty() && !std::ofstream(m_path, std::ios::trunc)) { // a fresh report for this run
@@ -39,7 +39,44 @@ BotReport::BotReport(std::string path) : m_path(std::move(path)) {
     m_bonusEnd = MoneyBonusLevel::OnBonusStageFinished.Add([this] { OnMatchFinished(); });
 }
 
+void BotReport::OpenLedger() {
+    m_coinsAtStart = ApplicationManager::datas().softCurrency();
+    m_itemsAtStart = m_items = ItemsOwned();
+    m_coins = ApplicationManager::onCoinsChange.Add([this](std::uint64_t before, std::uint64_t after) {
+        if (after >= before)
+            m_earned[m_screen] += after - before;
+        else
+            m_spent[m_screen] += before - after;
+    });
+}
+
+void BotReport::BookItems(const std::string& screen) {
+    const std::size_t items = ItemsOwned();
+    if (items > m_items)
+        m_itemsGained[screen] += items - m_items;
+    m_items = items;
+}
+
+void BotReport::WriteLedger() {
+    if (m_ledgerWritten)
+        return;
+    m_ledgerWritten = true;
+    nlohmann::ordered_json end;
+    end["matches"] = m_written;
+    end["coinsAtStart"] = m_coinsAtStart;
+    end["coins"] = ApplicationManager::datas().softCurrency();
+    end["earned"] = m_earned;
+    end["spent"] = m_spent;
+    end["itemsAtStart"] = m_itemsAtStart;
+    end["itemsOwned"] = ItemsOwned();
+    end["itemsGained"] = m_itemsGained;
+    nlohmann::ordered_json line;
+    line["end"] = end;
+    Write(line.dump());
+}
+
 void BotReport::PassThrough(const std::string& screen) {
+    m_screen = screen;
     if (m_screens.empty() || m_screens.back() != screen)
         m_screens.push_back(screen);
 }

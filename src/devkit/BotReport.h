@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,13 @@ public:
     bool hasPendingMatch() const { return m_pending.has_value(); }
     // Writes the pending match with the player's coins, rank and items now.
     void WritePending();
+    // The player's coins and items as this run found them; changes after it are booked to the
+    // screen shown when they happened.
+    void OpenLedger();
+    void BookItems(const std::string& screen);
+    // The last line of a run: where its coins and items came from and went.
+    void WriteLedger();
+    static std::size_t ItemsOwned();
     // One line of what the bot saw when it gave up.
     void WriteStuck(const nlohmann::ordered_json& sight);
 
@@ -39,7 +47,12 @@ private:
     MatchScoreboard m_scoreboard;
     std::optional<nlohmann::ordered_json> m_pending;
     std::vector<std::string> m_screens;
-    Engine::Subscription m_matchEnd, m_bonusEnd;
+    Engine::Subscription m_matchEnd, m_bonusEnd, m_coins;
+    std::string m_screen;
+    std::uint64_t m_coinsAtStart = 0;
+    std::size_t m_itemsAtStart = 0, m_items = 0;
+    std::map<std::string, std::uint64_t> m_earned, m_spent, m_itemsGained;
+    bool m_ledgerWritten = false;
     int m_written = 0;
     bool m_failed = false;
 };

@@ -120,11 +120,21 @@ void ScreenBot::Start() {
     MarkProgress();
 }
 
+void ScreenBot::OnApplicationQuit() {
+    if (!m_report)
+        return;
+    m_report->BookItems(m_screen);
+    m_report->WriteLedger();
+    reportFailed = reportFailed || m_report->failed();
+}
+
 double ScreenBot::Uniform() { return static_cast<double>(m_rng() >> 11) * (1.0 / 9007199254740992.0); }
 
 void ScreenBot::SettleMatch() {
     m_report->WritePending();
     m_errandsDone.clear();
+    if (m_report->matchesWritten() >= matchesToPlay)
+        ApplicationManager::Quit(); // the count is reached, even inside a retried match
 }
 
 void ScreenBot::MarkProgress() { m_lastProgressAt = Engine::Time::unscaledTime(); }
@@ -137,6 +147,11 @@ void ScreenBot::Update() {
     }
     const double now = Engine::Time::unscaledTime();
     const std::string screen = CurrentScreen();
+    if (!m_ledgerOpen && ApplicationManager::isInitialized() && screen != "Loading") {
+        m_ledgerOpen = true; // the save is loaded by the time a screen shows
+        m_report->OpenLedger();
+    }
+    m_report->BookItems(m_screen);
     if (screen != m_screen)
         Observe(screen);
     if (now - m_lastProgressAt > STUCK_SECONDS) {
@@ -182,10 +197,8 @@ bool ScreenBot::Act(UI::AUIManager& ui) {
 
 bool ScreenBot::ActOnMenu(UI::AUIManager& ui) {
     auto* menu = dynamic_cast<Screens::MainPanel*>(ui.currentPanel());
-    if (m_report->hasPendingMatch())
+    if (m_report->hasPendingMatch() || m_report->matchesWritten() >= matchesToPlay) {
         SettleMatch();
-    if (m_report->matchesWritten() >= matchesToPlay) {
-        ApplicationManager::Quit();
         return true;
     }
     if (menu->m_nameInputField && menu->m_nameInputField->isFocused())
@@ -252,9 +265,13 @@ bool ScreenBot::ActOnPopup(UI::AUIManager& ui) {
         ++m_visit->step;
         return Tap(choices[m_rng() % choices.size()]);
     }
-    if (auto* win = dynamic_cast<Screens::WinPopup*>(popup))
-        return Tap(FirstTappable({win->m_VIPCollectBtn.get(), win->m_VIPTournamentCollectBtn.get(),
+    if (auto* win = dynamic_cast<Screens::WinPopup*>(popup)) {
+        // A tournament win offers the beaten opponent's item on a card inside the popup.
+        Screens::ItemUnlockPopup* prize = win->m_unlockPopUp.get();
+        PushButton* claim = prize && !prize->isClosing() ? prize->m_claimVIPBtn.get() : nullptr;
+        return Tap(FirstTappable({claim, win->m_VIPCollectBtn.get(), win->m_VIPTournamentCollectBtn.get(),
                                   win->m_nextToItemUnlockBtn.get()}));
+    }
     if (auto* lose = dynamic_cast<Screens::LosePopup*>(popup)) {
         if (!m_visit->retry)
             m_visit->retry = Chance(0.35);

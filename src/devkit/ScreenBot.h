@@ -56,6 +56,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnApplicationQuit() override;
 
     // What the bot sees now, as it names screens in its report ("MainPanel", "WinPopup", "DailyRewards").
     static std::string CurrentScreen();
@@ -98,6 +99,7 @@ private:
     double m_nextActionAt = 0.0;
     double m_lastProgressAt = 0.0;
     int m_framesUntilQuit = -1;
+    bool m_ledgerOpen = false;
     // The errands of one stretch between two matches: each at most once, so a screen that offers
     // nothing (a shop badge with no draw in reach, say) never holds the bot in a loop.
     std::set<int> m_errandsDone;
