@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <limits>
 
@@ -88,6 +89,15 @@ std::optional<int> ParseGameOptions(int argc, char** argv, GameOptions& options)
                        policy + ")")
         ->check(CLI::IsMember({"campaign", "everything"}))
         ->type_name("POLICY");
+    std::string patience;
+    app.add_option("--autoplay-patience", patience,
+                   "Game seconds the bot waits for something to happen before it gives up and the run fails, "
+                   "more than 0 and at most " + longest + " (default: " +
+                       OptionRules::Format(Zibbet::ScreenBot::PATIENCE_SECONDS) + ")")
+        ->type_name("SECONDS");
+    app.add_option("--autoplay-shots", options.autoplayShots,
+                   "With --autoplay in a window or --screenshot: a PNG in DIR of each screen the bot meets, the first time")
+        ->type_name("DIR");
     app.add_option("--matches", matches,
                    "Matches to autoplay before quitting, every kind counted (classic, tournament, bonus), 1 to " +
                        std::to_string(GameOptions::MOST_MATCHES) +
@@ -168,9 +178,24 @@ std::optional<int> ParseGameOptions(int argc, char** argv, GameOptions& options)
     if (!size("--phone", phone, options.phone) || !size("--window", window, options.window))
         return 2;
     options.autoplayPolicy = *Zibbet::ScreenBot::ParsePolicy(policy);
-    if (app.count("--autoplay-policy") > 0 && !options.autoplay) {
-        error = "--autoplay-policy needs --autoplay";
-        return refuse();
+    for (const char* option : {"--autoplay-policy", "--autoplay-patience", "--autoplay-shots"})
+        if (app.count(option) > 0 && !options.autoplay) {
+            error = std::string(option) + " needs --autoplay";
+            return refuse();
+        }
+    if (!patience.empty()) {
+        if (const auto seconds = OptionRules::Duration("--autoplay-patience", patience, GameOptions::LONGEST_RUN_SECONDS, error))
+            options.autoplayPatience = *seconds;
+        else
+            return refuse();
+    }
+    if (!options.autoplayShots.empty()) {
+        std::error_code made;
+        std::filesystem::create_directories(options.autoplayShots, made);
+        if (!std::filesystem::is_directory(options.autoplayShots)) {
+            error = "--autoplay-shots: cannot make the folder " + options.autoplayShots;
+            return refuse();
+        }
     }
     if (!options.reportPath.empty() && !options.autoplay) {
         error = "--report needs --autoplay";

@@ -24,6 +24,8 @@ struct GameOptions {
     bool autoplay = false;
     int matches = 1;
     Zibbet::ScreenBot::Policy autoplayPolicy = Zibbet::ScreenBot::DEFAULT_POLICY;
+    double autoplayPatience = Zibbet::ScreenBot::PATIENCE_SECONDS;
+    std::string autoplayShots; // folder for a picture of each screen the bot meets
     std::string reportPath;
     std::optional<double> exitAfter; // game seconds
     std::string screenshotPath;      // may hold {t}, replaced by the moment of each picture

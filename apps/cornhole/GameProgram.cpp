@@ -154,12 +154,8 @@ int GameProgram::RunInWindow(Engine::World& world, bool offscreen) {
     // Advertisements are shown for real: a test advertisement the player can watch or close.
     Moxitune::MXSimulatedMaxSdk::Current().SetPresenter(std::make_shared<Moxitune::WindowAdPresenter>());
 
-    // A bot that gets stuck leaves a picture of what it saw beside the save.
-    Zibbet::ScreenBot::takeScreenshot = [&renderer](const std::string& reason) {
-        const auto shot = Engine::DataFolder::Path() / "bot-stuck.png";
-        Engine::Log::Warning("The bot's last screen (" + reason + ") goes to " + shot.string());
-        renderer.RequestScreenshot(shot.string());
-    };
+    // The bot's pictures: each screen it meets, and the last one when it gets stuck.
+    Zibbet::ScreenBot::takeScreenshot = [&renderer](const std::string& path) { renderer.RequestScreenshot(path); };
     Engine::WindowRunner runner(world, *window);
     // A seeded bot is a replay: the window shows the very frames a headless run of it plays.
     runner.SetFixedStep(m_options.autoplay && m_options.seed.has_value());

@@ -86,6 +86,8 @@ void GameScenes::BuildMainScene(const GameOptions& options) {
         bot.matchesToPlay = options.matches;
         bot.reportPath = options.reportPath;
         bot.policy = options.autoplayPolicy;
+        bot.patienceSeconds = options.autoplayPatience;
+        bot.shotsFolder = options.autoplayShots;
         bot.seed = options.seed.value_or(std::random_device{}());
     }
 }

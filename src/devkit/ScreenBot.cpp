@@ -31,12 +31,15 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
 #include <array>
+#include <cstdio>
+#include <filesystem>
 
 namespace Zibbet {
 
@@ -154,13 +157,18 @@ void ScreenBot::Update() {
     m_report->BookItems(m_screen);
     if (screen != m_screen)
         Observe(screen);
-    if (now - m_lastProgressAt > STUCK_SECONDS) {
+    if (now - m_lastProgressAt > patienceSeconds) {
         GiveUp(screen);
         return;
     }
     UI::AUIManager* ui = SceneUI();
     if (!ui || now < m_nextActionAt)
         return;
+    if (!shotsFolder.empty() && takeScreenshot && m_pictured.insert(screen).second) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%02d-", ++m_shots);
+        takeScreenshot(shotsFolder + "/" + name + screen + ".png");
+    }
     if (Act(*ui)) {
         MarkProgress();
         m_nextActionAt = now + LookSeconds();
@@ -381,7 +389,10 @@ void ScreenBot::GiveUp(const std::string& screen) {
     reportFailed = reportFailed || m_report->failed();
     m_framesUntilQuit = 0;
     if (takeScreenshot) {
-        takeScreenshot("stuck on " + screen);
+        const std::string shot =
+            ((shotsFolder.empty() ? Engine::DataFolder::Path() : std::filesystem::path(shotsFolder)) / "bot-stuck.png").string();
+        Engine::Log::Warning("The bot's last screen (" + screen + ") goes to " + shot);
+        takeScreenshot(shot);
         m_framesUntilQuit = 2; // the picture is taken when the frame renders
     }
 }

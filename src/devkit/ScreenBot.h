@@ -40,15 +40,18 @@ public:
     static std::optional<Policy> ParsePolicy(const std::string& name);
     static const char* PolicyName(Policy policy);
 
-    static constexpr double STUCK_SECONDS = 150.0; // unscaled game seconds without any progress
+    static constexpr double PATIENCE_SECONDS = 150.0; // unscaled game seconds without any progress
     static constexpr float SKILL = 0.75f;
 
     int matchesToPlay = 1;
     Policy policy = DEFAULT_POLICY;
     std::string reportPath;
     std::uint64_t seed = 0;
-    // Where a window exists, takes a picture of the frame for the stuck report (set by the program).
-    static inline std::function<void(const std::string& reason)> takeScreenshot;
+    double patienceSeconds = PATIENCE_SECONDS;
+    // With a window: a picture of each screen the first time the bot is about to tap on it.
+    std::string shotsFolder;
+    // Where a window exists, saves a picture of the frame being drawn to a PNG (set by the program).
+    static inline std::function<void(const std::string& path)> takeScreenshot;
 
     // Set once the run cannot end well: the report could not be written, or the bot got stuck.
     static inline bool reportFailed = false;
@@ -103,6 +106,8 @@ private:
     // The errands of one stretch between two matches: each at most once, so a screen that offers
     // nothing (a shop badge with no draw in reach, say) never holds the bot in a loop.
     std::set<int> m_errandsDone;
+    std::set<std::string> m_pictured;
+    int m_shots = 0;
     Engine::Subscription m_scored, m_thrown;
 };
 
