@@ -185,6 +185,8 @@ void InputSystem::RunScheduled() {
 void InputSystem::ApplyPending() {
     // A finger settles on one beginning or one end per frame; what follows it waits for the next
     // frame, in order, so every phase is seen once.
+    if (m_pending.empty())
+        return; // most frames: and the queue below would allocate
     std::set<int> settled;
     std::deque<Pending> later;
     for (const Pending& event : m_pending) {

@@ -372,13 +372,15 @@ void PhysicsWorld::OnFixedStep(float fixedDelta) {
         return body->m_isKinematic || body->m_rigidBody->isActive();
     });
     m_changed = false;
-    if (!quiet) {
-        m_world->stepSimulation(fixedDelta, 0); // no sub-steps: exactly one step of fixedDelta
-        WriteBackPoses();
-        // Triggers and queries look at where the bodies are now, not where the step began.
-        m_world->updateAabbs();
-        m_world->computeOverlappingPairs();
+    if (quiet) {
+        Deliver(RepeatStays());
+        return;
     }
+    m_world->stepSimulation(fixedDelta, 0); // no sub-steps: exactly one step of fixedDelta
+    WriteBackPoses();
+    // Triggers and queries look at where the bodies are now, not where the step began.
+    m_world->updateAabbs();
+    m_world->computeOverlappingPairs();
     Deliver(UpdatePairs());
 }
 
@@ -621,6 +623,21 @@ const std::vector<PhysicsWorld::Report>& PhysicsWorld::UpdatePairs() {
         body->m_asleepAtLastPairUpdate = !body->m_rigidBody->isActive();
     ++m_pairUpdates;
     return reports;
+}
+
+const std::vector<PhysicsWorld::Report>& PhysicsWorld::RepeatStays() {
+    // The pairs that touched after the last step touch still and none began: only the trigger
+    // stays repeat, in the same key order.
+    m_reports.clear();
+    for (std::size_t i = 0; i < m_touching.size; ++i) {
+        const PairState& pair = m_touching.entries[i].second;
+        if (pair.trigger)
+            m_reports.push_back({Report::Kind::TriggerStay, pair.a, pair.b, {}});
+    }
+    for (RigidBody* body : m_bodies)
+        body->m_asleepAtLastPairUpdate = true;
+    ++m_pairUpdates;
+    return m_reports;
 }
 
 glm::vec3 PhysicsWorld::VelocityOf(const Collider& collider) {

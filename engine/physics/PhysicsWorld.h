@@ -107,6 +107,7 @@ private:
     void WriteBackPoses();
     void GatherTouchingPairs(PairList& pairs) const;
     const std::vector<Report>& UpdatePairs(); // the step's reports, in a buffer kept from step to step
+    const std::vector<Report>& RepeatStays(); // the same, after a step in which nothing moved
     void Deliver(const std::vector<Report>& reports);
     template <class F> void Send(const Collider& collider, F&& call);
     static glm::vec3 VelocityOf(const Collider& collider);

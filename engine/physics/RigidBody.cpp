@@ -86,6 +86,15 @@ void RigidBody::SetVelocity(const glm::vec3& velocity) {
 
 bool RigidBody::isSleeping() const { return m_rigidBody && !m_isKinematic && !m_rigidBody->isActive(); }
 
+void RigidBody::Sleep() {
+    m_velocity = m_angularVelocity = glm::vec3(0.0f);
+    if (!m_rigidBody || m_isKinematic)
+        return;
+    m_rigidBody->setLinearVelocity(btVector3(0, 0, 0));
+    m_rigidBody->setAngularVelocity(btVector3(0, 0, 0));
+    m_rigidBody->setActivationState(ISLAND_SLEEPING);
+}
+
 glm::vec3 RigidBody::angularVelocity() const {
     return m_rigidBody ? ToGlm(m_rigidBody->getAngularVelocity()) : m_angularVelocity;
 }

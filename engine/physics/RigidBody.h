@@ -75,6 +75,9 @@ public:
     float speed() const { return glm::length(velocity()); }
     // Still for a while, so the step leaves it be until something touches, pushes or moves it.
     bool isSleeping() const;
+    // Stops the body and lets it sleep now rather than after lying still a while; a touch, a push,
+    // a new velocity or a move wakes it as usual.
+    void Sleep();
 
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
     void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);

@@ -58,7 +58,14 @@ void Cornbag::OnCollisionEnter(const Engine::Collision& collision) {
 void Cornbag::OnTriggerStay(Engine::Collider& other) { EvaluateRest(); }
 
 void Cornbag::EvaluateRest() {
-    if (m_scored || !m_throwed || !m_rb || m_rb->speed() >= REST_SPEED)
+    if (!m_throwed || !m_rb || m_rb->speed() >= REST_SPEED)
+        return;
+    // A bag that counts as at rest sleeps from now on, at the point where it scores: left awake, a
+    // bag creeping down the slanted deck or jostling in a heap keeps every step busy for seconds.
+    // A bag that hits it, or a push, wakes it; it sleeps again once it is slow.
+    if (!m_rb->isSleeping())
+        m_rb->Sleep();
+    if (m_scored)
         return;
     if (!m_landed) {
         m_landed = true;

@@ -55,6 +55,23 @@ TEST_F(SleepTest, AMovingBodyNeverSleeps) {
     EXPECT_GT(ball.position().x, 0.4f);
 }
 
+TEST_F(SleepTest, ABodyPutToSleepStopsAtOnceUntilAnotherBodyHitsIt) {
+    StaticBox("Ground", {0, -0.5f, 0}, {200, 1, 200});
+    RigidBody& ball = Ball("Cornbag", {0, 0.25f, 0});
+    ball.SetDrag(0.0f);
+    ball.SetVelocity({0.2f, 0, 0}); // rolling too fast to fall asleep by itself
+    runner.StepFrames(2);
+    ball.Sleep();
+    const glm::vec3 stopped = ball.position();
+    runner.RunFor(1.0);
+    EXPECT_TRUE(ball.isSleeping());
+    EXPECT_EQ(ball.speed(), 0.0f);
+    EXPECT_LT(glm::length(ball.position() - stopped), 1e-5f);
+    Ball("Other", stopped + glm::vec3(-2, 0, 0)).SetVelocity({6, 0, 0});
+    runner.StepFrames(30);
+    EXPECT_GT(ball.position().x - stopped.x, 0.05f);
+}
+
 // Each way of disturbing a sleeping ball wakes it and it moves.
 enum class Disturbance { NewVelocity, Impulse, Force, MovedUp, HitByAnotherBody, StaticShapeMovedIntoIt };
 

@@ -157,6 +157,24 @@ TEST_F(CornbagTest, ABagOffTheBoardReportsZeroAndScoresWhenKnockedOntoIt) {
     EXPECT_EQ(landings[bag], 1); // the landing report comes once per bag
 }
 
+TEST_F(CornbagTest, ARestingBagSleepsAndAHeapSettlesSoonAfterAHit) {
+    EnemyCornbagScript* first = Spawn(1);
+    Throw(*first, 620.0f);
+    ASSERT_TRUE(RestUntilScored(*first));
+    match.runner.StepFrames(1);
+    EXPECT_TRUE(first->m_rb->isSleeping());
+    // The same throw lands on the first bag, in the hole's well: the heap is still within a second.
+    EnemyCornbagScript* second = Spawn(2);
+    Throw(*second, 620.0f);
+    ASSERT_TRUE(match.runner.RunUntil([&] { return second->hasHitGround(); }, 8.0));
+    match.runner.RunFor(1.0);
+    EXPECT_TRUE(second->scored());
+    EXPECT_TRUE(first->m_rb->isSleeping());
+    EXPECT_TRUE(second->m_rb->isSleeping());
+    EXPECT_EQ(Scores(1, 1), std::vector<int>{3});
+    EXPECT_EQ(Scores(1, 2), std::vector<int>{3});
+}
+
 TEST(BoardHolderTest, TheLargeBoardHolderMovesAndGrows) {
     for (int boardSize : {0, 1}) {
         Testing::MatchWorld match(3);

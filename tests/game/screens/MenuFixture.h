@@ -10,7 +10,6 @@
 
 #include "content/GameAssets.h"
 #include "content/GameAssetsLoader.h"
-#include "core/ApplicationHooks.h"
 #include "core/ApplicationManager.h"
 #include "core/RatePrompt.h"
 #include "match/ClassicLevel.h"
@@ -51,7 +50,6 @@ protected:
         world->GetSystem<Engine::InputSystem>(); // before the UI, as the game has it: touches reach the UI the same frame
         world->GetSystem<Engine::UI::UISystem>().SetPointerSource([this] { return std::exchange(nextTouches, {}); });
         assets = Zibbet::GameAssetsLoader::LoadFromFolder(CORNHOLE_ASSETS_DIR);
-        Zibbet::GameManager::InstallApplicationHooks();
         Zibbet::MatchTemplates::RegisterAll(*world, assets);
     }
 
@@ -59,7 +57,6 @@ protected:
         runner.reset();
         world.reset();
         m_designListener.End();
-        Zibbet::ApplicationHooks::Reset();
         Zibbet::RatePrompt::Instance().Reset();
         Engine::ExternalLinks::SetOpeningEnabled(true);
         Engine::Screen::SetSize(Engine::Screen::DEFAULT_WIDTH, Engine::Screen::DEFAULT_HEIGHT);
