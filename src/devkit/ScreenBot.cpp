@@ -136,8 +136,10 @@ double ScreenBot::Uniform() { return static_cast<double>(m_rng() >> 11) * (1.0 /
 void ScreenBot::SettleMatch() {
     m_report->WritePending();
     m_errandsDone.clear();
-    if (m_report->matchesWritten() >= matchesToPlay)
-        ApplicationManager::Quit(); // the count is reached, even inside a retried match
+    // The count is reached, even inside a retried match: quit at the start of the next update,
+    // never inside a throw's notification, whose counters would change after the quit's save.
+    if (m_report->matchesWritten() >= matchesToPlay && m_framesUntilQuit < 0)
+        m_framesUntilQuit = 0;
 }
 
 void ScreenBot::MarkProgress() { m_lastProgressAt = Engine::Time::unscaledTime(); }
