@@ -42,6 +42,7 @@ BotReport::BotReport(std::string path) : m_path(std::move(path)) {
 void BotReport::OpenLedger() {
     m_coinsAtStart = ApplicationManager::datas().softCurrency();
     m_itemsAtStart = m_items = ItemsOwned();
+    // Booked to the screen in front of the player: an advertisement's coins can arrive on the next one.
     m_coins = ApplicationManager::onCoinsChange.Add([this](std::uint64_t before, std::uint64_t after) {
         if (after >= before)
             m_earned[m_screen] += after - before;

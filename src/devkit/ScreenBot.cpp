@@ -316,7 +316,7 @@ bool ScreenBot::ActOnCalendar() {
     if (Chance(0.3) && Tap(calendar->buttonClaimVideo.get()))
         return true;
     return Tap(FirstTappable({calendar->buttonCloseReward.get(), calendar->buttonClaim.get(),
-                              calendar->buttonClose.get(), calendar->buttonQuit.get()}));
+                              calendar->buttonClose.get(), calendar->buttonQuit.get(), calendar->buttonLoseIt.get()}));
 }
 
 bool ScreenBot::ActOnShop(UI::AUIManager& ui) {
