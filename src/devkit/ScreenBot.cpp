@@ -312,11 +312,10 @@ bool ScreenBot::ActOnPopup(UI::AUIManager& ui) {
 
 bool ScreenBot::ActOnCalendar() {
     Screens::DailyRewardsInterface* calendar = Screens::DailyRewardsInterface::Find();
-    // Watches the advertisement for the early prize now and then; otherwise claims or leaves.
-    if (Chance(0.3) && Tap(calendar->buttonClaimVideo.get()))
-        return true;
+    // The prize first, the early one too (for an advertisement), then the way out.
     return Tap(FirstTappable({calendar->buttonCloseReward.get(), calendar->buttonClaim.get(),
-                              calendar->buttonClose.get(), calendar->buttonQuit.get(), calendar->buttonLoseIt.get()}));
+                              calendar->buttonClaimVideo.get(), calendar->buttonClose.get(), calendar->buttonQuit.get(),
+                              calendar->buttonLoseIt.get()}));
 }
 
 bool ScreenBot::ActOnShop(UI::AUIManager& ui) {

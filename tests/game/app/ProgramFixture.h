@@ -103,6 +103,21 @@ protected:
         return button && button->gameObject().activeInHierarchy() && button->isInteractable() && !FadeCovers();
     }
 
+    // The calendar greets a player on each return to the menu while a day is due, over popups too:
+    // true while it is shown, and each call taps its way out (the corner button on a due day, else
+    // the close button) when one can be pressed.
+    bool CloseTheCalendar() {
+        auto* calendar = Zibbet::Scene::MainScene::UI::DailyRewardsInterface::Find();
+        if (!calendar || !calendar->isShown())
+            return false;
+        for (const Zibbet::UI::PushButton* out : {calendar->buttonClose.get(), calendar->buttonQuit.get()})
+            if (Pressable(out)) {
+                Tap(*out);
+                break;
+            }
+        return true;
+    }
+
     // The main menu is up, uncovered, with no popup over it and the next opponent found. The
     // daily calendar that greets a player on a new day is closed by its close button.
     bool AtTheMenuReady(double seconds = 40.0) {
@@ -111,11 +126,8 @@ protected:
                 auto* menu = CurrentPanel<MainPanel>();
                 if (!menu || FadeCovers())
                     return false;
-                if (auto* calendar = Zibbet::Scene::MainScene::UI::DailyRewardsInterface::Find();
-                    calendar && calendar->isShown() && Pressable(calendar->buttonClose.get())) {
-                    Tap(*calendar->buttonClose);
+                if (CloseTheCalendar())
                     return false;
-                }
                 return !UI()->activePopup() && menu->enemyFound() && Pressable(menu->m_startBtn.get());
             },
             seconds);
