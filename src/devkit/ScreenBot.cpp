@@ -114,6 +114,7 @@ void ScreenBot::Start() {
     m_scored = Cornbag::OnCornBagScoreAction.Add([this](int, int, int, glm::vec3) { MarkProgress(); });
     m_thrown = Cornbag::OnCornbagThrowed.Add([this] {
         MarkProgress();
+        Picture(m_screen); // a match is pictured with its first bag in the air
         // A retried match goes on without the menu: the one before is settled by its first throw.
         if (m_report->hasPendingMatch())
             SettleMatch();
@@ -142,6 +143,14 @@ void ScreenBot::SettleMatch() {
         m_framesUntilQuit = 0;
 }
 
+void ScreenBot::Picture(const std::string& screen) {
+    if (shotsFolder.empty() || !takeScreenshot || !m_pictured.insert(screen).second)
+        return;
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d-", ++m_shots);
+    takeScreenshot(shotsFolder + "/" + number + screen + ".png");
+}
+
 void ScreenBot::MarkProgress() { m_lastProgressAt = Engine::Time::unscaledTime(); }
 
 void ScreenBot::Update() {
@@ -166,12 +175,8 @@ void ScreenBot::Update() {
     UI::AUIManager* ui = SceneUI();
     if (!ui || now < m_nextActionAt)
         return;
-    if (!shotsFolder.empty() && takeScreenshot && m_pictured.insert(screen).second) {
-        char name[16];
-        std::snprintf(name, sizeof name, "%02d-", ++m_shots);
-        takeScreenshot(shotsFolder + "/" + name + screen + ".png");
-    }
     if (Act(*ui)) {
+        Picture(screen); // the frame drawn now is the screen as the bot saw it before its tap
         MarkProgress();
         m_nextActionAt = now + LookSeconds();
     }

@@ -93,6 +93,8 @@ private:
     bool Chance(double probability) { return Uniform() < probability; }
     double LookSeconds() { return 0.35 + 0.6 * Uniform(); }
     void MarkProgress();
+    // The first time the bot acts on a screen, a picture of it (with --autoplay-shots in a window).
+    void Picture(const std::string& screen);
     void SettleMatch();
 
     std::unique_ptr<BotReport> m_report;

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -324,8 +325,20 @@ TEST(CommandLineTest, ASeededBotPlaysTheSameInTheWindowAsHeadless) {
     const auto played = ReadReport(headless);
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(ReadReport(window), played);
-    EXPECT_TRUE(Engine::Image::LoadPng(folder / "shots" / "01-MainPanel.png").has_value())
-        << "the bot pictured the first screen it met";
+    // A picture of each screen the bot acted on, numbered in the order it met them.
+    std::vector<std::string> pictures;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "shots")) {
+        EXPECT_TRUE(Engine::Image::LoadPng(entry.path()).has_value()) << entry.path();
+        pictures.push_back(entry.path().filename().string());
+    }
+    std::sort(pictures.begin(), pictures.end());
+    ASSERT_FALSE(pictures.empty());
+    EXPECT_EQ(pictures.front().substr(0, 3), "01-");
+    std::set<std::string> screens;
+    for (const auto& name : pictures)
+        EXPECT_TRUE(screens.insert(name.substr(3)).second) << "one picture per screen: " << name;
+    EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(),
+                            [](const std::string& name) { return name.ends_with("-GamePanel.png"); }));
 }
 
 // A bot that waits longer than its patience gives up: it says what it saw and the run fails.
