@@ -4,6 +4,9 @@
 #include "match/GameManager.h"
 #include "match/Level.h"
 #include "match/MoneyBonusLevel.h"
+#include "screens/MoneyBonusPanel.h"
+#include "ui/MainSceneManager.h"
+#include "ui/MainSceneUIManager.h"
 
 #include "engine/core/Log.h"
 
@@ -93,6 +96,11 @@ void BotReport::OnMatchFinished() {
     auto line = nlohmann::ordered_json::parse(
         m_scoreboard.ReportLine(manager ? manager->CurrentLevelIndex() : -1, level, won));
     line["kind"] = KindOf(level);
+    if (bonus) { // what the targets paid, before the payout multiplies it
+        auto* scene = dynamic_cast<Scene::MainSceneManager*>(ApplicationManager::currentSceneManager());
+        const auto* panel = scene && scene->UI() ? scene->UI()->GetPanel<Scene::MainScene::UI::MoneyBonusPanel>() : nullptr;
+        line["money"] = panel ? panel->totalMoney() : 0.0f;
+    }
     m_pending = std::move(line);
     m_scoreboard.Reset();
 }

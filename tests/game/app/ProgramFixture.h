@@ -103,30 +103,28 @@ protected:
         return button && button->gameObject().activeInHierarchy() && button->isInteractable() && !FadeCovers();
     }
 
-    // The calendar greets a player on each return to the menu while a day is due, over popups too:
-    // true while it is shown, and each call taps its way out (the corner button on a due day, else
-    // the close button) when one can be pressed.
-    bool CloseTheCalendar() {
-        auto* calendar = Zibbet::Scene::MainScene::UI::DailyRewardsInterface::Find();
-        if (!calendar || !calendar->isShown())
+    // The reward calendar that greets a player on a new day (over the menu and whatever popup
+    // is on it) is closed by its way out, as a player would; true while it is still up.
+    bool CalendarInTheWay() {
+        auto* menu = CurrentPanel<MainPanel>();
+        auto* calendar = menu ? menu->dailyRewardinterface.get() : nullptr;
+        // It lies under the popups: a prompt over it is answered first.
+        if (!calendar || !calendar->isShown() || UI()->activePopup())
             return false;
-        for (const Zibbet::UI::PushButton* out : {calendar->buttonClose.get(), calendar->buttonQuit.get()})
-            if (Pressable(out)) {
-                Tap(*out);
+        for (Zibbet::UI::PushButton* way : {calendar->buttonQuit.get(), calendar->buttonClose.get(), calendar->buttonLoseIt.get()})
+            if (Pressable(way)) {
+                RunFor(0.3); // the card has popped in
+                Tap(*way);
                 break;
             }
         return true;
     }
-
-    // The main menu is up, uncovered, with no popup over it and the next opponent found. The
-    // daily calendar that greets a player on a new day is closed by its close button.
+    // The main menu is up, uncovered, with no popup or calendar over it and the next opponent found.
     bool AtTheMenuReady(double seconds = 40.0) {
         return RunUntil(
             [this] {
                 auto* menu = CurrentPanel<MainPanel>();
-                if (!menu || FadeCovers())
-                    return false;
-                if (CloseTheCalendar())
+                if (!menu || FadeCovers() || CalendarInTheWay())
                     return false;
                 return !UI()->activePopup() && menu->enemyFound() && Pressable(menu->m_startBtn.get());
             },

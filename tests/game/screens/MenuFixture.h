@@ -119,7 +119,8 @@ protected:
     template <class TapButton>
     void CloseDailyRewards(TapButton tap) {
         Calendar* calendar = Menu().dailyRewardinterface.get();
-        if (!calendar || !calendar->isShown())
+        // The calendar lies under the popups: a prompt over it is answered first, by the test.
+        if (!calendar || !calendar->isShown() || (scene.ui && scene.ui->activePopup()))
             return;
         Zibbet::UI::PushButton* close = nullptr;
         for (Zibbet::UI::PushButton* button :
@@ -131,7 +132,7 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Reaches(*close); }, 5.0))
             << "the close button can be touched";
         tap(*close);
-        ASSERT_FALSE(calendar->isShown()) << "the close button hides the calendar";
+        ASSERT_TRUE(RunUntil([&] { return !calendar->isShown(); }, 1.0)) << "the close button hides the calendar";
     }
     // Whether a touch at the centre of `target` reaches it rather than something drawn over it.
     bool Reaches(const Engine::Component& target) const {
