@@ -287,6 +287,7 @@ void PhysicsWorld::ApplyBodySettings(RigidBody& body) {
     simulated.setLinearFactor(ToBullet(body.LinearFactor()));
     simulated.setAngularFactor(ToBullet(body.AngularFactor()));
     simulated.setDamping(DampingFor(body.m_drag, m_lastStep), DampingFor(body.m_angularDrag, m_lastStep));
+    body.m_dampingFor = glm::vec3(body.m_drag, body.m_angularDrag, m_lastStep);
 
     // Fast small bodies sweep a sphere through the step instead of jumping through thin shapes.
     if (hasShape) {
@@ -444,7 +445,12 @@ void PhysicsWorld::ApplyPendingForces(float step) {
         simulated.applyCentralForce(ToBullet(body->m_pendingForce));
         simulated.applyTorque(ToBullet(body->m_pendingTorque));
         body->m_pendingForce = body->m_pendingTorque = glm::vec3(0.0f);
-        simulated.setDamping(DampingFor(body->m_drag, step), DampingFor(body->m_angularDrag, step));
+        // Drag set since the last step, or another step length: the damping follows (pow is dear).
+        const glm::vec3 dampingFor(body->m_drag, body->m_angularDrag, step);
+        if (dampingFor != body->m_dampingFor) {
+            simulated.setDamping(DampingFor(body->m_drag, step), DampingFor(body->m_angularDrag, step));
+            body->m_dampingFor = dampingFor;
+        }
     }
 }
 
