@@ -1,5 +1,6 @@
 #include "AutoplayDirector.h"
 
+#include "screens/DailyRewardsInterface.h"
 #include "screens/MainPanel.h"
 
 #include "core/ApplicationManager.h"
@@ -68,15 +69,39 @@ void AutoplayDirector::Update() {
         Zibbet::ApplicationManager::Quit();
         return;
     }
+    if (HandleCalendar(*menu))
+        return;
     if (++m_framesSinceTap > FRAMES_BETWEEN_TAPS && menu->enemyFound() && menu->m_startBtn->isInteractable())
         TapStart();
 }
 
+bool AutoplayDirector::HandleCalendar(const MainPanel& menu) {
+    using Zibbet::UI::PushButton;
+    const auto* calendar = menu.dailyRewardinterface.get();
+    if (!calendar || !calendar->isShown())
+        return false;
+    if (++m_framesSinceTap <= FRAMES_BETWEEN_TAPS)
+        return true;
+    // The prize first (the early sixth one too), then the way out.
+    const bool prizeShown = calendar->panelReward && calendar->panelReward->activeSelf();
+    for (PushButton* button : {prizeShown ? calendar->buttonCloseReward.get() : nullptr, calendar->buttonClaim.get(),
+                               calendar->buttonClaimVideo.get(), calendar->buttonClose.get(),
+                               calendar->buttonQuit.get(), calendar->buttonLoseIt.get()})
+        if (button && button->gameObject().activeInHierarchy()) {
+            Tap(*button);
+            return true;
+        }
+    return true;
+}
+
 void AutoplayDirector::TapStart() {
-    m_framesSinceTap = 0;
     m_scoreboard.Reset();
-    const auto* menu = dynamic_cast<MainPanel*>(SceneUI()->currentPanel());
-    const glm::vec2 centre = menu->m_startBtn->GetComponent<Engine::UI::RectTransform>()->screenBounds().center();
+    Tap(*dynamic_cast<MainPanel*>(SceneUI()->currentPanel())->m_startBtn);
+}
+
+void AutoplayDirector::Tap(const Engine::Component& button) {
+    m_framesSinceTap = 0;
+    const glm::vec2 centre = button.GetComponent<Engine::UI::RectTransform>()->screenBounds().center();
     auto& input = Engine::World::Current().GetSystem<Engine::InputSystem>();
     input.InjectTouch(Engine::InputSystem::kMouseFingerId + 7, Engine::TouchPhase::Began, centre);
     StartRoutine([](Engine::InputSystem* input, glm::vec2 at) -> Engine::Routine {

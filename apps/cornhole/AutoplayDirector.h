@@ -6,8 +6,12 @@
 
 #include <string>
 
-// --autoplay: plays through the game as a person would. On the main menu it taps the start area
-// once the opponent is found; in the match a bot throws for the player; after the asked number of
+namespace Zibbet::Scene::MainScene::UI {
+class MainPanel;
+}
+
+// --autoplay: plays through the game as a person would. On the main menu it claims the day's
+// prize when the reward calendar greets it and taps the start area once the opponent is found; in the match a bot throws for the player; after the asked number of
 // matches the game quits. Each finished match is one JSON line on stdout and in the report.
 class AutoplayDirector : public Engine::Component {
 public:
@@ -25,6 +29,9 @@ private:
     void OnMatchFinished();
     void Record(int levelIndex);
     void TapStart();
+    // True while the calendar is over the menu; each look taps its next button.
+    bool HandleCalendar(const Zibbet::Scene::MainScene::UI::MainPanel& menu);
+    void Tap(const Engine::Component& button);
 
     Zibbet::MatchScoreboard m_scoreboard;
     int m_played = 0;

@@ -42,8 +42,7 @@ int GameProgram::Run() {
     }
     Engine::QuitSignals::Install();
     Engine::World world;
-    ApplyOptions(world);
-    GameScenes::Register(world, m_options);
+    Compose(world);
     const auto mainSceneTimer = world.OnSceneLoaded.Add([processStart](Engine::Scene& scene) {
         if (scene.buildIndex() != GameScenes::MAIN_SCENE)
             return;
@@ -70,6 +69,11 @@ void GameProgram::ApplyProcessOptions() const {
         Engine::DataFolder::SetPath(m_options.dataDir);
     if (m_options.seed)
         Engine::Random::Seed(*m_options.seed);
+}
+
+void GameProgram::Compose(Engine::World& world) const {
+    ApplyOptions(world);
+    GameScenes::Register(world, m_options);
 }
 
 void GameProgram::ApplyOptions(Engine::World& world) const {

@@ -15,8 +15,13 @@ public:
     explicit GameProgram(GameOptions options) : m_options(std::move(options)) {}
     int Run();
 
-private:
+    // Process-wide settings from the options: log level, data folder, random seed.
     void ApplyProcessOptions() const;
+    // The world as the game runs it: the options applied and the game's scenes registered. Run
+    // opens the initial scene next; tests that play the game through its screens start here too.
+    void Compose(Engine::World& world) const;
+
+private:
     void ApplyOptions(Engine::World& world) const;
     bool ShouldStop(const Engine::World& world) const;
     int RunHeadless(Engine::World& world);

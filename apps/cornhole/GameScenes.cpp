@@ -4,12 +4,8 @@
 #include "LoadingScreenView.h"
 
 #include "content/GameAssetsLoader.h"
-#include "core/ApplicationHooks.h"
 #include "core/ApplicationManager.h"
-#include "core/RatePrompt.h"
-#include "core/SocialLinks.h"
-#include "match/AttributionMilestones.h"
-#include "match/GameManager.h"
+#include "core/AttributionMilestones.h"
 #include "match/MatchTemplates.h"
 #include "screens/EndMatchGallery.h"
 #include "screens/MainSceneBuilder.h"
@@ -19,28 +15,20 @@
 #include "screens/gallery/MatchHudGallery.h"
 #include "ui/UIGallery.h"
 #include "publisher/MXPublisherModules.h"
-#include "publisher/attribution/MOxituneAdjustToken.h"
 #include "publisher/attribution/MXAdjust.h"
 #include "publisher/core/MoxituneSDK.h"
 
 #include "engine/core/World.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/ExternalLinks.h"
-#include "engine/platform/Haptics.h"
 
 void GameScenes::Register(Engine::World& world, const GameOptions& options) {
     const auto assetsFolder = Engine::AssetsFolder::Path();
     s_assets = Zibbet::GameAssetsLoader::LoadFromFolder(assetsFolder);
-    Zibbet::GameManager::InstallApplicationHooks();
-    Zibbet::ApplicationHooks::setHapticsEnabled = [](bool enabled) { Engine::Haptics::SetEnabled(enabled); };
     Zibbet::AttributionMilestones::LoadSettings(assetsFolder / Zibbet::AttributionMilestones::SETTINGS_FILE);
     Zibbet::AttributionMilestones::tracker = [](const std::string& token) { Moxitune::MXAdjust::TrackEvent(token); };
     Zibbet::AttributionMilestones::isFirstConnection = [] { return Moxitune::MoxituneSDK::IsFirstConnection(); };
-    Zibbet::ApplicationHooks::trackPlaytimeMilestone = [] {
-        Moxitune::MXAdjust::TrackEvent(Moxitune::MOxituneAdjustToken::PT1Token());
-    };
     Zibbet::MatchTemplates::RegisterAll(world, s_assets);
-    InstallRatePrompt();
     // Headless runs have no desktop to open links on: they are logged instead.
     Engine::ExternalLinks::SetOpeningEnabled(!options.headless);
 
@@ -84,16 +72,4 @@ void GameScenes::BuildMainScene(const GameOptions& options) {
         director.matchesToPlay = options.matches;
         director.reportPath = options.reportPath;
     }
-}
-
-void GameScenes::InstallRatePrompt() {
-    Zibbet::ApplicationHooks::initializeRatePrompt = [](const Zibbet::RatePromptSettings& settings) {
-        const Zibbet::SocialLinks& links = Zibbet::SocialLinks::Current();
-        auto& prompt = Zibbet::RatePrompt::Instance();
-        prompt.minimumLaunchCount = links.ratePromptMinimumLaunchCount;
-        prompt.delayAfterInstallHours = links.ratePromptDelayAfterInstallHours;
-        prompt.openStorePage = [] { Engine::ExternalLinks::Open(Zibbet::SocialLinks::Current().storePage); };
-        prompt.Configure(settings);
-        prompt.Init();
-    };
 }

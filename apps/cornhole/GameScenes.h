@@ -21,7 +21,6 @@ public:
 private:
     static void BuildInitScene();
     static void BuildMainScene(const GameOptions& options);
-    static void InstallRatePrompt();
 
     static inline Zibbet::GameAssets s_assets; // lives as long as the process, like the catalogue asset
 };

@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/VerticalSync.h"
 #include "engine/render/GraphicsDevice.h"
 
 #include <SDL2/SDL.h>
@@ -115,7 +116,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
 }
 
 Window::Window(SDL_Window* window, void* context, bool offscreen)
-    : m_window(window), m_context(context), m_offscreen(offscreen) {}
+    : m_window(window), m_context(context), m_offscreen(offscreen), m_vsyncGeneration(VerticalSync::generation()) {}
 
 Window::~Window() {
     Screen::SetWindow({0, 0}, {0, 0});
@@ -137,6 +138,20 @@ void Window::RefreshSize() {
     Screen::SetDpi(160.0f * scale);
 }
 
-void Window::SwapBuffers() { SDL_GL_SwapWindow(m_window); }
+void Window::SwapBuffers() {
+    ApplyVerticalSync();
+    SDL_GL_SwapWindow(m_window);
+}
+
+void Window::ApplyVerticalSync() {
+    if (m_vsyncGeneration == VerticalSync::generation())
+        return;
+    m_vsyncGeneration = VerticalSync::generation();
+    // An offscreen surface has no display to wait for.
+    if (m_offscreen)
+        return;
+    if (SDL_GL_SetSwapInterval(VerticalSync::count()) != 0)
+        Log::Info("Vertical sync count " + std::to_string(VerticalSync::count()) + " is not available: " + SDL_GetError());
+}
 
 } // namespace Engine

@@ -45,14 +45,19 @@ public:
     bool offscreen() const { return m_offscreen; }
     // Reads the drawable size (pixels, not window units) into Screen.
     void RefreshSize();
+    // Applies a changed VerticalSync count first.
     void SwapBuffers();
 
 private:
+    void ApplyVerticalSync();
+
     Window(SDL_Window* window, void* context, bool offscreen);
 
     SDL_Window* m_window;
     void* m_context;
     bool m_offscreen;
+    // The VerticalSync change last applied; the window's own option holds until the game sets one.
+    unsigned m_vsyncGeneration;
 };
 
 } // namespace Engine

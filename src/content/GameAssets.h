@@ -9,6 +9,16 @@
 
 namespace Zibbet {
 
+// How many items each catalogue lists; the world rank counts what the player has not got yet.
+struct CatalogueSizes {
+    int bags = 0;
+    int boards = 0;
+    int characters = 0;
+    int fxs = 0;
+    int federations = 0;
+    int nations = 0;
+};
+
 // The asset catalogue: level templates, the four content catalogues, the prize arrays and the
 // tournament opponents. Catalogue order is part of the save format: entries are only appended.
 class GameAssets {
@@ -45,6 +55,7 @@ public:
     // The kind's catalogue; any value outside the four kinds reads the bag catalogue.
     const UnlockableContentArray& Catalogue(UnlockableContentType type) const;
     UnlockableContentArray& Catalogue(UnlockableContentType type);
+    CatalogueSizes Sizes() const;
     const LevelDefinition* FindLevelDefinition(const std::string& templateName) const;
 };
 

@@ -2,15 +2,22 @@
 #include "core/ApplicationManager.h"
 
 #include "content/GameAssetsLoader.h"
-#include "core/ApplicationHooks.h"
+#include "core/AttributionMilestones.h"
 #include "core/NicknameGenerator.h"
+#include "core/RatePrompt.h"
+#include "core/SocialLinks.h"
+#include "core/UnlockableContents.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/net/Reachability.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/AssetsFolder.h"
+#include "engine/platform/ExternalLinks.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/VerticalSync.h"
+#include "publisher/attribution/MOxituneAdjustToken.h"
 #include "publisher/analytics/MXAnalytics.h"
 #include "publisher/mediation/MXMediation.h"
 
@@ -166,14 +173,11 @@ void ApplicationManager::ResetProcessState() {
 void ApplicationManager::OnLoadComplete() { StartRoutine(LoadRoutine()); }
 
 Engine::Routine ApplicationManager::LoadRoutine() {
-    if (ApplicationHooks::setHapticsEnabled)
-        ApplicationHooks::setHapticsEnabled(m_gameDatas->isVibrationActive());
+    Engine::Haptics::SetEnabled(m_gameDatas->isVibrationActive());
     co_await Engine::NextFrame();
-    if (ApplicationHooks::unlockVipContent)
-        ApplicationHooks::unlockVipContent();
+    UnlockableContents::UnlockVIPContent();
     m_gameDatas->SaveDatas();
-    if (ApplicationHooks::initializeRatePrompt)
-        ApplicationHooks::initializeRatePrompt(RatePromptSettings{});
+    InitializeRatePrompt();
     m_gameDatas->SetSessionCount(m_gameDatas->sessionCount() + 1);
     m_gameDatas->LoadSettings();
     ApplyFrameRate();
@@ -183,8 +187,17 @@ Engine::Routine ApplicationManager::LoadRoutine() {
 void ApplicationManager::ApplyFrameRate() {
     // The engine's physics step follows the frame rate in force: 1 / target frame rate.
     Engine::Time::SetTargetFrameRate(m_gameConfig->application.targetFrameRate);
-    if (ApplicationHooks::setVSyncCount)
-        ApplicationHooks::setVSyncCount(1);
+    Engine::VerticalSync::SetCount(1);
+}
+
+void ApplicationManager::InitializeRatePrompt() {
+    const SocialLinks& links = SocialLinks::Current();
+    RatePrompt& prompt = RatePrompt::Instance();
+    prompt.minimumLaunchCount = links.ratePromptMinimumLaunchCount;
+    prompt.delayAfterInstallHours = links.ratePromptDelayAfterInstallHours;
+    prompt.openStorePage = [] { Engine::ExternalLinks::Open(SocialLinks::Current().storePage); };
+    prompt.Configure(RatePromptSettings{});
+    prompt.Init();
 }
 
 void ApplicationManager::Quit() { Engine::World::Current().RequestQuit(); }
@@ -264,8 +277,8 @@ void ApplicationManager::CheckAppFocusTimes() {
         const auto playtime = static_cast<std::int32_t>(static_cast<std::uint32_t>(Engine::PlayerPrefs::GetInt(PLAYTIME_KEY)) +
                                                         static_cast<std::uint32_t>(minutes));
         Engine::PlayerPrefs::SetInt(PLAYTIME_KEY, playtime);
-        if (playtime >= PLAYTIME_MILESTONE_MINUTES && ApplicationHooks::trackPlaytimeMilestone)
-            ApplicationHooks::trackPlaytimeMilestone();
+        if (playtime >= PLAYTIME_MILESTONE_MINUTES)
+            AttributionMilestones::Send(Moxitune::MOxituneAdjustToken::PT1Token());
     }
     onUTCTimeUpdated.Invoke();
 }

@@ -106,6 +106,8 @@ private:
     Engine::Routine LoadRoutine();
     Engine::Routine RewardedVideoPoller();
     void ApplyFrameRate();
+    // The store-rating prompt: its authored conditions, the store page and this launch counted.
+    void InitializeRatePrompt();
     static void ChangeCurrency(std::uint64_t (GameDatas::*read)() const, void (GameDatas::*write)(std::uint64_t),
                                std::uint64_t newValue, const char* designEvent,
                                Engine::Event<std::uint64_t, std::uint64_t>& notification);

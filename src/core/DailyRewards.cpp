@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <sstream>
 
 namespace Zibbet {
 
@@ -23,6 +24,32 @@ using Engine::PlayerPrefs;
 namespace {
 constexpr int COIN_SPRITE_SIZE = 128;
 const Reward NO_REWARD{};
+
+// What the save holds once a claim's prize is in, and the claim itself, as one line of text:
+// "day date previousDate coins items" ("-" for no previous date).
+struct ClaimNote {
+    int day = 0;
+    std::string date;
+    std::string previousDate;
+    std::uint64_t softCurrency = 0;
+    std::int64_t contentUnlocked = 0;
+
+    std::string Text() const {
+        return std::to_string(day) + " " + date + " " + (previousDate.empty() ? "-" : previousDate) + " " +
+               std::to_string(softCurrency) + " " + std::to_string(contentUnlocked);
+    }
+    static std::optional<ClaimNote> Parse(const std::string& text) {
+        std::istringstream in(text);
+        ClaimNote note;
+        std::string rest;
+        if (!(in >> note.day >> note.date >> note.previousDate >> note.softCurrency >> note.contentUnlocked) ||
+            (in >> rest) || note.day < 1 || !DailyRewards::ParseDate(note.date))
+            return std::nullopt;
+        if (note.previousDate == "-")
+            note.previousDate.clear();
+        return note;
+    }
+};
 } // namespace
 
 std::vector<Reward> DailyRewards::DefaultRewards() {
@@ -99,6 +126,7 @@ void DailyRewards::OnDisable() { ApplicationManager::config().onInitialized.Remo
 void DailyRewards::Initialize() {
     if (ApplicationManager::config().application.dailyReward == 0)
         return;
+    FinishInterruptedClaim();
     InitializeDate();
     CheckRewards();
     onInitialize.Invoke();
@@ -161,14 +189,25 @@ const Reward& DailyRewards::GetReward(int day) const {
 void DailyRewards::ClaimPrize() {
     if (availableReward > 0) {
         const int day = availableReward;
+        const year_month_day today = Today();
         onClaimPrize.Invoke(day);
         Engine::Log::Info("DailyRewards - day " + std::to_string(day) + " claimed: " + GetReward(day).unit);
+        // The prize goes to the save and the day to the preferences, two files. A note of what the
+        // save holds with the prize in goes first, so a start after a kill between the writes can
+        // tell which one was missed. Both are written now, not at the next deferred save.
+        GameDatas& datas = ApplicationManager::datas();
+        const ClaimNote note{day, DateText(today), PlayerPrefs::GetString(Key(LAST_REWARD_DATE)), datas.softCurrency(),
+                             datas.contentUnlockedCount()};
+        PlayerPrefs::SetString(Key(CLAIM_IN_PROGRESS), note.Text());
+        PlayerPrefs::Save();
+        datas.MarkDirty(); // an item is unlocked in place, which alone would not reach the disk
+        datas.SaveDatas();
         PlayerPrefs::SetInt(Key(LAST_REWARD), day);
         PlayerPrefs::SetInt(POPUP_TRIGGERED, 0);
-        StoreLastRewardDate(Today());
-        // The prize first, then the claim: a kill between the two writes leaves the prize kept
-        // (never lost); both files are written now rather than at the next deferred save.
-        ApplicationManager::datas().SaveDatas();
+        StoreLastRewardDate(today);
+        // While the disk refuses the save, the note stays: the next start judges by what reached it.
+        if (!datas.dirty())
+            PlayerPrefs::DeleteKey(Key(CLAIM_IN_PROGRESS));
         PlayerPrefs::Save();
         if (ApplicationManager::config().application.dailyReward == 1)
             SendNotification();
@@ -181,6 +220,40 @@ void DailyRewards::ClaimPrize() {
 void DailyRewards::Reset() {
     PlayerPrefs::DeleteKey(Key(LAST_REWARD));
     PlayerPrefs::DeleteKey(Key(LAST_REWARD_DATE));
+    PlayerPrefs::DeleteKey(Key(CLAIM_IN_PROGRESS));
+}
+
+void DailyRewards::FinishInterruptedClaim() {
+    const std::string key = Key(CLAIM_IN_PROGRESS);
+    if (!PlayerPrefs::HasKey(key))
+        return;
+    const std::string text = PlayerPrefs::GetString(key);
+    PlayerPrefs::DeleteKey(key);
+    const auto note = ClaimNote::Parse(text);
+    const GameDatas& datas = ApplicationManager::datas();
+    if (!note) {
+        Engine::Log::Warning("DailyRewards - an unreadable note of an interrupted claim (\"" + text + "\") is dropped");
+    } else if (datas.softCurrency() == note->softCurrency && datas.contentUnlockedCount() == note->contentUnlocked) {
+        // The save holds the prize: the day counts as claimed, so it is never paid twice.
+        PlayerPrefs::SetInt(Key(LAST_REWARD), note->day);
+        PlayerPrefs::SetString(Key(LAST_REWARD_DATE), note->date);
+        PlayerPrefs::SetInt(POPUP_TRIGGERED, 0);
+        Engine::Log::Warning("DailyRewards - the claim of day " + std::to_string(note->day) +
+                             " was cut short after its prize was saved; the day is recorded as claimed");
+    } else {
+        // The prize never reached the save: the preferences go back to the day before the claim.
+        const int previous = note->day - 1;
+        if (PlayerPrefs::GetInt(Key(LAST_REWARD), 0) == note->day &&
+            PlayerPrefs::GetString(Key(LAST_REWARD_DATE)) == note->date) {
+            PlayerPrefs::SetInt(Key(LAST_REWARD), previous);
+            PlayerPrefs::SetString(Key(LAST_REWARD_DATE), note->previousDate);
+            if (note->previousDate.empty())
+                PlayerPrefs::DeleteKey(Key(LAST_REWARD_DATE));
+        }
+        Engine::Log::Warning("DailyRewards - the claim of day " + std::to_string(note->day) +
+                             " was cut short before its prize was saved; the day can be claimed again");
+    }
+    PlayerPrefs::Save();
 }
 
 void DailyRewards::StoreLastRewardDate(year_month_day date) { PlayerPrefs::SetString(Key(LAST_REWARD_DATE), DateText(date)); }

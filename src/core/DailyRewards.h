@@ -22,6 +22,8 @@ public:
     static constexpr const char* LAST_REWARD_DATE = "LastRewardDate";
     static constexpr const char* LAST_REWARD = "LastReward";
     static constexpr const char* NOT_FIRST_TIME_GAME_OPEN = "NotFirstTimeGameOpen";
+    // Written just before the save during a claim, removed once the claim is on disk.
+    static constexpr const char* CLAIM_IN_PROGRESS = "DailyRewardClaimInProgress";
     static constexpr const char* AUTHORED_FILENAME = "config/DailyRewards.json";
     static constexpr const char* NOTIFICATION_TITLE = "\U0001F381 Free Daily Gift \U0001F381";
     static constexpr const char* NOTIFICATION_TEXT = "\U0001F680 Come and collect it for free \U0001F38A";
@@ -59,6 +61,9 @@ public:
     void SendNotification();
     // Makes a prize due now, as if the last claim had been yesterday.
     void StoreYesterdayAsLastRewardDate();
+    // A claim cut short by a kill between its two writes (the prize to the save, the day to the
+    // preferences): the day is recorded when the save holds the prize, and given back when not.
+    void FinishInterruptedClaim();
 
     // Seconds from now to each of the four reminders: the next `notificationTime` at least a
     // day away, then a day apart.

@@ -1,10 +1,10 @@
 #include "core/GameConfig.h"
 
-#include "core/ApplicationHooks.h"
 #include "core/JsonField.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/FileIO.h"
+#include "engine/platform/RemoteSettings.h"
 #include "publisher/remoteconfig/MXRemoteConfig.h"
 
 #include <nlohmann/json.hpp>
@@ -179,7 +179,7 @@ void GameConfig::Inititialize() {
     m_remoteConfigListener =
         Moxitune::MXRemoteConfig::Callbacks().OnInitialized.Add([this](bool) { OnRemoteSettingsUpdate(); });
     if (application.enableRemoteSettings && !m_engineRemoteListener.active())
-        m_engineRemoteListener = ApplicationHooks::remoteSettingsUpdated.Add([this] { OnRemoteSettingsUpdate(); });
+        m_engineRemoteListener = Engine::RemoteSettings::OnUpdated.Add([this] { OnRemoteSettingsUpdate(); });
 }
 
 void GameConfig::OnRemoteSettingsUpdate() {

@@ -1,6 +1,6 @@
 #include "core/GameDatas.h"
 
-#include "core/ApplicationHooks.h"
+#include "content/GameAssets.h"
 #include "core/ApplicationManager.h"
 
 #include "engine/audio/AudioMixer.h"
@@ -216,7 +216,7 @@ float GameDatas::WinRate() const {
 }
 
 std::uint64_t GameDatas::playerWorldRank() const {
-    const CatalogueSizes sizes = ApplicationHooks::catalogueSizes ? ApplicationHooks::catalogueSizes() : CatalogueSizes{};
+    const CatalogueSizes sizes = ApplicationManager::assets().Sizes();
     const float v = m_config.game.baseWorldRankIncrementValue;
     const float levelsToGo = static_cast<float>(std::max(0, 100 - m_savedDatas.totalLevelDoneCount));
     const float b = 4.0f * v * levelsToGo + v * static_cast<float>(sizes.bags - Size(m_savedDatas.unlockedBags)) +

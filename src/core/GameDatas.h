@@ -137,6 +137,10 @@ public:
     bool gotInstagramReward() const { return m_savedDatas.gotInstagramReward; }
     void SetGotInstagramReward(bool value) { Write(m_savedDatas.gotInstagramReward, value); }
 
+    // Every change asks for the deferred save, so no progress waits for a pause or a quit; a change
+    // made in place to a live list calls it when it must not wait for another setter.
+    void MarkDirty();
+
     // Live lists: changing them in place reaches the file with the next save some setter made due.
     std::vector<std::int32_t>& unlockedBags() { return m_savedDatas.unlockedBags; }
     std::vector<std::int32_t>& unlockedBoards() { return m_savedDatas.unlockedBoards; }
@@ -197,8 +201,6 @@ private:
         field = std::forward<V>(value);
         MarkDirty();
     }
-    // Every change asks for the deferred save, so no progress waits for a pause or a quit.
-    void MarkDirty();
 
     static std::int32_t CurrentMissionIndex(const std::vector<bool>& clears);
     static PlayerPrefDatas ReadPreferences();

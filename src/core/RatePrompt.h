@@ -1,12 +1,17 @@
 #pragma once
 
-#include "core/ApplicationHooks.h"
-
 #include <chrono>
 #include <cstdint>
 #include <functional>
 
 namespace Zibbet {
+
+// The three rate-prompt settings the start-up sets before initialising the prompt.
+struct RatePromptSettings {
+    int minimumCustomEvents = 0;
+    float delayAfterLaunchHours = 0.033333335f; // 2 minutes
+    float postponeCooldownHours = 8.0f;
+};
 
 // The "do you like the game? rate it?" prompt's brain: it counts launches, decides when the
 // prompt may show, shows the game's own window through `customWindow`, and remembers the answer.

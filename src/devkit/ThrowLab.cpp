@@ -89,17 +89,13 @@ ThrowLab::Result ThrowLab::ThrowByHand(ThrowType throwType, double maxSeconds) {
     const GameConfig& config = ApplicationManager::config();
     const glm::vec2 pixels = EnemySwipeTable::Draw(throwType, config.game.cohortBoardSize);
     return Run(MatchTemplates::PLAYER_BAG, [&](Cornbag& bag, Engine::HeadlessRunner& runner) {
-        GameManager* manager = GameManager::Instance();
-        if (manager)
-            manager->canInput = true;
+        m_level.PutInPlay(bag, true); // the gate opens as on the player's turn; the throw closes it
         const glm::vec2 from{Engine::Screen::width() * 0.5f, Engine::Screen::height() * 0.15f};
         const glm::vec2 slide = SwipeRules::SlideFor(pixels, config.game.cohortControlType, Engine::Input::screenSize());
         Engine::InputScript swipe;
         swipe.Swipe(0, from, from + slide, SLIDE_FRAMES);
         m_world.GetSystem<Engine::InputSystem>().Play(swipe);
         runner.RunUntil([&] { return bag.throwed(); }, 1.0);
-        if (manager)
-            manager->canInput = false;
     }, maxSeconds);
 }
 

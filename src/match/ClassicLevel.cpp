@@ -166,12 +166,7 @@ Engine::Routine ClassicLevel::ActivateCornBagCR(Cornbag* bag, bool opponentThrow
         co_return;
     }
     const int s = opponentThrows ? 1 : 0;
-    if (!opponentThrows)
-        if (GameManager* manager = GameManager::Instance())
-            manager->canInput = true;
-    bag->gameObject().SetActive(true);
-    if (bagCamera)
-        bagCamera->SetTarget(bag);
+    PutInPlay(*bag, !opponentThrows);
     SetHUDFocusAction.Invoke(s, true, 0.0f);
     SetBagFocusAction.Invoke(s, bag->idCornbag);
     SetHUDFocusAction.Invoke(1 - s, false, 0.0f);

@@ -2,6 +2,8 @@
 
 #include "content/UnlockableContentScriptable.h"
 #include "core/Singleton.h"
+#include "core/UnlockableContents.h"
+#include "match/InputGate.h"
 #include "match/LevelDifficulty.h"
 
 #include "engine/core/Event.h"
@@ -19,13 +21,10 @@ namespace Zibbet {
 class Level;
 
 // The scene's match conductor: picks, loads and starts levels, does the bookkeeping of wins and
-// losses, holds the player's throw gate, and is the one place that equips, unlocks and draws
-// cosmetic content.
+// losses, and holds the player's throw gate. Its content operations forward to UnlockableContents.
 class GameManager : public Singleton<GameManager> {
 public:
-    static inline Engine::Event<UnlockableContentType, int> EquipUnlockableContentAction;
-
-    bool canInput = false;
+    InputGate canInput;
     // The store-review prompt; the settings screens install it.
     std::function<void()> appReview;
 
@@ -43,40 +42,61 @@ public:
     int CurrentLevelIndex() const { return m_currentLevelIndex; }
     Level* CurrentLevel() const { return m_currentLevel.get(); }
 
-    // Unlockable content. The catalogue and the saved lists belong to the application; the
-    // operations that need no scene (the start-up VIP grant among them) are static.
-    static const UnlockableContentArray& GetUnlockableContentArray(UnlockableContentType type);
-    static std::vector<std::int32_t>& GetUnlockableContentSaveArray(UnlockableContentType type);
-    UnlockableContentPtr GetUnlockableContent(UnlockableContentType type, int index) const;
-    UnlockableContentPtr GetCurrentUnlockableContent(UnlockableContentType type) const;
-    void SetCurrentUnlockableContent(UnlockableContentType type, int index);
-    static int GetContentIndex(const UnlockableContentScriptable* content);
-    bool IsContentUnlocked(const UnlockableContentScriptable* content) const;
-    bool IsContentUnlocked(UnlockableContentType type, int index, ClaimType claimType) const;
-    int RandomUnlockableContentRemainingCount(UnlockableContentType type) const;
-    bool HasRandomUnlockableContentRemaining() const;
+    // Unlockable content: the names callers know, kept as forwards to where the content lives.
+    using Contents = UnlockableContents;
+    static inline auto& EquipUnlockableContentAction = Contents::EquipUnlockableContentAction;
+    static const UnlockableContentArray& GetUnlockableContentArray(UnlockableContentType type) {
+        return Contents::GetUnlockableContentArray(type);
+    }
+    static std::vector<std::int32_t>& GetUnlockableContentSaveArray(UnlockableContentType type) {
+        return Contents::GetUnlockableContentSaveArray(type);
+    }
+    UnlockableContentPtr GetUnlockableContent(UnlockableContentType type, int index) const {
+        return Contents::GetUnlockableContent(type, index);
+    }
+    UnlockableContentPtr GetCurrentUnlockableContent(UnlockableContentType type) const {
+        return Contents::GetCurrentUnlockableContent(type);
+    }
+    void SetCurrentUnlockableContent(UnlockableContentType type, int index) {
+        Contents::SetCurrentUnlockableContent(type, index);
+    }
+    static int GetContentIndex(const UnlockableContentScriptable* content) { return Contents::GetContentIndex(content); }
+    bool IsContentUnlocked(const UnlockableContentScriptable* content) const { return Contents::IsContentUnlocked(content); }
+    bool IsContentUnlocked(UnlockableContentType type, int index, ClaimType claimType) const {
+        return Contents::IsContentUnlocked(type, index, claimType);
+    }
+    int RandomUnlockableContentRemainingCount(UnlockableContentType type) const {
+        return Contents::RandomUnlockableContentRemainingCount(type);
+    }
+    bool HasRandomUnlockableContentRemaining() const { return Contents::HasRandomUnlockableContentRemaining(); }
     std::pair<UnlockableContentPtr, int> SelectRandomUnlockableContent(UnlockableContentType type,
-                                                                       int randomUnlockableContentRemainingCount = 0) const;
-    UnlockableContentPtr SelectRandomUnlockableContent() const;
+                                                                       int randomUnlockableContentRemainingCount = 0) const {
+        return Contents::SelectRandomUnlockableContent(type, randomUnlockableContentRemainingCount);
+    }
+    UnlockableContentPtr SelectRandomUnlockableContent() const { return Contents::SelectRandomUnlockableContent(); }
     UnlockableContentPtr UnlockRandomUnlockableContent(UnlockableContentType type,
-                                                       int randomUnlockableContentRemainingCount = 0);
-    static bool UnlockContent(UnlockableContentType type, int index);
-    static bool UnlockContent(const UnlockableContentScriptable* content);
-    static void UnlockVIPContent();
-    // Lets the application core grant the start-up VIP items and count the catalogue.
-    static void InstallApplicationHooks();
-    void UnlockAllContent();
-    std::vector<std::int32_t> GetSaveArrayWithAllContent(UnlockableContentType type) const;
-    UnlockableContentPtr NextUnlockableContent(UnlockableContentType type, UnlockableContentPtr& unlockableContent) const;
-    UnlockableContentPtr NextVipUnlockableContent(UnlockableContentPtr& vipUnlockableContent) const;
+                                                       int randomUnlockableContentRemainingCount = 0) {
+        return Contents::UnlockRandomUnlockableContent(type, randomUnlockableContentRemainingCount);
+    }
+    static bool UnlockContent(UnlockableContentType type, int index) { return Contents::UnlockContent(type, index); }
+    static bool UnlockContent(const UnlockableContentScriptable* content) { return Contents::UnlockContent(content); }
+    static void UnlockVIPContent() { Contents::UnlockVIPContent(); }
+    void UnlockAllContent() { Contents::UnlockAllContent(); }
+    std::vector<std::int32_t> GetSaveArrayWithAllContent(UnlockableContentType type) const {
+        return Contents::GetSaveArrayWithAllContent(type);
+    }
+    UnlockableContentPtr NextUnlockableContent(UnlockableContentType type, UnlockableContentPtr& unlockableContent) const {
+        return Contents::NextUnlockableContent(type, unlockableContent);
+    }
+    UnlockableContentPtr NextVipUnlockableContent(UnlockableContentPtr& vipUnlockableContent) const {
+        return Contents::NextVipUnlockableContent(vipUnlockableContent);
+    }
 
     void Awake() override;
 
 private:
     Engine::Routine LoadLevelCR(std::string levelTemplate);
     void SendWinMilestones(int levelsDone);
-    bool IsOwned(UnlockableContentType type, int index) const;
-    bool IsDrawable(UnlockableContentType type, int index) const;
 
     bool m_startOnLoad = false;
     int m_currentLevelIndex = -1;

@@ -22,6 +22,7 @@ void Level::Awake() {
         m_camBrain = main->GetComponent<Engine::CameraBrain>();
     m_bagLanded = Cornbag::OnCornbagLanded.Add(
         [this](Cornbag* bag, bool playerThrowed, float delay) { NextTurn(bag, playerThrowed, delay); });
+    m_bagThrown = Cornbag::OnCornbagThrowed.Add([] { SetInputOpen(false); });
     auto& scene = Engine::RenderSettings::Current();
     scene.skybox = true;
     scene.skyTop = glm::vec3(m_skyBoxMaterial.skyTopColor);
@@ -34,6 +35,7 @@ void Level::Awake() {
 
 void Level::OnDestroy() {
     FXManager::onFadeInFinishedAction.RemoveTarget(this);
+    SetInputOpen(false);
 }
 
 void Level::StartGame() {
@@ -90,11 +92,20 @@ void Level::NextTurn(Cornbag* cornBag, bool playerThrowed, float delay) {
     PlayerCornbagScript* bag = m_playerCornbagQueue.front().get();
     m_playerCornbagQueue.pop_front();
     m_actualCornbag = bag;
-    bag->gameObject().SetActive(true);
+    PutInPlay(*bag, true);
+}
+
+void Level::PutInPlay(Cornbag& bag, bool playerTurn) {
+    bag.gameObject().SetActive(true);
     if (bagCamera)
-        bagCamera->SetTarget(bag);
+        bagCamera->SetTarget(&bag);
+    if (playerTurn)
+        SetInputOpen(true);
+}
+
+void Level::SetInputOpen(bool open) {
     if (GameManager* manager = GameManager::Instance())
-        manager->canInput = true;
+        manager->canInput.Set(open);
 }
 
 bool Level::CameraHandOverDone() const {
@@ -104,6 +115,7 @@ bool Level::CameraHandOverDone() const {
 }
 
 void Level::StartEndSequence(float timeToWait) {
+    SetInputOpen(false);
     StopAllRoutines();
     StartRoutine(CheckWinLoseConditionCR(timeToWait));
 }

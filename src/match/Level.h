@@ -64,6 +64,9 @@ public:
     virtual void OnLevelWon() {}
     virtual void OnLevelFailed() {}
 
+    // Hands the bag over: it wakes, the bag camera follows it, and on the player's turn the throw
+    // gate opens. The gate closes again when a bag is thrown, the match ends or the level goes.
+    void PutInPlay(Cornbag& bag, bool playerTurn);
     void InstantiatePlayerBags(int bagsCount);
     void InstantiatePlayerBoard();
 
@@ -95,7 +98,9 @@ protected:
     Engine::Ref<Cornbag> m_actualCornbag;
 
 private:
-    Engine::Subscription m_bagLanded;
+    static void SetInputOpen(bool open);
+
+    Engine::Subscription m_bagLanded, m_bagThrown;
 };
 
 } // namespace Zibbet

@@ -47,11 +47,7 @@ Engine::Routine MoneyBonusLevel::ActivateCornBagCR(Cornbag* bag, float delay) {
         NextTurn(nullptr, true, 0.0f);
         co_return;
     }
-    handle->gameObject().SetActive(true);
-    if (bagCamera)
-        bagCamera->SetTarget(handle.get());
-    if (GameManager* manager = GameManager::Instance())
-        manager->canInput = true;
+    PutInPlay(*handle, true);
 }
 
 Engine::Routine MoneyBonusLevel::CheckWinLoseConditionCR(float timeToWait) {

@@ -72,8 +72,6 @@ void PlayerCornbagScript::SetupLastTouch(glm::vec2 inputPos) {
     ThrowWithInput(m_swipeDirection, m_timeInterval, false);
     auto& datas = ApplicationManager::datas();
     datas.SetThrowCount(datas.throwCount() + 1);
-    if (GameManager* manager = GameManager::Instance())
-        manager->canInput = false;
     SetEnabled(false);
     Engine::Haptics::Play(Engine::HapticPattern::MediumImpact);
 }

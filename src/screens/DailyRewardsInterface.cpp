@@ -189,13 +189,19 @@ bool DailyRewardsInterface::IsRewardAvailable() const { return dailyRewards && d
 bool DailyRewardsInterface::isShown() const { return canvas && canvas->activeSelf(); }
 
 void DailyRewardsInterface::Show() {
-    if (canvas)
-        canvas->SetActive(true);
+    if (!canvas || canvas->activeSelf())
+        return;
+    canvas->SetActive(true);
+    Engine::Log::Info("DailyRewards - the calendar opens" +
+                      (IsRewardAvailable() ? ", day " + std::to_string(dailyRewards->availableReward) + " due"
+                                           : std::string(", nothing due")));
 }
 
 void DailyRewardsInterface::Hide() {
-    if (canvas)
-        canvas->SetActive(false);
+    if (!canvas || !canvas->activeSelf())
+        return;
+    canvas->SetActive(false);
+    Engine::Log::Info("DailyRewards - the calendar closes");
 }
 
 void DailyRewardsInterface::HideButtons() {

@@ -163,8 +163,6 @@ void GamePanel::ShowHUD() {
         label.anchoredPosition.y = LEVEL_TEXT_HIDDEN_Y;
         m_levelTextTween = UITweens::AnchoredY(label, LEVEL_TEXT_SHOWN_Y, 0.5f).SetDelay(0.1f).SetEase(Ease::OutQuad);
     }
-    if (GameManager* manager = GameManager::Instance())
-        manager->canInput = false;
     GameDatas& datas = ApplicationManager::datas();
     if (m_levelText)
         m_levelText->text = "LEVEL " + std::to_string(datas.totalLevelDoneCount() + 1);
@@ -271,15 +269,20 @@ void GamePanel::UpdateBagIndexFocus(int player, int index) {
         info->SetCurrentBag(index);
 }
 
-void GamePanel::UpdateScore(int playerIndex, int bagIndex, int score, glm::vec3 pos) {
+bool GamePanel::ShowScore(int playerIndex, int bagIndex, int score) {
     PlayerInfo* info = playerInfo(playerIndex);
-    if (!info)
-        return;
-    if (!info->GetBag(bagIndex))
-        return;
+    if (!info || !info->GetBag(bagIndex))
+        return false;
     if (m_tally.IsScored(playerIndex, bagIndex) && m_tally.BagScore(playerIndex, bagIndex) == score)
-        return; // the same report again
+        return false; // the same report again
+    m_tally.Report(playerIndex, bagIndex, score);
     info->SetScore(bagIndex, score);
+    return true;
+}
+
+void GamePanel::UpdateScore(int playerIndex, int bagIndex, int score, glm::vec3 pos) {
+    if (!ShowScore(playerIndex, bagIndex, score))
+        return;
     const Level* level = CurrentLevel();
     const LevelType type = level ? level->levelType() : LevelType::ClassicLevel;
     if (type == LevelType::MoneyBonusLevel)

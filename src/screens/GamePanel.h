@@ -52,6 +52,9 @@ public:
     void UpdateFocus(int player, bool focus, float delay);
     void UpdateBagIndexFocus(int player, int index);
     void UpdateScore(int playerIndex, int bagIndex, int score, glm::vec3 pos);
+    // Records the score in the tally and shows it on the side's block, without pop-up or banner.
+    // False when the block has no cell for the bag or the bag already held this score.
+    bool ShowScore(int playerIndex, int bagIndex, int score);
     void OnMatchFinished();
     static bool IsTouchingInput();
 

@@ -18,6 +18,7 @@
 
 #include "content/GameAssets.h"
 #include "core/ApplicationManager.h"
+#include "core/DailyRewards.h"
 #include "match/GameManager.h"
 #include "match/SearchingCanvas.h"
 #include "ui/AUIManager.h"
@@ -209,9 +210,11 @@ void MainPanel::BuildLayout(UILayout& layout) {
                                 {-95.0f, -1050.0f});
     m_giftBtn = &IconButton(bottom, "Main_GiftBtn", "\u2665", "GIFT", ButtonStyle::Danger, {1.0f, 1.0f},
                             {-95.0f, -1290.0f});
+    Engine::Ref<Engine::GameObject> dailyBadge;
     dailyRewardButton = &IconButton(bottom, "Main_DailyRewardBtn", "31", "DAILY", ButtonStyle::Gold, {1.0f, 1.0f},
-                                    {-95.0f, -1530.0f})
+                                    {-95.0f, -1530.0f}, &dailyBadge)
                              .gameObject();
+    dailyBadge->SetActive(false); // lit by the calendar while a prize is due
 
     UILayout social = bottom.Child("Social");
     m_socialButtons = &social.object();
@@ -258,7 +261,10 @@ void MainPanel::BuildLayout(UILayout& layout) {
     christmasManager = &seasonal.object().AddComponent<ChristmasManager>();
     christmasManager->snowParticle = &flakes;
 
-    dailyRewardinterface = &layout.object().AddComponent<DailyRewardsInterface>();
+    // The calendar sits on its own canvas over every screen of the scene; its due check lights
+    // the badge of the menu's calendar button.
+    dailyRewardinterface = &DailyRewardsInterface::Build();
+    dailyRewardinterface->notificationIcon = dailyBadge;
 
     UILayout blocker = layout.Child("BlockClick");
     blocker.object().AddComponent<Engine::UI::Image>().color = glm::vec4(0.0f);
@@ -368,6 +374,10 @@ void MainPanel::Init() {
     if (christmasManager)
         christmasManager->gameObject().SetActive(true);
 
+    // The menu may open before the calendar's first frame: its due check must have run.
+    if (dailyReward && dailyRewardinterface && dailyRewardinterface->dailyRewards &&
+        !dailyRewardinterface->dailyRewards->isInitialized)
+        dailyRewardinterface->dailyRewards->Initialize();
     if (dailyReward && dailyRewardinterface && dailyRewardinterface->IsRewardAvailable())
         dailyRewardinterface->OnClickShowDailyReward();
     else if (game.christmasEvent != 0 && christmasManager)

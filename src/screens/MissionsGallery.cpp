@@ -8,6 +8,8 @@
 #include "ui/AUIManager.h"
 #include "ui/UIBuilder.h"
 
+#include "engine/core/Ref.h"
+
 #include "engine/platform/PlayerPrefs.h"
 
 #include <memory>
@@ -15,6 +17,9 @@
 namespace Zibbet::Scene::MainScene::UI {
 
 namespace {
+
+// The sample calendar, apart from the menu's own (which keeps the player's days).
+Engine::Ref<DailyRewardsInterface> s_sampleCalendar;
 
 enum class StatsSample { Fresh, OneFull, FinishedTrack };
 enum class CalendarSample { DayOneDue, DayThreeClaimed, SixthDayOffer, PrizePanel };
@@ -63,7 +68,7 @@ Zibbet::UI::UIGallery::Entry Stats(const char* title, StatsSample sample) {
 
 Zibbet::UI::UIGallery::Entry Calendar(const char* title, CalendarSample sample) {
     return {title, nullptr, [sample](Zibbet::UI::AUIManager&) {
-                DailyRewardsInterface* screen = DailyRewardsInterface::Find();
+                DailyRewardsInterface* screen = s_sampleCalendar.get();
                 if (!screen || !screen->dailyRewards)
                     return;
                 Zibbet::DailyRewards& logic = *screen->dailyRewards;
@@ -94,10 +99,9 @@ Zibbet::UI::UIGallery::Entry Calendar(const char* title, CalendarSample sample) 
             }};
 }
 
-void AddScreens(Zibbet::UI::UIBuilder& ui) {
-    ui.Panel<StatsPanel>();
-    if (!DailyRewardsInterface::Find())
-        DailyRewardsInterface::Build(false, MissionsGallery::SAMPLE_CALENDAR_ID);
+// The statistics panel comes with the other screens of the gallery.
+void AddScreens(Zibbet::UI::UIBuilder&) {
+    s_sampleCalendar = &DailyRewardsInterface::Build(false, MissionsGallery::SAMPLE_CALENDAR_ID);
 }
 
 } // namespace

@@ -104,14 +104,12 @@ int PlayerInfo::BagCount() const {
     return std::clamp(ApplicationManager::config().game.throwCount(), 0, static_cast<int>(m_bagScores.size()));
 }
 
-void PlayerInfo::UseTally(Zibbet::ScoreTally& tally, int side) {
+void PlayerInfo::UseTally(const Zibbet::ScoreTally& tally, int side) {
     m_tally = &tally;
     m_side = side;
 }
 
 void PlayerInfo::Init(const std::string& name) {
-    if (m_tally == &m_ownTally)
-        m_ownTally.Clear(); // a shared tally is cleared by its owner
     if (m_nameTxt)
         m_nameTxt->text = name;
     ShowBagCells();
@@ -171,7 +169,6 @@ void PlayerInfo::SetScore(int bagIndex, int score) {
     SmallScore* cell = GetBag(bagIndex);
     if (!cell)
         return; // a bag this block has no cell for
-    m_tally->Report(m_side, bagIndex, score);
     cell->SetScore(score);
     RefreshTotal(true);
 }

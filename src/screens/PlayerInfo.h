@@ -36,12 +36,13 @@ public:
     Engine::Ref<Engine::UI::Image> m_shadowImg;
     Engine::Ref<Engine::UI::Image> m_outerStrokeImg;
 
-    // The block shows side `side` of a tally its owner keeps (the HUD's, on which the match is
-    // decided); without one it keeps its own.
-    void UseTally(Zibbet::ScoreTally& tally, int side);
+    // The block shows side `side` of the tally its owner keeps (the HUD's, on which the match is
+    // decided); it never writes to it. Until it is given one it shows no points.
+    void UseTally(const Zibbet::ScoreTally& tally, int side);
     void Init(const std::string& name);
     void SetFocus(bool focus);
     void SetCurrentBag(int index);
+    // Shows a bag's new score in its cell and the tally's new total.
     void SetScore(int bagIndex, int score);
     SmallScore* GetBag(int index) const;
     int GetScore(int index) const;
@@ -61,8 +62,8 @@ private:
     void RefreshTotal(bool punch);
     void KillTweens();
 
-    Zibbet::ScoreTally m_ownTally;
-    Zibbet::ScoreTally* m_tally = &m_ownTally;
+    static inline const Zibbet::ScoreTally NO_SCORES;
+    const Zibbet::ScoreTally* m_tally = &NO_SCORES;
     int m_side = Zibbet::ScoreTally::PLAYER;
     Engine::Tween m_containerTween, m_backTween, m_shadowTween, m_shadowYTween, m_strokeScaleTween, m_strokeAlphaTween,
         m_totalTween;

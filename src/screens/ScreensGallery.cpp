@@ -1,6 +1,7 @@
 #include "screens/ScreensGallery.h"
 
 #include "screens/ChristmasPopup.h"
+#include "screens/DailyRewardsInterface.h"
 #include "screens/MainPanel.h"
 #include "screens/MoneyBonusPanel.h"
 #include "screens/MoneyTopCanvas.h"
@@ -27,7 +28,11 @@ namespace {
 
 void AddScreens(UIBuilder& ui) {
     // The match screen and the result popups come with their own gallery entries.
-    ui.Panel<MainPanel>();
+    // The menu's own calendar keeps the player's days and would pop up over the samples; the
+    // gallery shows a calendar of its own.
+    MainPanel& menu = ui.Panel<MainPanel>();
+    if (menu.dailyRewardinterface)
+        menu.dailyRewardinterface->gameObject().SetActive(false);
     ui.Panel<StatsPanel>();
     ui.Panel<TournamentPanel>();
     ui.Panel<MoneyBonusPanel>();

@@ -5,13 +5,13 @@
 #include "screens/PlayerSumupDisplay.h"
 #include "screens/SelectFlagPopup.h"
 
-#include "core/ApplicationHooks.h"
 #include "core/ApplicationManager.h"
 #include "ui/AUIManager.h"
 #include "ui/PushButton.h"
 #include "ui/UIColumn.h"
 #include "ui/UILayout.h"
 
+#include "engine/platform/Haptics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ProceduralSprites.h"
@@ -132,8 +132,7 @@ void SettingsPopup::OnClickFlag() { UIManager()->OpenPopup<SelectFlagPopup>(); }
 void SettingsPopup::OnClickVibration() {
     GameDatas& datas = ApplicationManager::datas();
     datas.SetIsVibrationActive(!datas.isVibrationActive());
-    if (ApplicationHooks::setHapticsEnabled)
-        ApplicationHooks::setHapticsEnabled(datas.isVibrationActive());
+    Engine::Haptics::SetEnabled(datas.isVibrationActive());
     ApplicationManager::SaveGameDatas();
     SetupVibrationText();
 }

@@ -18,17 +18,42 @@ bool MainSceneManager::ShowRewardedVideo(AdEventCallback adEvent, const std::str
     if (ui)
         ui->OpenProcessingPopup(LOADING_AD_MESSAGE);
     Engine::Ref<MainSceneManager> self(this);
-    Moxitune::MXMediation::ShowRewarded(
-        [self, adEvent = std::move(adEvent)](bool rewarded) {
-            if (adEvent)
-                adEvent(rewarded ? RewardedVideoEvent::Rewarded : RewardedVideoEvent::Failed);
-            if (self && self->UI())
-                self->UI()->CloseProcessingPopup();
-        },
-        REWARDED_PLACEMENT);
+    // A reward always reaches the caller; a failure at most once and never after the reward.
+    struct Answered {
+        bool rewarded = false;
+        bool failed = false;
+    };
+    auto answered = std::make_shared<Answered>();
+    auto answer = [self, adEvent = std::move(adEvent), answered](bool rewarded) {
+        if (answered->rewarded || (!rewarded && answered->failed))
+            return;
+        (rewarded ? answered->rewarded : answered->failed) = true;
+        if (adEvent)
+            adEvent(rewarded ? RewardedVideoEvent::Rewarded : RewardedVideoEvent::Failed);
+        if (self && self->UI())
+            self->UI()->CloseProcessingPopup();
+    };
+    // The mediation answers a reward or a display failure only: an advertisement closed before its
+    // end, or none ready to show, would leave the caller waiting with its buttons off.
+    auto shown = std::make_shared<bool>(false);
+    m_rewardedDisplayed = Moxitune::MXMediation::Callbacks().OnRewardedDisplayed.Add(
+        [shown](Moxitune::MXAdInfo) { *shown = true; });
+    m_rewardedDismissed = Moxitune::MXMediation::Callbacks().OnRewardedDismissed.Add(
+        [answer](Moxitune::MXAdInfo) { answer(false); });
+    Moxitune::MXMediation::ShowRewarded(answer, REWARDED_PLACEMENT);
     if (ui)
         ui->CloseProcessingPopup();
+    StartRoutine(FailUnlessShown(shown, answer, location));
     return true;
+}
+
+Engine::Routine MainSceneManager::FailUnlessShown(std::shared_ptr<bool> shown, std::function<void(bool)> answer,
+                                                  std::string location) {
+    co_await Engine::WaitForSecondsRealtime(AD_SHOW_TIMEOUT);
+    if (*shown)
+        co_return;
+    Engine::Log::Warning("MainSceneManager - no rewarded advertisement showed for " + location);
+    answer(false);
 }
 
 void MainSceneManager::CloseActivePopup(bool force) {

@@ -4,7 +4,11 @@
 #include "ui/MainSceneUIManager.h"
 #include "ui/RewardedVideoEvent.h"
 
+#include "engine/core/Routine.h"
+#include "engine/core/Subscription.h"
+
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Zibbet::Scene {
@@ -19,6 +23,8 @@ public:
 
     static constexpr const char* REWARDED_PLACEMENT = "RewardedAd";
     static constexpr const char* LOADING_AD_MESSAGE = "Loading ad";
+    // Real seconds an asked-for advertisement has to appear before the caller hears Failed.
+    static constexpr double AD_SHOW_TIMEOUT = 3.0;
 
     bool rewardedShown = false;
     // Authored: the scene says which panel class is its main menu (see SetMainPanel).
@@ -63,8 +69,9 @@ public:
     MainSceneUIManager* UI() const override;
 
     // False (and nothing else happens) when no rewarded advertisement can be shown now.
-    // Otherwise the advertisement starts and adEvent later hears Rewarded or Failed; `location`
-    // names the caller for readers of the code only. adEvent may be called after the scene is
+    // Otherwise the advertisement starts and adEvent later hears Rewarded or Failed (Failed also
+    // when the player closes it before its end, or when none is ready); `location` names the
+    // caller in the log. adEvent may be called after the scene is
     // gone (a reward is never dropped), so it should hold weak handles to what it touches.
     bool ShowRewardedVideo(AdEventCallback adEvent, const std::string& location);
     void CloseActivePopup(bool force);
@@ -78,6 +85,11 @@ public:
     void StartManager() override;
     void OnQuit() override;
     void OnDestroy() override;
+
+private:
+    Engine::Routine FailUnlessShown(std::shared_ptr<bool> shown, std::function<void(bool)> answer, std::string location);
+
+    Engine::Subscription m_rewardedDisplayed, m_rewardedDismissed; // of the last advertisement asked for
 };
 
 } // namespace Zibbet::Scene

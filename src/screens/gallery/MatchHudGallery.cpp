@@ -41,9 +41,9 @@ void MatchHudGallery::ShowSample(GamePanel& hud) {
         return;
     player->Init("PLAYER");
     opponent->Init("JOE");
-    player->SetScore(0, 1);
-    player->SetScore(1, 3);
-    opponent->SetScore(0, 2);
+    hud.ShowScore(0, 0, 1);
+    hud.ShowScore(0, 1, 3);
+    hud.ShowScore(1, 0, 2);
     player->SetCurrentBag(2);
     player->SetFocus(true);
     if (hud.m_tutoGO)

@@ -193,6 +193,22 @@ TEST_F(RealWindowTest, AFlickOfAFifthOfTheWindowThrowsAndHalfTheWindowThrowsFart
     EXPECT_LE(height, 720) << "the window fits the display";
     EXPECT_GT(height, 720 / 2) << "and is not a postage stamp";
 
+    // A new player is greeted by the reward calendar; the player closes it with its close button,
+    // the corner of its card (the card is centred on the reference screen of 1242 × 2688).
+    ASSERT_TRUE(WaitFor([&] { return ReadAll(logPath).find("DailyRewards - the calendar opens") != std::string::npos; },
+                        60s))
+        << ReadAll(logPath);
+    const float scale = static_cast<float>(height) / 2688.0f;
+    const int closeX = width / 2 + static_cast<int>(532.0f * scale), closeY = height / 2 - static_cast<int>(982.0f * scale);
+    ASSERT_TRUE(WaitFor([&] {
+        if (ReadAll(logPath).find("DailyRewards - the calendar closes") != std::string::npos)
+            return true;
+        Xdotool("mousemove --window " + window + " " + std::to_string(closeX) + " " + std::to_string(closeY) +
+                " click 1");
+        return false;
+    }, 60s))
+        << ReadAll(logPath);
+
     // Drags before the bag is in play throw nothing and say nothing; drag until one is read as a swipe.
     const auto dragUntil = [&](int dragHeight, auto done) {
         return WaitFor([&] {

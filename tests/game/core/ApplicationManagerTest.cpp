@@ -1,7 +1,12 @@
 #include "support/TestListeners.h"
-#include "core/ApplicationHooks.h"
+#include "content/GameAssets.h"
+#include "content/GameAssetsLoader.h"
 #include "core/ApplicationManager.h"
+#include "core/AttributionMilestones.h"
 #include "core/NicknameGenerator.h"
+#include "core/RatePrompt.h"
+#include "core/SocialLinks.h"
+#include "core/UnlockableContents.h"
 
 #include "publisher/PublisherFixture.h"
 
@@ -12,9 +17,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/FileIO.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/VerticalSync.h"
 #include "engine/platform/WriteRetry.h"
 #include "publisher/analytics/MXAnalytics.h"
+#include "publisher/attribution/MOxituneAdjustToken.h"
 #include "publisher/mediation/MXMediation.h"
 #include "publisher/mediation/MXMediationManager.h"
 
@@ -47,7 +55,9 @@ protected:
     }
     void TearDown() override {
         PublisherFixture::TearDown();
-        ApplicationHooks::Reset();
+        AttributionMilestones::tracker = nullptr;
+        RatePrompt::Instance().Reset();
+        Engine::VerticalSync::SetCount(1);
         Engine::Reachability::SetOverride(std::nullopt);
         Engine::AudioMixer::ResetParameters();
         ApplicationManager::onCoinsChange.RemoveAll();
@@ -86,28 +96,39 @@ protected:
 };
 
 TEST_F(ApplicationManagerTest, StartsUpInTheFixedOrder) {
-    std::vector<std::string> steps;
-    ApplicationHooks::setHapticsEnabled = [&](bool on) { steps.push_back(std::string("haptics ") + (on ? "on" : "off")); };
-    ApplicationHooks::unlockVipContent = [&] { steps.push_back("vip"); };
-    ApplicationHooks::initializeRatePrompt = [&](const RatePromptSettings& settings) {
-        steps.push_back("rate prompt");
-        EXPECT_EQ(settings.minimumCustomEvents, 0);
-        EXPECT_FLOAT_EQ(settings.delayAfterLaunchHours, 2.0f / 60.0f);
-        EXPECT_FLOAT_EQ(settings.postponeCooldownHours, 8.0f);
+    // What the start-up has done, seen at its two notifications.
+    const auto state = [] {
+        const UnlockableContentPtr& royal = ApplicationManager::assets().onVIPBoughtUnlockableContentScriptableArray.at(0);
+        return std::string("haptics ") + (Engine::Haptics::enabled() ? "on" : "off") +
+               (UnlockableContents::IsContentUnlocked(royal.get()) ? ", vip" : "") +
+               (RatePrompt::Instance().initialized() ? ", rate prompt" : "") + ", vsync " +
+               std::to_string(Engine::VerticalSync::count()) + ", session " +
+               std::to_string(ApplicationManager::datas().sessionCount());
     };
+    std::vector<std::string> steps;
+    Engine::Haptics::SetEnabled(false);
+    Engine::VerticalSync::SetCount(0);
     Engine::PlayerPrefs::SetInt(GameDatas::PlayerPrefKey::SoundActive, 0);
-    ApplicationHooks::setVSyncCount = [&](int count) { steps.push_back("vsync " + std::to_string(count)); };
-    TestSupport::KeepForTest(ApplicationManager::onUTCTimeUpdated.Add([&] { steps.push_back("utc " + std::to_string(ApplicationManager::datas().sessionCount())); }));
-    TestSupport::KeepForTest(GameDatas::onLoadComplete.Add([&] { steps.push_back("loaded"); }));
+    TestSupport::KeepForTest(ApplicationManager::onUTCTimeUpdated.Add([&] { steps.push_back("utc: " + state()); }));
+    TestSupport::KeepForTest(GameDatas::onLoadComplete.Add([&] { steps.push_back("loaded: " + state()); }));
 
     Engine::Time::SetTargetFrameRate(30);
-    CreateManager();
+    GameAssets catalogue = GameAssetsLoader::LoadFromFolder(CORNHOLE_ASSETS_DIR);
+    CreateManager().m_gameAssets = &catalogue;
     EXPECT_TRUE(ApplicationManager::isInitialized());
     EXPECT_TRUE(steps.empty()) << "the rest waits for the first frame";
     EXPECT_FALSE(NicknameGenerator::nicknames().empty());
     EXPECT_FALSE(ApplicationManager::currentCulture().empty());
     ASSERT_TRUE(runner->RunUntil([] { return ApplicationManager::utcInitialized(); }, 1.0));
-    EXPECT_EQ(steps, (std::vector<std::string>{"loaded", "haptics on", "vip", "rate prompt", "vsync 1", "utc 1"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"loaded: haptics off, vsync 0, session 0",
+                                               "utc: haptics on, vip, rate prompt, vsync 1, session 1"}));
+    const RatePrompt& prompt = RatePrompt::Instance();
+    EXPECT_EQ(prompt.settings.minimumCustomEvents, 0);
+    EXPECT_FLOAT_EQ(prompt.settings.delayAfterLaunchHours, 2.0f / 60.0f);
+    EXPECT_FLOAT_EQ(prompt.settings.postponeCooldownHours, 8.0f);
+    EXPECT_EQ(prompt.minimumLaunchCount, SocialLinks::Current().ratePromptMinimumLaunchCount);
+    EXPECT_EQ(prompt.launchCount(), 1);
+    EXPECT_TRUE(prompt.openStorePage) << "a positive answer can open the store page";
     float master = 0.0f;
     ASSERT_TRUE(Engine::AudioMixer::GetFloat("Master", master));
     EXPECT_EQ(master, -80.0f) << "the stored sound preference reached the mixer";
@@ -169,7 +190,10 @@ TEST_F(ApplicationManagerTest, ResumeCheckStampsTheLaunchAndCountsPlaytime) {
     SetNow("2026-03-14T12:00:00Z");
     StartUp();
     int milestones = 0, updates = 0;
-    ApplicationHooks::trackPlaytimeMilestone = [&] { ++milestones; };
+    AttributionMilestones::tracker = [&](const std::string& token) {
+        EXPECT_EQ(token, Moxitune::MOxituneAdjustToken::PT1Token());
+        ++milestones;
+    };
     TestSupport::KeepForTest(ApplicationManager::onUTCTimeUpdated.Add([&] { ++updates; }));
 
     world->SetPaused(true);

@@ -1,5 +1,5 @@
 #include "support/TestListeners.h"
-#include "core/ApplicationHooks.h"
+#include "engine/platform/RemoteSettings.h"
 #include "core/GameConfig.h"
 
 #include "publisher/PublisherFixture.h"
@@ -88,10 +88,6 @@ TEST(GameConfigAuthored, MissingOrMistypedMembersKeepTheirDefaults) {
 
 class GameConfigRemote : public PublisherFixture {
 protected:
-    void TearDown() override {
-        PublisherFixture::TearDown();
-        ApplicationHooks::Reset();
-    }
     // Registers every remote key: the given values, 0 for the rest.
     static void Register(const std::map<std::string, int>& values) {
         for (const auto& key : GameConfig::RemoteKeys())
@@ -185,10 +181,10 @@ TEST_F(GameConfigRemote, TheEngineNotificationCountsOnlyWhenSwitchedOn) {
         GameConfig config;
         config.application.enableRemoteSettings = enabled;
         config.Inititialize();
-        ApplicationHooks::remoteSettingsUpdated.Invoke();
+        Engine::RemoteSettings::OnUpdated.Invoke();
         EXPECT_EQ(config.isInitialized, enabled);
     }
-    EXPECT_TRUE(ApplicationHooks::remoteSettingsUpdated.empty()) << "a destroyed configuration stops listening";
+    EXPECT_TRUE(Engine::RemoteSettings::OnUpdated.empty()) << "a destroyed configuration stops listening";
 }
 
 TEST_F(GameConfigRemote, AConfigurationGoneBeforeTheNotificationIsNotCalled) {

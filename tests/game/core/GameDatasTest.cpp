@@ -1,5 +1,6 @@
 #include "support/TestListeners.h"
-#include "core/ApplicationHooks.h"
+#include "content/GameAssets.h"
+#include "core/ApplicationManager.h"
 #include "core/GameDatas.h"
 #include "core/MsNrbfString.h"
 
@@ -35,7 +36,7 @@ protected:
         config.game.contentUnlockedCountMissionGoalArray = {2, 4, 8};
     }
     ~GameDatasTest() override {
-        ApplicationHooks::Reset();
+        ApplicationManager::ClearServices();
         GameDatas::onLoadComplete.RemoveAll();
     }
 
@@ -297,7 +298,14 @@ TEST_F(GameDatasTest, WinRateRoundsTiesToEven) {
 }
 
 TEST_F(GameDatasTest, WorldRankCountsWhatIsLeftToWin) {
-    ApplicationHooks::catalogueSizes = [] { return CatalogueSizes{12, 10, 10, 8, 50, 30}; };
+    GameAssets catalogue;
+    catalogue.unlockableBagScriptableArray.resize(12);
+    catalogue.unlockableBoardScriptableArray.resize(10);
+    catalogue.unlockableCharacterScriptableArray.resize(10);
+    catalogue.unlockableFxScriptableArray.resize(8);
+    catalogue.federationInfos.resize(50);
+    catalogue.nationInfos.resize(30);
+    ApplicationManager::UseServices(nullptr, nullptr, &catalogue);
     datas.LoadDatas();
     // b = 4·0.16·100 + 0.16·(11 + 9 + 9 + 7) + 8·0.16·50 + 16·0.16·30 = 210.56; b⁴ ≈ 1 965 637 768
     EXPECT_NEAR(static_cast<double>(datas.playerWorldRank()), 1965637768.0, 2000.0);

@@ -56,7 +56,8 @@ TEST_F(LevelBaseTest, TheFifthTurnStartsTheEndSequenceOneSecondLater) {
     EXPECT_TRUE(match.manager->canInput); // the base sequence puts the first bag in play at once
     EXPECT_EQ(level->actualCornbag(), level->playerCornbags()[0].get());
     for (int turn = 1; turn < 4; ++turn) {
-        match.manager->canInput = false;
+        Cornbag::OnCornbagThrowed.Invoke();
+        EXPECT_FALSE(match.manager->canInput) << "a throw closes the gate";
         level->NextTurn(level->actualCornbag(), true, 0.5f);
         EXPECT_EQ(level->actualCornbag(), level->playerCornbags()[static_cast<std::size_t>(turn)].get());
         EXPECT_TRUE(match.manager->canInput);

@@ -1,7 +1,7 @@
 // What a win or a loss records: counters, analytics, attribution milestones and review prompts.
 #include "MatchWorld.h"
 
-#include "match/AttributionMilestones.h"
+#include "core/AttributionMilestones.h"
 #include "match/Character.h"
 #include "match/ContentModelView.h"
 

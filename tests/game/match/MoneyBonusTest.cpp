@@ -152,7 +152,8 @@ TEST_F(MoneyBonusTest, TheStageHasNoFadeAndFinishesOneSecondAfterTheLastBagRests
         match.runner.RunFor(0.1);
         EXPECT_TRUE(match.manager->canInput);
         EXPECT_TRUE(inPlay->gameObject().activeSelf());
-        match.manager->canInput = false;
+        Cornbag::OnCornbagThrowed.Invoke(); // a throw closes the gate
+        EXPECT_FALSE(match.manager->canInput);
         Cornbag::OnCornbagLanded.Invoke(level->playerCornbags()[(bag + 1) % 4].get(), true, 0.5f); // not in play
         EXPECT_EQ(level->actualCornbag(), inPlay);
         restedAt = Engine::Time::time();

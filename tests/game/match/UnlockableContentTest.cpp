@@ -1,7 +1,7 @@
 // The content half of the game manager: ownership, equipping, unlocking and random draws.
 #include "MatchWorld.h"
 
-#include "match/AttributionMilestones.h"
+#include "core/AttributionMilestones.h"
 
 #include "engine/core/Log.h"
 

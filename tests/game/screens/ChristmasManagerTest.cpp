@@ -1,5 +1,6 @@
 #include "MenuFixture.h"
 
+#include "core/DailyRewards.h"
 #include "screens/ChristmasManager.h"
 #include "screens/ChristmasPopup.h"
 #include "util/UIParticles.h"
@@ -50,6 +51,9 @@ protected:
     void StartInDecember(const std::string& now, int christmasEvent = 1) {
         world->wallClock().SetUtcOffset(seconds(0));
         world->wallClock().SetNow(At(now), world->time().unscaledTime);
+        // Today's calendar prize is already taken: a due prize would greet the player instead.
+        Engine::PlayerPrefs::SetInt(Zibbet::DailyRewards::LAST_REWARD, 1);
+        Engine::PlayerPrefs::SetString(Zibbet::DailyRewards::LAST_REWARD_DATE, now.substr(0, 10));
         StartApplication([christmasEvent](Zibbet::GameDatas&, Zibbet::GameConfig& config) {
             config.game.christmasEvent = christmasEvent;
         });

@@ -4,6 +4,10 @@
 
 #include "publisher/notifications/MXEngineNotifs.h"
 
+#include "engine/platform/DataFolder.h"
+
+#include <filesystem>
+
 using namespace Zibbet;
 using namespace std::chrono_literals;
 using Engine::PlayerPrefs;
@@ -237,6 +241,59 @@ TEST_F(DailyRewardsTest, ALastDayClaimedWithoutALaterCheckStillStartsTheNextRunA
     Logic().CheckRewards();
     EXPECT_EQ(Logic().availableReward, 1) << "never a day past the end of the calendar";
     EXPECT_EQ(Logic().lastReward, 0);
+}
+
+} // namespace
+
+namespace {
+
+// A claim writes the prize to the save and the day to the preferences. A kill may fall after
+// both writes, between them or before the save could be written: in every case the player ends
+// up with the day's item exactly once.
+TEST_F(DailyRewardsTest, AKillDuringAClaimNeitherLosesThePrizeNorPaysItTwice) {
+    enum class KilledAt { AfterBothWrites, BetweenTheWrites, BeforeTheSave };
+    for (const KilledAt at : {KilledAt::AfterBothWrites, KilledAt::BetweenTheWrites, KilledAt::BeforeTheSave}) {
+        SCOPED_TRACE(static_cast<int>(at));
+        // A new player each time.
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::Save();
+        std::filesystem::remove(Zibbet::GameDatas::SavePath());
+        KillAndRestart();
+        SetLocalNow("2026-12-24T09:00:00");
+        BuildCalendar();
+        const auto blocker = Engine::DataFolder::Path() / "product.sav.tmp";
+        if (at == KilledAt::BeforeTheSave)
+            std::filesystem::create_directories(blocker); // the disk refuses the save
+        const int owned = OwnedCount();
+        ASSERT_EQ(ClaimFromMenu(), 1);
+        const UnlockableContentPtr character = Logic().unlockableCharacter;
+        if (at == KilledAt::BetweenTheWrites) {
+            // The preferences as the kill leaves them: the note written, the day not yet.
+            PlayerPrefs::DeleteKey(DailyRewards::LAST_REWARD);
+            PlayerPrefs::DeleteKey(DailyRewards::LAST_REWARD_DATE);
+            PlayerPrefs::SetString(DailyRewards::CLAIM_IN_PROGRESS,
+                                   "1 2026-12-24 - " + std::to_string(Datas().softCurrency()) + " " +
+                                       std::to_string(Datas().contentUnlockedCount()));
+            PlayerPrefs::Save();
+        }
+        KillAndRestart();
+        std::filesystem::remove_all(blocker);
+        SetLocalNow("2026-12-24T09:00:05");
+        BuildCalendar();
+        EXPECT_FALSE(PlayerPrefs::HasKey(DailyRewards::CLAIM_IN_PROGRESS));
+        if (at == KilledAt::BeforeTheSave) {
+            EXPECT_EQ(OwnedCount(), owned) << "the save never had the item";
+            ASSERT_EQ(Logic().availableReward, 1) << "so the day is given back";
+            ASSERT_EQ(ClaimFromMenu(), 1);
+            KillAndRestart();
+            SetLocalNow("2026-12-24T09:00:10");
+            BuildCalendar();
+        }
+        EXPECT_EQ(OwnedCount(), owned + 1) << "the item, once";
+        EXPECT_TRUE(manager->IsContentUnlocked(character.get()));
+        EXPECT_EQ(Logic().lastReward, 1);
+        EXPECT_EQ(Logic().availableReward, 0) << "nothing due twice";
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "screens/BannerAnimator.h"
 #include "screens/BannerUI.h"
 #include "screens/PerfectBanner.h"
+#include "match/PlayerCornbagScript.h"
 #include "ui/UILayout.h"
 
 #include "engine/anim/Animator.h"
@@ -185,9 +186,12 @@ protected:
     bool HintShown() const { return stage.hud->m_tutoGO->activeSelf(); }
     void Press() { stage.input().InjectTouch(0, Engine::TouchPhase::Began, {270.0f, 200.0f}); }
     void Lift() { stage.input().InjectTouch(0, Engine::TouchPhase::Ended, {270.0f, 200.0f}); }
-    // The player's turn begins: the gate opens and the block takes the focus.
+    // The player's turn begins: the level hands over a bag, which opens the gate, and the block
+    // takes the focus.
     void PlayerTurn() {
-        stage.match.manager->canInput = true;
+        if (level->playerCornbags().empty())
+            level->InstantiatePlayerBags(1);
+        level->PutInPlay(*level->playerCornbags().front(), true);
         stage.hud->UpdateFocus(0, true, 0.0f);
     }
     auto& runner() { return stage.match.runner; }
@@ -210,10 +214,10 @@ TEST_F(SwipeHintTest, BeforeTheTutorialIsDoneTheHintReturnsAsSoonAsTheFingerLift
     Lift();
     runner().StepFrames(3);
     EXPECT_TRUE(HintShown()) << "back at once when the finger lifts";
-    stage.match.manager->canInput = false; // a throw closes the gate
+    Cornbag::OnCornbagThrowed.Invoke(); // a throw closes the gate
     runner().StepFrames(2);
     EXPECT_FALSE(HintShown());
-    stage.match.manager->canInput = true;
+    level->PutInPlay(*level->playerCornbags().front(), true);
     runner().RunFor(3.0);
     EXPECT_FALSE(HintShown()) << "the routine of that turn has ended";
 }

@@ -3,6 +3,7 @@
 // The main scene as the game builds it, over a started application manager with the shipped
 // configuration, catalogue and campaign, on a 1242 × 2688 screen, with a finger the test moves
 // and the design events recorded.
+#include "screens/DailyRewardsInterface.h"
 #include "screens/GamePanel.h"
 #include "screens/MainPanel.h"
 #include "screens/MainSceneBuilder.h"
@@ -10,7 +11,6 @@
 
 #include "content/GameAssets.h"
 #include "content/GameAssetsLoader.h"
-#include "core/ApplicationHooks.h"
 #include "core/ApplicationManager.h"
 #include "core/RatePrompt.h"
 #include "match/ClassicLevel.h"
@@ -26,6 +26,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/ExternalLinks.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "publisher/analytics/MXAnalytics.h"
@@ -40,6 +41,7 @@ class MenuFixture : public PublisherFixture {
 protected:
     using MainPanel = Zibbet::Scene::MainScene::UI::MainPanel;
     using GamePanel = Zibbet::Scene::MainScene::UI::GamePanel;
+    using Calendar = Zibbet::Scene::MainScene::UI::DailyRewardsInterface;
 
     void SetUp() override {
         PublisherFixture::SetUp();
@@ -51,7 +53,6 @@ protected:
         world->GetSystem<Engine::InputSystem>(); // before the UI, as the game has it: touches reach the UI the same frame
         world->GetSystem<Engine::UI::UISystem>().SetPointerSource([this] { return std::exchange(nextTouches, {}); });
         assets = Zibbet::GameAssetsLoader::LoadFromFolder(CORNHOLE_ASSETS_DIR);
-        Zibbet::GameManager::InstallApplicationHooks();
         Zibbet::MatchTemplates::RegisterAll(*world, assets);
     }
 
@@ -59,7 +60,6 @@ protected:
         runner.reset();
         world.reset();
         m_designListener.End();
-        Zibbet::ApplicationHooks::Reset();
         Zibbet::RatePrompt::Instance().Reset();
         Engine::ExternalLinks::SetOpeningEnabled(true);
         Engine::Screen::SetSize(Engine::Screen::DEFAULT_WIDTH, Engine::Screen::DEFAULT_HEIGHT);
@@ -67,9 +67,19 @@ protected:
     }
 
     // The application manager with its remote values in; `prepare` may then change the player
-    // and the configuration before the main scene is built.
+    // and the configuration before the main scene is built. The calendar that greets a player
+    // with a prize due is closed through its close button.
     template <class Prepare>
     void StartApplication(Prepare prepare) {
+        OpenMainScene(prepare);
+        CloseDailyRewards();
+    }
+    void StartApplication() {
+        StartApplication([](Zibbet::GameDatas&, Zibbet::GameConfig&) {});
+    }
+    // The same, leaving the menu as the player first sees it.
+    template <class Prepare>
+    void OpenMainScene(Prepare prepare) {
         {
             Engine::ConstructionScope scope;
             Engine::GameObject::Create("ApplicationManager").AddComponent<Zibbet::ApplicationManager>().m_gameAssets =
@@ -80,9 +90,6 @@ protected:
         prepare(Zibbet::ApplicationManager::datas(), Zibbet::ApplicationManager::config());
         scene = Zibbet::Scene::MainScene::UI::MainSceneBuilder::Build();
         StepFrames(2);
-    }
-    void StartApplication() {
-        StartApplication([](Zibbet::GameDatas&, Zibbet::GameConfig&) {});
     }
 
     MainPanel& Menu() const { return *scene.ui->GetPanel<MainPanel>(); }
@@ -105,6 +112,38 @@ protected:
         const glm::vec2 centre = target.GetComponent<Engine::UI::RectTransform>()->screenBounds().center();
         Finger(Engine::TouchPhase::Began, centre);
         Finger(Engine::TouchPhase::Ended, centre);
+    }
+    // A new player meets the reward calendar over the menu on the first start (and a player on a
+    // new day, after a match too); a flow test closes it as the player would, through its close
+    // button. `tap` is how the test's finger reaches the screen.
+    template <class TapButton>
+    void CloseDailyRewards(TapButton tap) {
+        Calendar* calendar = Menu().dailyRewardinterface.get();
+        if (!calendar || !calendar->isShown())
+            return;
+        Zibbet::UI::PushButton* close = nullptr;
+        for (Zibbet::UI::PushButton* button :
+             {calendar->buttonQuit.get(), calendar->buttonClose.get(), calendar->buttonLoseIt.get()})
+            if (!close && button && button->gameObject().activeInHierarchy())
+                close = button;
+        ASSERT_NE(close, nullptr) << "the calendar has a way out";
+        // The finger waits for the card to pop in and for a screen fade to clear.
+        ASSERT_TRUE(RunUntil([&] { return Reaches(*close); }, 5.0))
+            << "the close button can be touched";
+        tap(*close);
+        ASSERT_FALSE(calendar->isShown()) << "the close button hides the calendar";
+    }
+    // Whether a touch at the centre of `target` reaches it rather than something drawn over it.
+    bool Reaches(const Engine::Component& target) const {
+        const glm::vec2 centre = target.GetComponent<Engine::UI::RectTransform>()->screenBounds().center();
+        const Engine::UI::Graphic* hit = world->GetSystem<Engine::UI::UISystem>().Raycast(centre);
+        for (const Engine::GameObject* object = hit ? &hit->gameObject() : nullptr; object; object = object->parentObject())
+            if (object == &target.gameObject())
+                return true;
+        return false;
+    }
+    void CloseDailyRewards() {
+        CloseDailyRewards([this](const Engine::Component& button) { Tap(button); });
     }
     int Count(const std::string& event) const {
         return static_cast<int>(std::count(designEvents.begin(), designEvents.end(), event));

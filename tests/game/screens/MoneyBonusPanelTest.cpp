@@ -38,11 +38,14 @@ protected:
             Zibbet::Cornbag* bag = Stage()->actualCornbag();
             ASSERT_NE(bag, nullptr);
             play(*bag);
-            Manager().canInput = false;
             RunUntil([&] { return stageOver || Stage()->actualCornbag() != bag; }, 10.0);
         }
     }
-    void Land(Zibbet::Cornbag& bag) { Zibbet::Cornbag::OnCornbagLanded.Invoke(&bag, true, 0.5f); }
+    // As if thrown (which closes the gate) and come to rest.
+    void Land(Zibbet::Cornbag& bag) {
+        Zibbet::Cornbag::OnCornbagThrowed.Invoke();
+        Zibbet::Cornbag::OnCornbagLanded.Invoke(&bag, true, 0.5f);
+    }
     // Taps the payout and waits until the menu is back under an uncovered screen.
     void CollectAndReturn() {
         ASSERT_TRUE(RunUntil([this] { return Panel().CanClick() && Shown(&Panel().m_VIPCollectBtn->gameObject()); }, 3.0));

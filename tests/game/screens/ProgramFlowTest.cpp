@@ -51,6 +51,8 @@ TEST_F(ProgramFlowTest, LoadingScreenThenMenuThenAMatchAndBackToTheMenuWithTheNe
     world->LoadScene(0);
     ASSERT_TRUE(RunUntil([this] { return scene.ui && Current<MainPanel>(); }, 15.0)) << "the menu opens after loading";
     EXPECT_EQ(Count(MainPanel::MAIN_MENU_EVENT), 1);
+    const auto tap = [this](const Engine::Component& button) { TapByInput(button, 6); };
+    CloseDailyRewards(tap);
     ASSERT_TRUE(RunUntil([this] { return Manager().CurrentLevel() != nullptr; }, 2.0));
     EXPECT_EQ(Manager().CurrentLevelIndex(), 0) << "the first campaign level waits behind the menu";
 
@@ -76,6 +78,7 @@ TEST_F(ProgramFlowTest, LoadingScreenThenMenuThenAMatchAndBackToTheMenuWithTheNe
     RunFor(3.0); // the gauge fills and the buttons slide in
     TapByInput(*next, 5);
     ASSERT_TRUE(RunUntil([this] { return Current<MainPanel>() != nullptr; }, 15.0)) << "and leads back to the menu";
+    CloseDailyRewards(tap); // the first day's prize is still due
     if (won) {
         EXPECT_GT(Zibbet::ApplicationManager::datas().softCurrency(), 0u);
         RunFor(2.0);

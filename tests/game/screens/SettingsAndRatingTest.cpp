@@ -26,7 +26,6 @@ protected:
 
 TEST_F(SettingsAndRatingTest, SettingsNameFlagAndVibration) {
     StartApplication([](Zibbet::GameDatas& datas, Zibbet::GameConfig&) { datas.SetPlayerName("JO"); });
-    Zibbet::ApplicationHooks::setHapticsEnabled = [](bool on) { Engine::Haptics::SetEnabled(on); };
     auto& settings = Open<SettingsPopup>();
     EXPECT_EQ(settings.m_miniFlagImg->color.a, 0.0f) << "no flag chosen: no flag shown";
     EXPECT_EQ(settings.m_inputNameField->text(), "JO");

@@ -64,33 +64,34 @@ TEST_F(ShopV2PanelTest, OpensOnCharactersAndTheArrowsWalkAndWrapThePages) {
 TEST_F(ShopV2PanelTest, ADrawThroughTheButtonSpendsTheFirstPriceThenEquipsTheItemWithAnAnimation) {
     Datas().SetSoftCurrency(1000);
     ShopV2Panel& shop = OpenShop();
-    Tap(*shop.m_bagTabBtn);
+    // Boards: the start-up's VIP grant gives a second bag, so only boards still have the first price.
+    Tap(*shop.m_boardTabBtn);
     ASSERT_TRUE(Shown(shop.m_randomBuyBtn));
     EXPECT_EQ(shop.currentPrice(), Game().firstBuyPrice);
-    EXPECT_EQ(shop.m_randomBuyBtn->gameObject().name(), "Shop_UnlockRndBtn - BAG");
-    const int remaining = manager->RandomUnlockableContentRemainingCount(Type::BAG);
+    EXPECT_EQ(shop.m_randomBuyBtn->gameObject().name(), "Shop_UnlockRndBtn - BOARD");
+    const int remaining = manager->RandomUnlockableContentRemainingCount(Type::BOARD);
 
     Tap(*shop.m_randomBuyBtn);
     EXPECT_EQ(Datas().softCurrency(), 1000u - Game().firstBuyPrice);
-    EXPECT_EQ(manager->RandomUnlockableContentRemainingCount(Type::BAG), remaining - 1);
-    const auto& owned = manager->GetUnlockableContentSaveArray(Type::BAG);
+    EXPECT_EQ(manager->RandomUnlockableContentRemainingCount(Type::BOARD), remaining - 1);
+    const auto& owned = manager->GetUnlockableContentSaveArray(Type::BOARD);
     ASSERT_EQ(owned.size(), 2u);
     const int drawn = owned.back();
     RunFor(0.3);
     EXPECT_FALSE(shop.CanClick()) << "clicks wait for the unlock animation";
-    EXPECT_EQ(manager->GetCurrentUnlockableContent(Type::BAG), manager->GetUnlockableContent(Type::BAG, 0));
+    EXPECT_EQ(manager->GetCurrentUnlockableContent(Type::BOARD), manager->GetUnlockableContent(Type::BOARD, 0));
     RunFor(1.5);
     EXPECT_TRUE(shop.CanClick());
-    EXPECT_EQ(manager->GetCurrentUnlockableContent(Type::BAG), manager->GetUnlockableContent(Type::BAG, drawn));
-    EXPECT_EQ(Datas().selectedBag(), drawn);
+    EXPECT_EQ(manager->GetCurrentUnlockableContent(Type::BOARD), manager->GetUnlockableContent(Type::BOARD, drawn));
+    EXPECT_EQ(Datas().selectedBoard(), drawn);
     int selected = 0;
     for (const auto& button : shop.skinBtns())
         selected += Shown(button->m_selector) ? 1 : 0;
     EXPECT_EQ(selected, 1) << "one equipped marker on the page";
-    EXPECT_EQ(shop.currentPrice(), Game().classicBuyPrice) << "a second bag is owned";
+    EXPECT_EQ(shop.currentPrice(), Game().classicBuyPrice) << "a second board is owned";
 
     // Other kinds keep their first price.
-    Tap(*shop.m_boardTabBtn);
+    Tap(*shop.m_skinTabBtn);
     EXPECT_EQ(shop.currentPrice(), Game().firstBuyPrice);
 }
 
@@ -99,7 +100,7 @@ TEST_F(ShopV2PanelTest, FreeCoinsShowOnlyWhenTheDrawIsOutOfReachAndOnlyARewardPa
     ListenToAdRequests();
     Datas().SetSoftCurrency(0);
     ShopV2Panel& shop = OpenShop();
-    Tap(*shop.m_bagTabBtn);
+    Tap(*shop.m_boardTabBtn); // the start-up's VIP bag leaves boards at the first price
     EXPECT_FALSE(Shown(shop.m_randomBuyBtn));
     ASSERT_TRUE(Shown(shop.m_freeMoneyRVBtn));
     ASSERT_TRUE(RunUntil([&] { return shop.m_freeMoneyRVBtn->isInteractable(); }, 3.0)) << "an advertisement is ready";

@@ -120,6 +120,40 @@ TEST_F(MainSceneManagerTest, ARewardArrivingAfterTheSceneIsGoneStillReachesTheCa
     EXPECT_EQ(results, std::vector<RewardedVideoEvent>{RewardedVideoEvent::Rewarded});
 }
 
+// Without an answer the caller would keep its buttons off for good.
+TEST_F(MainSceneManagerTest, AnAdvertisementClosedEarlyOrNeverShownAnswersFailedOnce) {
+    StartApplication(true);
+    BuildMainScene();
+    MakeRewardedAdAvailable();
+    ListenToAdRequests();
+    const auto record = [&](RewardedVideoEvent event) { results.push_back(event); };
+    auto& mediation = Moxitune::MXMediation::Callbacks();
+
+    ASSERT_TRUE(scene->ShowRewardedVideo(record, "LosePopup_Retry"));
+    mediation.OnRewardedDisplayed.Invoke({});
+    mediation.OnRewardedDismissed.Invoke({}); // closed before its end
+    requests[0].callback(false);              // and a late failure report
+    runner->RunFor(Scene::MainSceneManager::AD_SHOW_TIMEOUT + 0.5);
+    EXPECT_EQ(results, std::vector<RewardedVideoEvent>{RewardedVideoEvent::Failed});
+
+    results.clear();
+    ASSERT_TRUE(scene->ShowRewardedVideo(record, "LosePopup_Retry"));
+    mediation.OnRewardedDisplayed.Invoke({});
+    runner->RunFor(Scene::MainSceneManager::AD_SHOW_TIMEOUT + 0.5); // a long advertisement
+    EXPECT_TRUE(results.empty());
+    requests[1].callback(true); // watched to the end, then closed
+    mediation.OnRewardedDismissed.Invoke({});
+    EXPECT_EQ(results, std::vector<RewardedVideoEvent>{RewardedVideoEvent::Rewarded});
+
+    results.clear();
+    ASSERT_TRUE(scene->ShowRewardedVideo(record, "Shop")); // none ready: the mediation stays silent
+    runner->RunFor(Scene::MainSceneManager::AD_SHOW_TIMEOUT - 0.5);
+    EXPECT_TRUE(results.empty());
+    runner->RunFor(1.0);
+    EXPECT_EQ(results, std::vector<RewardedVideoEvent>{RewardedVideoEvent::Failed});
+    EXPECT_FALSE(ui->isProcessing());
+}
+
 TEST_F(MainSceneManagerTest, ConfirmationAndClosablePopupNotifications) {
     StartApplication();
     BuildMainScene();

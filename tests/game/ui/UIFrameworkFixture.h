@@ -1,7 +1,6 @@
 #pragma once
 
 #include "support/TestListeners.h"
-#include "core/ApplicationHooks.h"
 #include "core/ApplicationManager.h"
 #include "publisher/PublisherFixture.h"
 #include "ui/AClosablePopup.h"
@@ -126,7 +125,6 @@ protected:
         EXPECT_TRUE(Zibbet::ApplicationManager::onRewardedVideoAvailabilityChange.empty());
         designListener.End();
         hapticListener.End();
-        Zibbet::ApplicationHooks::Reset();
         Engine::Reachability::SetOverride(std::nullopt);
         Engine::Screen::SetSize(Engine::Screen::DEFAULT_WIDTH, Engine::Screen::DEFAULT_HEIGHT);
         PublisherFixture::TearDown();

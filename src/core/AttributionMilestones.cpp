@@ -1,4 +1,4 @@
-#include "match/AttributionMilestones.h"
+#include "core/AttributionMilestones.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/FileIO.h"
