@@ -12,6 +12,9 @@ std::optional<int> ParseSimOptions(int argc, char** argv, SimOptions& options) {
         ->check(CLI::Range(1, 1000000));
     app.add_option("--matches", options.matches, "AI-against-AI matches per difficulty and board")
         ->check(CLI::Range(0, 100000));
+    app.add_option("--bonus", options.bonusStages,
+                   "Play this many of each campaign bonus stage per bot skill and report their payouts instead of the throws")
+        ->check(CLI::Range(0, 100000));
     app.add_option("--control", options.controlType, "Control scheme of the player's swipes (0: pixels, 1: screen)")
         ->check(CLI::Range(0, 1));
     app.add_option("--jobs", options.jobs, "Parts run at once (default: every core); same figures whatever the number")

@@ -9,6 +9,7 @@ struct SimOptions {
     std::uint64_t seed = 1;
     int throws = 200;        // per throw quality and board
     int matches = 0;         // AI-against-AI matches per difficulty and board (0: none)
+    int bonusStages = 0;     // bonus stages per stage and bot skill; measured instead of the throws
     int controlType = 0;     // the control scheme the player's swipes are read with
     int jobs = 0;            // parts run at once (0: every core); the figures do not depend on it
     bool json = false;       // one JSON object on stdout instead of tables

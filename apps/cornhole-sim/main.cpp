@@ -1,5 +1,6 @@
 // The tuning tool: how the reference throws and AI matches come out on both boards, headless.
 #include "AiMatches.h"
+#include "BonusStages.h"
 #include "BoardSurvey.h"
 #include "LandingHeatmap.h"
 #include "ParallelUnits.h"
@@ -92,6 +93,14 @@ int main(int argc, char** argv) {
     }
     Engine::Log::SetLevel(Engine::Log::Level::Warning);
     ScratchDataFolder scratch;
+    if (options.bonusStages > 0) {
+        const BonusStages bonus = BonusStages::Run(CORNHOLE_ASSETS_DIR, options.bonusStages, options.seed);
+        if (options.json)
+            std::cout << bonus.ToJson().dump(2) << "\n";
+        else
+            bonus.Print(std::cout);
+        return 0;
+    }
 
     const std::vector<Part> parts = PlanParts(options);
     const auto results = ParallelUnits::Run(

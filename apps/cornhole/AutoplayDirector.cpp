@@ -2,11 +2,13 @@
 
 #include "screens/DailyRewardsInterface.h"
 #include "screens/MainPanel.h"
+#include "screens/MoneyBonusPanel.h"
 
 #include "core/ApplicationManager.h"
 #include "devkit/BotPlayer.h"
 #include "match/GameManager.h"
 #include "match/Level.h"
+#include "match/MoneyBonusLevel.h"
 #include "ui/AUIManager.h"
 #include "ui/MainSceneManager.h"
 #include "ui/PushButton.h"
@@ -19,12 +21,17 @@
 #include <cstdio>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 using Zibbet::GameManager;
 using Zibbet::Scene::MainScene::UI::MainPanel;
+using Zibbet::Scene::MainScene::UI::MoneyBonusPanel;
 
 namespace {
 // A tap is a press and a release on two frames; give the menu a moment before tapping again.
 constexpr int FRAMES_BETWEEN_TAPS = 10;
+// A look at the payout before collecting it.
+constexpr int FRAMES_BEFORE_PAYOUT = 40;
 
 Zibbet::UI::AUIManager* SceneUI() {
     auto* scene = dynamic_cast<Zibbet::Scene::MainSceneManager*>(Zibbet::ApplicationManager::currentSceneManager());
@@ -39,13 +46,37 @@ void AutoplayDirector::Start() {
         reportFailed = true;
     }
     Zibbet::Level::OnMatchFinished.Add(this, &AutoplayDirector::OnMatchFinished);
+    MoneyBonusLevel::OnBonusStageFinished.Add(this, &AutoplayDirector::OnBonusStageFinished);
 }
 
-void AutoplayDirector::OnDestroy() { Zibbet::Level::OnMatchFinished.Remove(this, &AutoplayDirector::OnMatchFinished); }
+void AutoplayDirector::OnDestroy() {
+    Zibbet::Level::OnMatchFinished.Remove(this, &AutoplayDirector::OnMatchFinished);
+    MoneyBonusLevel::OnBonusStageFinished.Remove(this, &AutoplayDirector::OnBonusStageFinished);
+}
 
 void AutoplayDirector::OnMatchFinished() {
     const GameManager* manager = GameManager::Instance();
-    Record(manager ? manager->CurrentLevelIndex() : -1);
+    // A tie goes to the player, as the match screen decides it.
+    const bool won = m_scoreboard.total(0) >= m_scoreboard.total(1);
+    Record(m_scoreboard.ReportLine(manager ? manager->CurrentLevelIndex() : -1, manager ? manager->CurrentLevel() : nullptr, won));
+    CountPlayed();
+}
+
+// A bonus stage has no opponent: its line tells the money the targets paid.
+void AutoplayDirector::OnBonusStageFinished() {
+    const GameManager* manager = GameManager::Instance();
+    Zibbet::UI::AUIManager* ui = SceneUI();
+    const auto* panel = ui ? ui->GetPanel<MoneyBonusPanel>() : nullptr;
+    nlohmann::ordered_json line;
+    line["level"] = manager ? manager->CurrentLevelIndex() : -1;
+    line["levelType"] = "MoneyBonusLevel";
+    line["money"] = panel ? panel->totalMoney() : 0.0f;
+    line["result"] = "won";
+    Record(line.dump());
+    CountPlayed();
+}
+
+void AutoplayDirector::CountPlayed() {
     m_scoreboard.Reset();
     m_quitWhenBack = ++m_played >= matchesToPlay;
 }
@@ -59,6 +90,17 @@ void AutoplayDirector::Update() {
         if (++m_framesWithPopup > FRAMES_BETWEEN_TAPS) {
             m_framesWithPopup = 0;
             ui->CloseActivePopup(true);
+        }
+        return;
+    }
+    if (auto* bonus = dynamic_cast<MoneyBonusPanel*>(ui->currentPanel())) {
+        // The payout, once its layout has slid in.
+        Zibbet::UI::PushButton* collect = bonus->m_VIPCollectBtn.get();
+        const bool ready = collect && collect->gameObject().activeInHierarchy() && bonus->CanClick();
+        m_framesWithPayout = ready ? m_framesWithPayout + 1 : 0;
+        if (m_framesWithPayout > FRAMES_BEFORE_PAYOUT) {
+            m_framesWithPayout = 0;
+            Tap(*collect);
         }
         return;
     }
@@ -110,10 +152,7 @@ void AutoplayDirector::Tap(const Engine::Component& button) {
     }(&input, centre));
 }
 
-void AutoplayDirector::Record(int levelIndex) {
-    // A tie goes to the player, as the match screen decides it.
-    const bool won = m_scoreboard.total(0) >= m_scoreboard.total(1);
-    const std::string line = m_scoreboard.ReportLine(levelIndex, GameManager::Instance()->CurrentLevel(), won);
+void AutoplayDirector::Record(const std::string& line) {
     std::printf("match %d: %s\n", m_played + 1, line.c_str());
     if (reportPath.empty())
         return;

@@ -11,8 +11,10 @@ class MainPanel;
 }
 
 // --autoplay: plays through the game as a person would. On the main menu it claims the day's
-// prize when the reward calendar greets it and taps the start area once the opponent is found; in the match a bot throws for the player; after the asked number of
-// matches the game quits. Each finished match is one JSON line on stdout and in the report.
+// prize when the reward calendar greets it and taps the start area once the opponent is found; in
+// the match a bot throws for the player; a bonus stage's payout is collected; after the asked
+// number of matches (bonus stages count) the game quits. Each finished match or stage is one JSON
+// line on stdout and in the report.
 class AutoplayDirector : public Engine::Component {
 public:
     int matchesToPlay = 1;
@@ -27,7 +29,9 @@ public:
 
 private:
     void OnMatchFinished();
-    void Record(int levelIndex);
+    void OnBonusStageFinished();
+    void Record(const std::string& line);
+    void CountPlayed();
     void TapStart();
     // True while the calendar is over the menu; each look taps its next button.
     bool HandleCalendar(const Zibbet::Scene::MainScene::UI::MainPanel& menu);
@@ -37,5 +41,6 @@ private:
     int m_played = 0;
     int m_framesSinceTap = 0;
     int m_framesWithPopup = 0;
+    int m_framesWithPayout = 0;
     bool m_quitWhenBack = false;
 };

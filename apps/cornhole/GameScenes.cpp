@@ -12,6 +12,7 @@
 #include "screens/MissionsGallery.h"
 #include "screens/ScreensGallery.h"
 #include "screens/ShopGallery.h"
+#include "screens/TournamentGallery.h"
 #include "screens/gallery/MatchHudGallery.h"
 #include "ui/UIGallery.h"
 #include "publisher/MXPublisherModules.h"
@@ -59,6 +60,8 @@ void GameScenes::BuildMainScene(const GameOptions& options) {
         for (auto& entry : Screens::MissionsGallery::Entries())
             entries.push_back(std::move(entry));
         for (auto& entry : Zibbet::Scene::MainScene::UI::ShopGallery::Entries())
+            entries.push_back(std::move(entry));
+        for (auto& entry : Screens::TournamentGallery::Entries())
             entries.push_back(std::move(entry));
         Zibbet::UI::UIGallery::Build(Zibbet::UI::UIGallery::View::Panel, std::move(entries));
         return;

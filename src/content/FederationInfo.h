@@ -22,6 +22,8 @@ struct FederationInfo {
     UnlockableContentPtr unlockableContent; // the prize; never empty after loading
     std::string flagPattern;
     std::vector<glm::vec4> flagColors;
+    // Column and row of its tile on the tournament map, roughly where it lies; (-1, -1) = not placed.
+    glm::ivec2 mapTile{-1, -1};
 };
 
 } // namespace Zibbet

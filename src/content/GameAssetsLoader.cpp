@@ -191,6 +191,19 @@ private:
     std::map<std::string, UnlockableContentPtr> m_byReference;
 };
 
+// A tile of the tournament map: two small non-negative whole numbers, else unplaced.
+glm::ivec2 MapTile(const json& tile, const std::string& where) {
+    constexpr int LARGEST = 64;
+    const auto valid = [](const json& v) { return v.is_number_integer() && v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() < LARGEST; };
+    if (tile.is_null())
+        return {-1, -1};
+    if (!tile.is_array() || tile.size() != 2 || !valid(tile[0]) || !valid(tile[1])) {
+        Warn(where + " has a map tile that is not two small whole numbers; it goes after the others");
+        return {-1, -1};
+    }
+    return {tile[0].get<int>(), tile[1].get<int>()};
+}
+
 std::vector<FederationInfo> ReadOpponents(const json& list, const std::string& key, const CatalogueReader& catalogue,
                                           const UnlockableContentPtr& fallbackPrize) {
     std::vector<FederationInfo> opponents;
@@ -211,6 +224,7 @@ std::vector<FederationInfo> ReadOpponents(const json& list, const std::string& k
             info.color = GameAssetsLoader::ParseColor(entry.value("color", json("#FFFFFF")), where);
             info.flagPattern = Text(entry, "flagPattern", "plain");
             info.flagColors = Colors(entry.value("flagColors", json()), where);
+            info.mapTile = MapTile(entry.value("tile", json()), where);
             const std::string prize = Text(entry, "prize", "");
             info.unlockableContent = catalogue.Find(prize);
             if (!info.unlockableContent && !prize.empty())

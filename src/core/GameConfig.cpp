@@ -72,6 +72,27 @@ void ReadDifficulties(const Json& json, std::vector<GameConfig::DifficultyDatas>
         Engine::Log::Warning("GameConfig - game.DifficultyDatasArray has an unexpected value; keeping its defaults");
 }
 
+// The distance bands are read as pairs, nearest first: a band without its points, or one not
+// further out than the band before it, would score a bag by the wrong band. Only the sound front
+// of the arrays is kept.
+void CheckDistanceBands(std::vector<float>& distances, std::vector<std::int32_t>& scores) {
+    if (distances.size() != scores.size()) {
+        Engine::Log::Error("GameConfig - game.scoreDistanceArray has " + std::to_string(distances.size()) +
+                           " bands but game.scoreArray " + std::to_string(scores.size()) + "; only the bands both give are used");
+        const std::size_t common = std::min(distances.size(), scores.size());
+        distances.resize(common);
+        scores.resize(common);
+    }
+    for (std::size_t i = 0; i < distances.size(); ++i)
+        if (!(distances[i] > (i == 0 ? 0.0f : distances[i - 1]))) {
+            Engine::Log::Error("GameConfig - game.scoreDistanceArray is not ascending from a positive distance at band " +
+                               std::to_string(i) + "; the bands from there on are dropped");
+            distances.resize(i);
+            scores.resize(i);
+            break;
+        }
+}
+
 void ReadGame(const Json& json, GameConfig::GameSettings& game) {
     const std::string context = "GameConfig - game.";
     JsonField::Read(json, "searchDelayRnd", game.searchDelayRnd, context);
@@ -103,6 +124,7 @@ void ReadGame(const Json& json, GameConfig::GameSettings& game) {
     JsonField::Read(json, "bonusLevelCornHoleScore", game.bonusLevelCornHoleScore, context);
     JsonField::Read(json, "scoreDistanceArray", game.scoreDistanceArray, context);
     JsonField::Read(json, "scoreArray", game.scoreArray, context);
+    CheckDistanceBands(game.scoreDistanceArray, game.scoreArray);
     JsonField::Read(json, "debugThrow", game.debugThrow, context);
 }
 

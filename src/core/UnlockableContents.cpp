@@ -159,6 +159,9 @@ bool UnlockableContents::UnlockContent(UnlockableContentType type, int index) {
     if (std::find(owned.begin(), owned.end(), index) != owned.end())
         return false;
     owned.push_back(index);
+    // The list is changed in place: the unlock asks for the save itself, or it would wait for
+    // some other change (and a mission's cleared goal, changed in place too, with it).
+    ApplicationManager::datas().MarkDirty();
     if (type == UnlockableContentType::CHARACTER)
         AttributionMilestones::Send(AttributionMilestones::UnlockCharacterToken);
     return true;

@@ -4,15 +4,18 @@
 #include "match/BoardBuilder.h"
 #include "match/Character.h"
 #include "match/ClassicLevel.h"
-#include "match/TournamentLevel.h"
 #include "match/ContentModelView.h"
+#include "match/DistanceScoreLevel.h"
 #include "match/EnemyCornbagScript.h"
+#include "match/HorseshoeBag.h"
 #include "match/MatchTuning.h"
 #include "match/MoneyBonusLevel3Holes.h"
 #include "match/MoneyTargetBuilder.h"
 #include "match/PlayerCornbagScript.h"
 #include "match/SearchingCanvas.h"
 #include "match/ThrowEffect.h"
+#include "match/TournamentLevel.h"
+#include "match/visuals/TournamentStadium.h"
 #include "match/visuals/ContentVisuals.h"
 #include "match/visuals/LevelScenery.h"
 
@@ -77,6 +80,10 @@ void BuildModel(Engine::GameObject& root, const UnlockableContentPtr& item) {
     view.content = item;
     view.model = item->model;
     switch (item->contentType) {
+    case UnlockableContentType::BAG:
+        if (HorseshoeBag::Is(item->model))
+            HorseshoeBag::Build(root, item->model);
+        break;
     case UnlockableContentType::BOARD: {
         // The deck's shape is the physics' one; the catalogue only dresses it.
         auto& shape = view.model.parameters;
@@ -105,10 +112,12 @@ void BuildModel(Engine::GameObject& root, const UnlockableContentPtr& item) {
 }
 
 Level& DefaultLevel(Engine::GameObject& root, const LevelDefinition& definition) {
-    if (definition.levelType == LevelType::MoneyBonusLevel)
-        return definition.threeHoles ? root.AddComponent<MoneyBonusLevel3Holes>() : root.AddComponent<MoneyBonusLevel>();
     if (definition.levelType == LevelType::TournamentLevel)
         return root.AddComponent<TournamentLevel>();
+    if (definition.levelType == LevelType::MoneyBonusLevel)
+        return definition.threeHoles ? root.AddComponent<MoneyBonusLevel3Holes>() : root.AddComponent<MoneyBonusLevel>();
+    if (definition.levelType == LevelType::DistanceScoreLevel)
+        return root.AddComponent<DistanceScoreLevel>();
     return root.AddComponent<ClassicLevel>();
 }
 
@@ -173,7 +182,11 @@ void MatchTemplates::RegisterLevel(Engine::World& world, const LevelDefinition& 
         BoxCollider(Child(root, "GroundRestZone"), {0.0f, 0.3f, 20.0f}, {60.0f, 0.8f, 90.0f}, 0.0f, true);
 
         auto& stand = Child(root, "BoardStand", {0.0f, 0.0f, T::BOARD_STAND_Z});
-        level.m_boardMeshParent = &Child(stand, "BoardHolder", {0.0f, 0.0f, T::BOARD_HOLDER_Z}).transform();
+        auto& holder = Child(stand, "BoardHolder", {0.0f, 0.0f, T::BOARD_HOLDER_Z});
+        level.m_boardMeshParent = &holder.transform();
+        // Under the holder, so it moves and grows with the large board.
+        if (auto* distance = dynamic_cast<DistanceScoreLevel*>(&level))
+            distance->m_holeCenter = &Child(holder, "HoleCenter", {0.0f, T::BOARD_HOLE_HEIGHT, 0.0f}).transform();
 
         auto& bagCameraObject = Child(root, "BagCamera");
         auto& bagCamera = bagCameraObject.AddComponent<BagCamera>();
@@ -203,6 +216,8 @@ void MatchTemplates::RegisterLevel(Engine::World& world, const LevelDefinition& 
         }
         for (std::size_t i = 0; i < definition.moneyTargets.size(); ++i)
             MoneyTargetBuilder::Build(root, definition.moneyTargets[i], static_cast<int>(i));
+        if (auto* tournament = dynamic_cast<TournamentLevel*>(&level))
+            TournamentStadium::Build(root, *tournament);
         LevelScenery::Build(root, definition);
     });
 }

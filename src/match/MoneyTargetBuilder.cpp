@@ -2,13 +2,17 @@
 
 #include "match/CollectibleMoneyBig.h"
 #include "match/CornholeMoney.h"
+#include "match/visuals/MoneyLabelPainter.h"
 #include "match/visuals/VisualParts.h"
+
+#include "engine/anim/Animator.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
 
 #include <string>
 
@@ -34,7 +38,42 @@ Engine::ParticleSystem& Burst(Engine::GameObject& parent, const char* name, int 
     particles.randomColors = {GOLD, DEEP_GOLD, glm::vec4(1.0f, 0.95f, 0.6f, 1.0f)};
     particles.gravityModifier = looping ? 0.0f : 0.6f;
     particles.additive = looping;
+    if (!looping) {
+        // A fountain of gold that rises over the target and rains back, big enough to see from the throw.
+        object.transform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f}); // the cone opens along forward: point it up
+        particles.coneAngle = 35.0f;
+        particles.startSpeed = {3.0f, 5.5f};
+        particles.startSize = {0.12f, 0.24f};
+        particles.startLifetime = {0.8f, 1.3f};
+        particles.gravityModifier = 1.0f;
+        particles.endAlpha = 0.4f;
+    }
     return particles;
+}
+
+// The value badge standing over a target, facing the thrower; unlit so it reads in any light.
+void Badge(Engine::Transform& label, float value, float height) {
+    const Engine::Image image = MoneyLabelPainter::Paint(MoneyLabelPainter::Text(value));
+    auto material = Engine::Material::Create(glm::vec4(1.0f), std::make_shared<Engine::Texture>(image));
+    material->blendMode = Engine::BlendMode::Transparent;
+    material->unlit = true;
+    material->doubleSided = true;
+    material->fog = false;
+    const float width = height * static_cast<float>(image.width) / static_cast<float>(image.height);
+    VisualParts::Place("Badge", label, Engine::MeshFactory::Plane({width, height}), std::move(material), glm::vec3(0.0f),
+                       {-90.0f, 0.0f, 0.0f}, glm::vec3(1.0f), false);
+}
+
+// The pick-up's "Collect": the coin swells, then shrinks away, and its badge with it.
+void CollectAnimation(Engine::GameObject& root) {
+    auto& animator = root.AddComponent<Engine::Animator>();
+    animator.AddState("Idle", Engine::AnimationClip("Idle", 1.0f, true));
+    Engine::AnimationClip collect("Collect", 0.35f, false);
+    collect.Track("Mesh", Engine::AnimatedProperty::Scale,
+                  {{0.0f, glm::vec3(1.0f)}, {0.12f, glm::vec3(1.35f)}, {0.35f, glm::vec3(0.0f)}});
+    collect.Track("ValueLabel", Engine::AnimatedProperty::Scale, {{0.0f, glm::vec3(1.0f)}, {0.2f, glm::vec3(0.0f)}});
+    animator.AddState("Collected", std::move(collect));
+    animator.AddTransition("Collect", "Collected", 0.0f);
 }
 
 } // namespace
@@ -43,10 +82,10 @@ Engine::GameObject& MoneyTargetBuilder::Build(Engine::GameObject& levelRoot, con
     const bool hole = target.kind == MoneyTargetDefinition::Kind::Hole;
     auto& root = Engine::GameObject::Create((hole ? "MoneyHole" : "MoneyPickup") + std::to_string(index), &levelRoot.transform());
     root.transform().SetLocalPosition(target.position);
-    auto& label = Engine::GameObject::Create("ValueLabel", &root.transform());
-    label.transform().SetLocalPosition({0.0f, hole ? 0.9f : 0.7f, 0.0f});
     const bool draw = VisualParts::Enabled();
     if (hole) {
+        auto& label = Engine::GameObject::Create("ValueLabel", &root.transform());
+        label.transform().SetLocalPosition({0.0f, HOLE_LABEL_HEIGHT, 0.0f});
         auto& box = root.AddComponent<Engine::BoxCollider>();
         box.SetCenter({0.0f, HOLE_DEPTH * 0.5f, 0.0f});
         box.SetSize({HOLE_HALF * 2.0f, HOLE_DEPTH, HOLE_HALF * 2.0f});
@@ -61,6 +100,7 @@ Engine::GameObject& MoneyTargetBuilder::Build(Engine::GameObject& levelRoot, con
                                VisualParts::Matte(GOLD, 0.6f), {0.0f, 0.03f, 0.0f});
             VisualParts::Place("Pit", root.transform(), Engine::MeshFactory::Disc(HOLE_HALF),
                                VisualParts::Matte({0.08f, 0.06f, 0.03f, 1.0f}), {0.0f, 0.065f, 0.0f});
+            Badge(label.transform(), target.value, 0.56f);
         }
         return root;
     }
@@ -76,11 +116,17 @@ Engine::GameObject& MoneyTargetBuilder::Build(Engine::GameObject& levelRoot, con
     money.m_particleSystem = &Burst(root, "Burst", big ? 60 : 30, false);
     if (big)
         static_cast<CollectibleMoneyBig&>(money).m_shinePS = &Burst(root, "Shine", 12, true);
+    const float radius = big ? 0.42f : 0.28f;
+    // The badge is no child of the coin, which faces a random way: it keeps facing the thrower.
+    auto& label = Engine::GameObject::Create("ValueLabel", &root.transform());
+    label.transform().SetLocalPosition({0.0f, radius + 0.25f, 0.0f});
+    CollectAnimation(root);
+    money.m_animator = root.GetComponent<Engine::Animator>();
     if (draw) {
-        const float radius = big ? 0.42f : 0.28f;
         // A coin standing on its edge, facing the thrower.
         VisualParts::Place("Coin", mesh.transform(), Engine::MeshFactory::Cylinder(radius, 0.06f), VisualParts::Matte(GOLD, 0.7f),
                            glm::vec3(0.0f), {90.0f, 0.0f, 0.0f});
+        Badge(label.transform(), target.value, big ? 0.44f : 0.36f);
     }
     return root;
 }

@@ -5,12 +5,14 @@
 #include "core/ApplicationManager.h"
 #include "match/Character.h"
 #include "match/TournamentRules.h"
+#include "match/visuals/FlagPainter.h"
 
 #include "publisher/analytics/MXAnalytics.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 
 #include <algorithm>
 
@@ -62,11 +64,16 @@ void TournamentLevel::Awake() {
 }
 
 void TournamentLevel::SetupLevelEnviro() {
+    const FederationInfo* opponent = Opponent();
+    if (opponent) {
+        m_flagTexture = std::make_shared<Engine::Texture>(FlagPainter::Paint(*opponent, 300, 200));
+        m_emblemTexture = std::make_shared<Engine::Texture>(FlagPainter::PaintEmblem(*opponent, 256));
+    }
     // The flag goes on the second slot of the left banner and the third of the right one.
     const auto flagOn = [this](std::vector<Engine::MeshRenderer*>& banner, std::size_t slot) {
         if (slot < banner.size() && banner[slot] && banner[slot]->material) {
             auto material = std::make_shared<Engine::Material>(*banner[slot]->material);
-            material->color = m_federationNationColor;
+            material->texture = m_flagTexture;
             banner[slot]->material = material;
         }
     };
@@ -80,8 +87,14 @@ void TournamentLevel::SetupLevelEnviro() {
         material->color = TournamentRules::PodiumTint(m_federationNationColor, material->color);
         renderer->material = material;
     }
-    if (const FederationInfo* opponent = Opponent())
+    if (opponent)
         m_boardSprite = opponent->boardSprite;
+    if (m_boardEmblem && m_boardEmblem->material) {
+        auto material = std::make_shared<Engine::Material>(*m_boardEmblem->material);
+        material->texture = m_emblemTexture;
+        m_boardEmblem->material = material;
+        m_boardEmblem->gameObject().SetActive(m_emblemTexture != nullptr);
+    }
 }
 
 void TournamentLevel::SendStartEvent() {

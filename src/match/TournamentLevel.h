@@ -4,11 +4,13 @@
 
 #include <glm/glm.hpp>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Engine {
 class MeshRenderer;
+class Texture;
 }
 
 namespace Zibbet {
@@ -28,7 +30,11 @@ public:
     std::vector<Engine::MeshRenderer*> leftBanner;
     std::vector<Engine::MeshRenderer*> rightBanner;
     std::vector<Engine::MeshRenderer*> m_stadiumPodium;
+    Engine::MeshRenderer* m_boardEmblem = nullptr; // draws m_boardSprite
     std::string m_boardSprite;
+    // The pictures painted for the opponent: its flag for the banners, its badge for the board.
+    std::shared_ptr<Engine::Texture> m_flagTexture;
+    std::shared_ptr<Engine::Texture> m_emblemTexture;
 
     // The opponent's catalogue entry, or none when the drawn index is outside the catalogue.
     const FederationInfo* Opponent() const;

@@ -95,9 +95,11 @@ void DailyRewardsInterface::BuildLayout(UILayout& layout, int dayCount) {
         ui.BuildLayout(cell);
         dailyRewardsUI.emplace_back(&ui);
     }
-    // The last cell leads nowhere.
-    if (!dailyRewardsUI.empty())
-        dailyRewardsUI.back()->arrowSprites.clear();
+    // An arrow leads to the next cell beside it: none after the last day, nor at the end of a
+    // row, where the next day starts the row below.
+    for (std::size_t index = 0; index < dailyRewardsUI.size(); ++index)
+        if (index + 1 == dailyRewardsUI.size() || index % CELLS_PER_ROW == CELLS_PER_ROW - 1)
+            dailyRewardsUI[index]->arrowSprites.clear();
 
     auto place = [&](const char* name, const char* text, ButtonStyle buttonStyle, float y, glm::vec2 size) {
         UILayout node = card.Child(name);

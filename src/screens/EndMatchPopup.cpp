@@ -271,7 +271,7 @@ UILayout EndMatchPopup::BuildResultLayout(UILayout& layout, const std::string& c
     BuildHeader(safe, "TopTournament", tournamentTitle, ribbon, true);
 
     UILayout area = safe.Child("ButtonsArea");
-    area.Place({0.5f, 0.0f}, {0.0f, 300.0f}, {1000.0f, 520.0f});
+    area.Place({0.5f, 0.0f}, {0.0f, 220.0f}, {1000.0f, 520.0f}); // low, under the thumb, clear of the gauge
     area.rect().pivot = {0.5f, 0.0f};
     UILayout buttons = area.Child("Buttons"); // slides inside its area
     m_btnContainerCanvasGr = &buttons.object().AddComponent<Engine::UI::CanvasGroup>();

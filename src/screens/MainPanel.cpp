@@ -19,6 +19,7 @@
 #include "content/GameAssets.h"
 #include "core/ApplicationManager.h"
 #include "core/DailyRewards.h"
+#include "core/MissionTracks.h"
 #include "match/GameManager.h"
 #include "match/SearchingCanvas.h"
 #include "ui/AUIManager.h"
@@ -261,10 +262,17 @@ void MainPanel::BuildLayout(UILayout& layout) {
     christmasManager = &seasonal.object().AddComponent<ChristmasManager>();
     christmasManager->snowParticle = &flakes;
 
-    // The calendar sits on its own canvas over every screen of the scene; its due check lights
-    // the badge of the menu's calendar button.
+    // The calendar sits over the screens of the scene, outside the menu so its due check keeps
+    // lighting the badge of the menu's calendar button. It goes just above the panels, under the
+    // popups and the currency bar: a prompt that comes up at the menu (the rating, an unlock) is
+    // answered first, and the coins of a claim are seen arriving on the bar.
     dailyRewardinterface = &DailyRewardsInterface::Build();
     dailyRewardinterface->notificationIcon = dailyBadge;
+    if (Engine::GameObject* panels = layout.object().parentObject(); panels && panels->parentObject()) {
+        Engine::Transform& calendar = dailyRewardinterface->transform();
+        calendar.SetParent(&panels->parentObject()->transform(), false);
+        calendar.SetSiblingIndex(panels->transform().GetSiblingIndex() + 1);
+    }
 
     UILayout blocker = layout.Child("BlockClick");
     blocker.object().AddComponent<Engine::UI::Image>().color = glm::vec4(0.0f);
@@ -375,8 +383,8 @@ void MainPanel::Init() {
         christmasManager->gameObject().SetActive(true);
 
     // The menu may open before the calendar's first frame: its due check must have run.
-    if (dailyReward && dailyRewardinterface && dailyRewardinterface->dailyRewards &&
-        !dailyRewardinterface->dailyRewards->isInitialized)
+    if (dailyReward && dailyRewardinterface && dailyRewardinterface->isActiveAndEnabled() &&
+        dailyRewardinterface->dailyRewards && !dailyRewardinterface->dailyRewards->isInitialized)
         dailyRewardinterface->dailyRewards->Initialize();
     if (dailyReward && dailyRewardinterface && dailyRewardinterface->IsRewardAvailable())
         dailyRewardinterface->OnClickShowDailyReward();
@@ -505,24 +513,7 @@ bool MainPanel::HasTournamentAvailable() {
 }
 
 bool MainPanel::HasGiftAvailableInStats() {
-    GameDatas& datas = ApplicationManager::datas();
-    const auto& game = ApplicationManager::config().game;
-    const auto ready = [](const std::vector<bool>& clears, std::uint64_t counter, const std::vector<std::int32_t>& goals,
-                          std::int32_t index) {
-        if (clears.empty() || clears.back())
-            return false;
-        if (index < 0 || index >= static_cast<std::int32_t>(goals.size()))
-            return false;
-        return counter >= static_cast<std::uint64_t>(std::max(0, goals[static_cast<std::size_t>(index)]));
-    };
-    return ready(datas.throwCountMissionClearArray(), datas.throwCount(), game.throwCountMissionGoalArray,
-                 datas.throwCountCurrentMissionIndex()) ||
-           ready(datas.cornholeCountMissionClearArray(), datas.cornholeCount(), game.cornholeCountMissionGoalArray,
-                 datas.cornholeCountCurrentMissionIndex()) ||
-           ready(datas.totalScoreMissionClearArray(), datas.totalScore(), game.totalScoreMissionGoalArray,
-                 datas.totalScoreCurrentMissionIndex()) ||
-           ready(datas.gameWonMissionClearArray(), datas.gameWonCount(), game.gameWonMissionGoalArray,
-                 datas.gameWonCurrentMissionIndex());
+    return MissionTracks::AnyClaimable(ApplicationManager::datas(), ApplicationManager::config());
 }
 
 bool MainPanel::CanDrawInShop() const {

@@ -70,9 +70,9 @@ void PlayerSumupDisplay::SetNameRankAndFlag(const std::string& name, int rank, i
     if (hasFlag && m_flagIcon) {
         // In the international tournament the player stands for the first nation.
         if (isInternational)
-            m_flagIcon->sprite = FederationFlags::Sprite(isPlayer ? 0 : flagIndex, true);
+            m_flagIcon->sprite = FederationFlags::MiniSprite(isPlayer ? 0 : flagIndex, true);
         else
-            m_flagIcon->sprite = FederationFlags::Sprite(flagIndex, false);
+            m_flagIcon->sprite = FederationFlags::MiniSprite(flagIndex, false);
     }
     SetText(DisplayName(name));
     if (m_rankingLvl)

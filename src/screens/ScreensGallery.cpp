@@ -9,8 +9,6 @@
 #include "screens/SelectFlagPopup.h"
 #include "screens/SettingsPopup.h"
 #include "screens/StatsPanel.h"
-#include "screens/TournamentPanel.h"
-#include "screens/UnlockTournamentPopup.h"
 
 #include "core/ApplicationManager.h"
 #include "ui/AUIManager.h"
@@ -34,13 +32,11 @@ void AddScreens(UIBuilder& ui) {
     if (menu.dailyRewardinterface)
         menu.dailyRewardinterface->gameObject().SetActive(false);
     ui.Panel<StatsPanel>();
-    ui.Panel<TournamentPanel>();
     ui.Panel<MoneyBonusPanel>();
     ui.Popup<SettingsPopup>();
     ui.Popup<SelectFlagPopup>();
     ui.Popup<RatingPopup>();
     ui.Popup<ChristmasPopup>();
-    ui.Popup<UnlockTournamentPopup>();
     ui.TopCanvas<MoneyTopCanvas>();
 }
 
@@ -55,6 +51,7 @@ void SamplePlayer(bool named) {
 
 MainPanel* OpenMenu(AUIManager& ui, bool named) {
     SamplePlayer(named);
+    ApplicationManager::config().application.dailyReward = 1; // the calendar is on, as the game ships
     ui.HideTopCanvas<Zibbet::UI::GalleryTopCanvas>();
     MainPanel* menu = ui.OpenPanel<MainPanel>();
     if (menu) {
@@ -90,8 +87,12 @@ std::vector<UIGallery::Entry> ScreensGallery::Entries() {
     std::vector<UIGallery::Entry> entries;
     entries.push_back({"FIRST START", AddScreens, [](AUIManager& ui) { OpenMenu(ui, false); }});
     entries.push_back({"MENU READY", nullptr, [](AUIManager& ui) {
-                           if (MainPanel* menu = OpenMenu(ui, true))
+                           if (MainPanel* menu = OpenMenu(ui, true)) {
                                menu->OnEnemyFound(nullptr);
+                               // The day's calendar prize is waiting behind its button.
+                               if (menu->dailyRewardinterface && menu->dailyRewardinterface->notificationIcon)
+                                   menu->dailyRewardinterface->notificationIcon->SetActive(true);
+                           }
                        }});
     entries.push_back({"SETTINGS", nullptr, [](AUIManager& ui) { OpenOverMenu<SettingsPopup>(ui); }});
     entries.push_back({"RATING", nullptr, [](AUIManager& ui) { OpenOverMenu<RatingPopup>(ui); }});

@@ -100,7 +100,7 @@ void SettingsPopup::SetupMiniFlag() {
         m_miniFlagImg->color = glm::vec4(1.0f, 1.0f, 1.0f, 0.0f);
         return;
     }
-    m_miniFlagImg->sprite = FederationFlags::Sprite(selected, false);
+    m_miniFlagImg->sprite = FederationFlags::MiniSprite(selected, false);
     m_miniFlagImg->color = glm::vec4(1.0f);
 }
 

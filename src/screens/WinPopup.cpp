@@ -361,11 +361,11 @@ void WinPopup::BuildGauge(UILayout& layout) {
     auto& holder = *card.object().parentObject()->GetComponent<Engine::UI::RectTransform>();
     holder.anchorMin = holder.anchorMax = {0.5f, 1.0f};
     holder.pivot = {0.5f, 0.5f};
-    holder.anchoredPosition = {0.0f, -1400.0f};
+    holder.anchoredPosition = {0.0f, -1330.0f};
     m_gaugeUnlockParent = &holder.gameObject();
 
     UILayout titles = card.Child("Titles");
-    titles.Place({0.5f, 1.0f}, {0.0f, -40.0f}, {900.0f, 110.0f});
+    titles.Place({0.5f, 1.0f}, {-45.0f, -40.0f}, {790.0f, 110.0f}); // clear of the complete marker on the corner
     titles.rect().pivot = {0.5f, 1.0f};
     m_gaugeTitleTexts[0] = &titles.Child("Filling").object();
     UILayout(*m_gaugeTitleTexts[0], style).AsLabel("NEW ITEM UNLOCKING", TextStyle::Heading, style.darkText);

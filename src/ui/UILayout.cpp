@@ -229,7 +229,9 @@ PushButton& UILayout::DecorateButton(const std::string& text, ButtonStyle button
     gloss.rect().SetOffsets({10.0f, 0.0f}, {-10.0f, -8.0f});
     RoundedImage(gloss.object(), glm::vec4(1.0f, 1.0f, 1.0f, 0.16f), std::max(cornerRadius - 10.0f, 4.0f)).raycastTarget = false;
 
-    UILayout shineArea = faceNode.Child("ShineArea");
+    // The mask clips to a rectangle: kept inside the rounded face, the sweep shows no square corners.
+    UILayout shineArea = faceNode.NewChild("ShineArea");
+    shineArea.Fill(0.3f * cornerRadius);
     shineArea.object().AddComponent<Engine::UI::Mask>();
     UILayout shineNode = shineArea.NewChild("Shine");
     constexpr float SHINE_WIDTH = 240.0f;

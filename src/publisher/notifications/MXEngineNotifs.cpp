@@ -3,6 +3,7 @@
 #include "engine/core/JsonText.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DesktopNotifications.h"
 #include "engine/platform/FileIO.h"
 #include "publisher/core/MXDebugSettings.h"
 
@@ -69,8 +70,10 @@ void MXEngineNotifs::Update() {
                                     [&](const Scheduled& n) { return n.dueUtcSeconds > now; });
     if (due == m_scheduled.end())
         return;
-    for (auto it = due; it != m_scheduled.end(); ++it)
+    for (auto it = due; it != m_scheduled.end(); ++it) {
         Engine::Log::Info("[Notification] " + it->title + " — " + it->body);
+        Engine::DesktopNotifications::Show(APP_NAME, it->title, it->body);
+    }
     m_scheduled.erase(due, m_scheduled.end());
     Save();
 }

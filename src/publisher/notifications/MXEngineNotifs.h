@@ -11,11 +11,13 @@
 namespace Moxitune {
 
 // Local notifications on the desktop: scheduled ones are kept in the data folder (so they survive a
-// restart) and written to the log when they fall due.
+// restart) and written to the log when they fall due, and shown by the desktop's notification
+// service when there is one.
 class MXEngineNotifs
     : public MXModuleChild<MXEngineNotifs, MXModuleCallbacks, MXNotificationManager, MXEngineNotifsSettings> {
 public:
     static constexpr const char* FILENAME = "notifications.json";
+    static constexpr const char* APP_NAME = "Cornhole";
 
     struct Scheduled {
         int id = 0;

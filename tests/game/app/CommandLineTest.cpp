@@ -301,7 +301,7 @@ TEST(CommandLineTest, EveryMatchOfARunIsCountedOnceInTheSave) {
 
 // Through the loading screen into the gallery, drawn offscreen: its white card fills the middle.
 TEST(CommandLineTest, TheUiGalleryOpensInPlaceOfTheMainScene) {
-    const std::string folder = ::testing::TempDir() + "cornhole-ui-gallery";
+    const std::string folder = (Engine::DataFolder::Path() / "ui-gallery").string();
     const std::string shot = folder + "/gallery.png";
     std::filesystem::create_directories(folder); // a screenshot goes only into a folder that exists
     EXPECT_EQ(RunGame("--ui-gallery --headless --screenshot " + shot + " --screenshot-at 3 --data-dir " + folder), 0);

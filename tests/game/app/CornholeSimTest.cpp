@@ -120,9 +120,28 @@ TEST(CornholeSimTest, TheScreenControlSchemeThrowsTheReferenceSwipesLikeThePixel
     }
 }
 
+// The bonus survey plays every bonus stage of the campaign at each bot skill; the steadier hand
+// earns more, and a repeated seed repeats the figures.
+TEST(CornholeSimTest, TheBonusSurveyPlaysEveryCampaignStageAtEachSkill) {
+    const SimRun run = RunSim("--json --seed 3 --bonus 6");
+    ASSERT_EQ(run.exitCode, 0);
+    const auto report = nlohmann::json::parse(run.output, nullptr, false);
+    ASSERT_TRUE(report.is_object()) << run.output;
+    EXPECT_EQ(report["classicWinCoins"], 150);
+    ASSERT_EQ(report["stages"].size(), 6u) << "three stages, two skills";
+    double steady = 0.0, shaky = 0.0;
+    for (const auto& row : report["stages"]) {
+        ASSERT_EQ(row["sums"].size(), 6u);
+        EXPECT_GE(row["p75Sum"].get<double>(), row["medianSum"].get<double>());
+        (row["skill"].get<double>() > 0.8 ? steady : shaky) += row["meanSum"].get<double>();
+    }
+    EXPECT_GT(steady, shaky);
+    EXPECT_EQ(RunSim("--json --seed 3 --bonus 6").output, run.output);
+}
+
 TEST(CornholeSimTest, BadOptionsAndValuesExitWithTwo) {
     for (const char* arguments : {"--bogus", "--throws 0", "--throws many", "--matches -1", "--seed", "--heatmap", "--jobs 0",
-                                  "--control 2"})
+                                  "--control 2", "--bonus -1"})
         EXPECT_EQ(RunSim(arguments).exitCode, 2) << arguments;
     EXPECT_EQ(RunSim("--help").exitCode, 0);
 }

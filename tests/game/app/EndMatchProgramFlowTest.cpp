@@ -182,7 +182,7 @@ TEST_F(EndMatchProgramFlowTest, WinsPayOnceALossRetriesForAWatchedAdvertisementA
     RunFor(1.0);
     auto* rating = ActivePopup<RatingPopup>();
     ASSERT_NE(rating, nullptr) << "the rating prompt shows and stays up";
-    ASSERT_TRUE(RunUntil([&] { return Pressable(rating->m_noLikeButton.get()); }, 3.0));
+    ASSERT_TRUE(RunUntil([&] { return !CalendarInTheWay() && Pressable(rating->m_noLikeButton.get()); }, 5.0));
     Tap(*rating->m_noLikeButton);
     ASSERT_TRUE(AtTheMenuReady());
     RunFor(2.0);

@@ -103,19 +103,28 @@ protected:
         return button && button->gameObject().activeInHierarchy() && button->isInteractable() && !FadeCovers();
     }
 
-    // The main menu is up, uncovered, with no popup over it and the next opponent found. The
-    // daily calendar that greets a player on a new day is closed by its close button.
+    // The reward calendar that greets a player on a new day (over the menu and whatever popup
+    // is on it) is closed by its way out, as a player would; true while it is still up.
+    bool CalendarInTheWay() {
+        auto* menu = CurrentPanel<MainPanel>();
+        auto* calendar = menu ? menu->dailyRewardinterface.get() : nullptr;
+        if (!calendar || !calendar->isShown())
+            return false;
+        for (Zibbet::UI::PushButton* way : {calendar->buttonQuit.get(), calendar->buttonClose.get(), calendar->buttonLoseIt.get()})
+            if (Pressable(way)) {
+                RunFor(0.3); // the card has popped in
+                Tap(*way);
+                break;
+            }
+        return true;
+    }
+    // The main menu is up, uncovered, with no popup or calendar over it and the next opponent found.
     bool AtTheMenuReady(double seconds = 40.0) {
         return RunUntil(
             [this] {
                 auto* menu = CurrentPanel<MainPanel>();
-                if (!menu || FadeCovers())
+                if (!menu || FadeCovers() || CalendarInTheWay())
                     return false;
-                if (auto* calendar = Zibbet::Scene::MainScene::UI::DailyRewardsInterface::Find();
-                    calendar && calendar->isShown() && Pressable(calendar->buttonClose.get())) {
-                    Tap(*calendar->buttonClose);
-                    return false;
-                }
                 return !UI()->activePopup() && menu->enemyFound() && Pressable(menu->m_startBtn.get());
             },
             seconds);

@@ -87,8 +87,16 @@ TEST(GameAssetsLoaderTest, ShippedCatalogueIsCompleteAndConsistent) {
     EXPECT_EQ(assets.alternativeLevels.size(), assets.classicLevels.size());
     EXPECT_EQ(&assets.Levels(0), &assets.classicLevels);
     EXPECT_EQ(&assets.Levels(2), &assets.alternativeLevels);
-    for (const auto& name : assets.classicLevels)
-        EXPECT_EQ(assets.FindLevelDefinition(name)->levelType, LevelType::ClassicLevel);
+    // Each group of five ends in a bonus stage (the win popup's gauge counts towards it); the
+    // rest are classic matches.
+    for (const auto* campaign : {&assets.classicLevels, &assets.alternativeLevels})
+        for (std::size_t index = 0; index < campaign->size(); ++index) {
+            const LevelDefinition* definition = assets.FindLevelDefinition((*campaign)[index]);
+            ASSERT_NE(definition, nullptr) << (*campaign)[index];
+            const bool bonus = (index + 1) % 5 == 0;
+            EXPECT_EQ(definition->levelType, bonus ? LevelType::MoneyBonusLevel : LevelType::ClassicLevel)
+                << "campaign place " << index;
+        }
     ASSERT_NE(assets.FindLevelDefinition(assets.tournamentLevel), nullptr);
     EXPECT_EQ(assets.FindLevelDefinition(assets.tournamentLevel)->levelType, LevelType::TournamentLevel);
 }

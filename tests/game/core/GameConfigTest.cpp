@@ -86,6 +86,35 @@ TEST(GameConfigAuthored, MissingOrMistypedMembersKeepTheirDefaults) {
     EXPECT_FALSE(config.LoadAuthored("/nonexistent/GameConfig.json"));
 }
 
+TEST(GameConfigAuthored, DistanceBandsKeepOnlyTheirSoundFront) {
+    const struct {
+        const char* bands;
+        std::vector<float> distances;
+        std::vector<std::int32_t> scores;
+        const char* complaint; // empty: none
+    } cases[] = {
+        {R"("scoreDistanceArray":[0.2,0.5],"scoreArray":[9,4])", {0.2f, 0.5f}, {9, 4}, ""},
+        {R"("scoreDistanceArray":[0.2,0.5,0.9],"scoreArray":[9,4])", {0.2f, 0.5f}, {9, 4}, "only the bands both give"},
+        {R"("scoreDistanceArray":[0.2],"scoreArray":[9,4,1])", {0.2f}, {9}, "only the bands both give"},
+        {R"("scoreDistanceArray":[0.2,0.5,0.5,1.0],"scoreArray":[9,4,2,1])", {0.2f, 0.5f}, {9, 4}, "at band 2"},
+        {R"("scoreDistanceArray":[0.3,0.1],"scoreArray":[9,4])", {0.3f}, {9}, "at band 1"},
+        {R"("scoreDistanceArray":[-1,0.5],"scoreArray":[9,4])", {}, {}, "at band 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bands);
+        GameConfig config;
+        Engine::LogCapture log;
+        ASSERT_TRUE(config.ApplyAuthoredJson(std::string(R"({"game":{)") + c.bands + "}}"));
+        EXPECT_EQ(config.game.scoreDistanceArray, c.distances);
+        EXPECT_EQ(config.game.scoreArray, c.scores);
+        ASSERT_EQ(log.lines().size(), *c.complaint ? 1u : 0u);
+        if (*c.complaint) {
+            EXPECT_EQ(log.lines().front().level, Engine::Log::Level::Error);
+            EXPECT_NE(log.lines().front().message.find(c.complaint), std::string::npos) << log.lines().front().message;
+        }
+    }
+}
+
 class GameConfigRemote : public PublisherFixture {
 protected:
     // Registers every remote key: the given values, 0 for the rest.

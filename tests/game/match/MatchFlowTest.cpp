@@ -2,6 +2,7 @@
 #include "MatchWorld.h"
 
 #include "match/BagCamera.h"
+#include "match/MoneyBonusLevel.h"
 #include "match/EnemyCornbagScript.h"
 #include "match/PlayerCornbagScript.h"
 #include "match/SearchingCanvas.h"
@@ -14,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -361,3 +364,37 @@ TEST(MatchFlowTest, TheFirstTurnOpensOnceTheViewHasReachedTheBag) {
 }
 
 } // namespace
+
+// Every place of both campaigns the level flow can pick, during the campaign and after it, loads
+// as the level its entry names; a bonus stage among them starts and hands the player a bag.
+TEST(MatchFlowTest, EveryCampaignPlaceOfBothCohortsLoadsAsItsLevel) {
+    Testing::MatchWorld match(8);
+    for (int cohort : {0, 1}) {
+        match.config.game.cohortGameplayType = cohort;
+        const auto& campaign = match.assets.Levels(cohort);
+        const int count = static_cast<int>(campaign.size());
+        for (int step = 0; step < 2 * count; ++step) {
+            SCOPED_TRACE("cohort " + std::to_string(cohort) + ", step " + std::to_string(step));
+            match.datas->SetLevelProgression(std::min(step, count));
+            match.datas->SetPostGameLevelDoneCount(std::max(0, step - count));
+            const int index = match.manager->LoadNextLevel();
+            ASSERT_EQ(index, step % count);
+            ASSERT_TRUE(match.runner.RunUntil([&] { return match.manager->CurrentLevel() != nullptr; }, 1.0));
+            const LevelDefinition* definition = match.assets.FindLevelDefinition(campaign[static_cast<std::size_t>(index)]);
+            ASSERT_NE(definition, nullptr);
+            Level* level = match.manager->CurrentLevel();
+            EXPECT_EQ(level->levelType(), definition->levelType);
+            EXPECT_EQ(dynamic_cast<MoneyBonusLevel*>(level) != nullptr, definition->levelType == LevelType::MoneyBonusLevel);
+        }
+    }
+    match.config.game.cohortGameplayType = 0;
+    match.datas->SetLevelProgression(4);
+    ASSERT_EQ(match.manager->LoadNextLevel(), 4);
+    match.manager->StartLoadedLevel(); // asked during the load's frame: it starts once it exists
+    ASSERT_TRUE(match.runner.RunUntil([&] { return match.manager->canInput; }, 2.0));
+    auto* stage = dynamic_cast<MoneyBonusLevel*>(match.manager->CurrentLevel());
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->playerCornbags().size(), 4u);
+    ASSERT_NE(stage->actualCornbag(), nullptr);
+    EXPECT_TRUE(stage->actualCornbag()->gameObject().activeSelf());
+}

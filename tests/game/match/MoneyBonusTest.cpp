@@ -1,6 +1,9 @@
 // The bonus stage: its money targets through the real physics, its bag sequence and its end.
 #include "MatchWorld.h"
 
+#include "devkit/BotPlayer.h"
+#include "devkit/ShotDirector.h"
+#include "match/HorseshoeBag.h"
 #include "match/CheckHorseShoeObject.h"
 #include "match/CollectibleMoney.h"
 #include "match/CornholeMoney.h"
@@ -10,6 +13,7 @@
 #include "match/PlayerCornbagScript.h"
 
 #include "engine/camera/VirtualCamera.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 
 #include <gtest/gtest.h>
@@ -105,8 +109,8 @@ TEST_F(MoneyBonusTest, EveryShippedTargetIsWithinTheSwipeRange) {
         std::vector<glm::vec3> paidAt;
         Engine::Subscription holes = CornholeMoney::OnMoneyEarned.Add([&](float, glm::vec3 at) { paidAt.push_back(at); });
         Engine::Subscription pickups = CollectibleMoney::OnMoneyEarned.Add([&](float, glm::vec3 at) { paidAt.push_back(at); });
-        for (float sideways = -300.0f; sideways <= 300.0f; sideways += 50.0f)
-            for (float forward = 250.0f; forward <= 1300.0f; forward += 50.0f) {
+        for (float sideways = -300.0f; sideways <= 300.0f; sideways += 25.0f)
+            for (float forward = 200.0f; forward <= 1300.0f; forward += 25.0f) {
                 Engine::GameObject* object = match.world.Instantiate(MatchTemplates::ENEMY_BAG, level->spawnCornbagTFM);
                 auto* bag = object->GetComponent<Cornbag>();
                 match.runner.StepFrames(1);
@@ -130,6 +134,38 @@ TEST_F(MoneyBonusTest, EveryShippedTargetIsWithinTheSwipeRange) {
         match.runner.StepFrames(1);
     }
     EXPECT_EQ(stages, 3);
+}
+
+// The bot player's aim at a target, thrown straight, pays that very target on every shipped stage.
+TEST_F(MoneyBonusTest, TheBotsAimAtATargetPaysThatTarget) {
+    for (const LevelDefinition& definition : match.assets.levelDefinitions) {
+        if (definition.levelType != LevelType::MoneyBonusLevel)
+            continue;
+        auto* level = match.world.Instantiate(definition.templateName)->GetComponent<MoneyBonusLevel>();
+        ASSERT_NE(level, nullptr);
+        for (const MoneyTargetDefinition& target : definition.moneyTargets) {
+            const glm::vec3 where = level->transform().TransformPoint(target.position);
+            const BotPlayer::Aim aim = BotPlayer::AimAt(level->spawnCornbagTFM->InverseTransformPoint(where));
+            std::vector<glm::vec3> paidAt;
+            Engine::Subscription holes = CornholeMoney::OnMoneyEarned.Add([&](float, glm::vec3 at) { paidAt.push_back(at); });
+            Engine::Subscription pickups = CollectibleMoney::OnMoneyEarned.Add([&](float, glm::vec3 at) { paidAt.push_back(at); });
+            Engine::GameObject* object = match.world.Instantiate(MatchTemplates::ENEMY_BAG, level->spawnCornbagTFM);
+            auto* bag = object->GetComponent<Cornbag>();
+            match.runner.StepFrames(1);
+            bag->ThrowWithInput({aim.sideways / 1242.0f, aim.forward / 2688.0f}, 0.1f, false);
+            match.runner.RunUntil([&] { return bag->landed(); }, 5.0);
+            EXPECT_TRUE(std::any_of(paidAt.begin(), paidAt.end(), [&](glm::vec3 at) {
+                return glm::distance(glm::vec2(at.x, at.z), glm::vec2(where.x, where.z)) < 0.6f;
+            })) << definition.templateName << " target at " << target.position.x << ", " << target.position.y << ", "
+                << target.position.z << ": forward " << aim.forward << ", sideways " << aim.sideways;
+            holes.End();
+            pickups.End();
+            Engine::Destroy(*object);
+            match.runner.StepFrames(1);
+        }
+        Engine::Destroy(level->gameObject());
+        match.runner.StepFrames(1);
+    }
 }
 
 TEST_F(MoneyBonusTest, TheStageHasNoFadeAndFinishesOneSecondAfterTheLastBagRests) {
@@ -186,6 +222,39 @@ TEST_F(MoneyBonusTest, AHorseshoeModelSwitchesOffTheCapsuleOfTheBagItSitsOn) {
         EXPECT_FALSE(bag->GetComponent<Engine::CapsuleCollider>()->enabled()) << bagTemplate;
         EXPECT_TRUE(plainModel.transform().parent()->parent()->gameObject().GetComponent<Engine::CapsuleCollider>()->enabled());
     }
+}
+
+// The catalogue's horseshoe, worn by the player: its bag leaves the capsule off, throws on its
+// own three bars, comes to rest on the board and scores like any bag.
+TEST_F(MoneyBonusTest, TheHorseshoeBagOfTheCatalogueFliesAndScoresOnItsOwnBars) {
+    const int shoe = GameManager::GetContentIndex(
+        std::find_if(match.assets.unlockableBagScriptableArray.begin(), match.assets.unlockableBagScriptableArray.end(),
+                     [](const UnlockableContentPtr& bag) { return HorseshoeBag::Is(bag->model); })
+            ->get());
+    ASSERT_GE(shoe, 0) << "the catalogue has a horseshoe bag";
+    match.manager->SetCurrentUnlockableContent(UnlockableContentType::BAG, shoe);
+    ClassicLevel* level = match.Load(1);
+    ASSERT_NE(level, nullptr);
+    int scored = -1;
+    Engine::Subscription score = Cornbag::OnCornBagScoreAction.Add([&](int player, int, int points, glm::vec3) {
+        if (player == 0 && scored < 0)
+            scored = points;
+    });
+    ShotDirector director(match);
+    ASSERT_TRUE(director.ToWaitView());
+    Cornbag* bag = level->actualCornbag();
+    ASSERT_NE(bag, nullptr);
+    auto* player = dynamic_cast<PlayerCornbagScript*>(bag);
+    ASSERT_NE(player, nullptr);
+    EXPECT_FALSE(player->capsuleCollider->enabled());
+    const auto bars = bag->gameObject().GetComponentsInChildren<Engine::BoxCollider>();
+    ASSERT_EQ(bars.size(), 3u);
+    for (const Engine::BoxCollider* bar : bars)
+        EXPECT_EQ(bar->attachedRigidbody(), bag->m_rb) << "the bars are the bag's body";
+    ASSERT_EQ(director.Throw(560.0f), bag); // short of the hole, onto the deck
+    ASSERT_TRUE(director.UntilLanded(*bag));
+    match.runner.StepFrames(2);
+    EXPECT_GE(scored, 1) << "the shoe rests on the board";
 }
 
 TEST_F(MoneyBonusTest, DistanceBandsScoreTheFirstBandTheBagIsInside) {

@@ -4,6 +4,11 @@
 
 #include "match/Character.h"
 #include "match/TournamentLevel.h"
+#include "match/visuals/FlagPainter.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "match/TournamentRules.h"
 
 #include "publisher/analytics/MXAnalytics.h"
@@ -181,6 +186,29 @@ TEST_F(TournamentLevelTest, TheDrawnOpponentDressesTheStadium) {
     ASSERT_NE(level->opponentCharacter, nullptr);
     EXPECT_TRUE(level->playerCharacter->isInTournament);
     EXPECT_TRUE(level->opponentCharacter->isInTournament);
+    // The flag on the left banner's second slot and the right one's third; the poles keep theirs.
+    ASSERT_NE(level->m_flagTexture, nullptr);
+    ASSERT_GE(level->leftBanner.size(), 2u);
+    ASSERT_GE(level->rightBanner.size(), 3u);
+    EXPECT_EQ(level->leftBanner[1]->material->texture, level->m_flagTexture);
+    EXPECT_EQ(level->rightBanner[2]->material->texture, level->m_flagTexture);
+    EXPECT_EQ(level->leftBanner[0]->material->texture, nullptr);
+    EXPECT_EQ(level->rightBanner[1]->material->texture, nullptr);
+    const Engine::Image painted = FlagPainter::Paint(federation, 300, 200);
+    EXPECT_EQ(level->m_flagTexture->image().Pixel(150, 100), painted.Pixel(150, 100));
+    // Each podium step is the opponent's colour scaled by one factor: its authored brightness.
+    ASSERT_EQ(level->m_stadiumPodium.size(), 3u);
+    for (const Engine::MeshRenderer* step : level->m_stadiumPodium) {
+        const glm::vec4 tint = step->material->color;
+        const float factor = tint.g / federation.color.g;
+        EXPECT_GT(factor, 0.5f);
+        EXPECT_LE(factor, 1.0f);
+        EXPECT_NEAR(tint.r, federation.color.r * factor, 1e-4f);
+        EXPECT_NEAR(tint.b, federation.color.b * factor, 1e-4f);
+    }
+    ASSERT_NE(level->m_boardEmblem, nullptr);
+    EXPECT_EQ(level->m_boardEmblem->material->texture, level->m_emblemTexture);
+    EXPECT_EQ(level->m_emblemTexture->image().Pixel(0, 0).a, 0) << "the badge is round";
 
     level = Load(true, 2);
     ASSERT_NE(level, nullptr);

@@ -51,6 +51,7 @@ TEST_P(TournamentThresholds, ButtonTextAndTheNationalUnlockOnTheFirstQualifyingV
     EXPECT_TRUE(Menu().m_tournamentBtn->isInteractable());
     EXPECT_TRUE(Menu().CanClick()) << "the blocker goes once the announcement is up";
     Tap(*OpenUnlock()->m_okBtn);
+    RunFor(0.4); // its closing animation
     EXPECT_NE(Current<TournamentPanel>(), nullptr) << "the announcement leads into the map";
 }
 

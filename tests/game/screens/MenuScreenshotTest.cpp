@@ -77,6 +77,7 @@ TEST(MenuScreenshots, EveryMenuScreenOnTwoScreenSizes) {
     Moxitune::MXUnloadAllSettings();
     const auto folder = std::filesystem::path(CORNHOLE_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(folder);
+    ASSERT_EQ(ScreensGallery::Entries().size(), ScreensGallery::COUNT) << "every gallery entry is counted, the bonus panel's too";
     for (const glm::ivec2 size : {glm::ivec2(540, 1170), glm::ivec2(1080, 2340)}) {
         const std::string suffix = std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
         std::vector<Engine::Image> images;

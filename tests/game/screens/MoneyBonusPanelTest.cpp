@@ -2,17 +2,34 @@
 // payout of three times the sum and the way back to the menu.
 #include "MenuFixture.h"
 
+#include "screens/WinPopup.h"
+
+#include "core/SavedDatas.h"
+#include "devkit/BotPlayer.h"
 #include "match/Cornbag.h"
 #include "match/CornholeMoney.h"
 #include "match/FXManager.h"
 #include "match/MoneyBonusLevel.h"
 #include "screens/MoneyBonusPanel.h"
 
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/FileIO.h"
+#include "engine/ui/InputPointers.h"
 #include "engine/ui/Text.h"
+
+#include <optional>
+#include <sstream>
 
 using namespace Zibbet::Scene::MainScene::UI;
 
 namespace {
+
+// A float in the decimal text the panel writes (12.5, or 135 without a point).
+std::string Decimal(float value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
 
 class MoneyBonusPanelTest : public MenuFixture {
 protected:
@@ -56,6 +73,20 @@ protected:
         RunFor(1.0);
     }
 
+    // A finger on the real input system, as a player's touch comes in.
+    void TapByInput(const Engine::Component& target) {
+        const glm::vec2 centre = target.GetComponent<Engine::UI::RectTransform>()->screenBounds().center();
+        auto& input = world->GetSystem<Engine::InputSystem>();
+        input.InjectTouch(11, Engine::TouchPhase::Began, centre);
+        StepFrames(1);
+        input.InjectTouch(11, Engine::TouchPhase::Ended, centre);
+        StepFrames(1);
+    }
+    static std::optional<Zibbet::SavedDatas> ReadSave() {
+        const auto bytes = Engine::FileIO::ReadAll(Engine::DataFolder::Path() / Zibbet::SavedDatas::FILENAME);
+        return bytes ? Zibbet::SavedDatas::FromSaveFile(*bytes) : std::nullopt;
+    }
+
     static inline std::uint64_t coinsBefore = 0;
     bool stageOver = false;
     Engine::Subscription m_finished = MoneyBonusLevel::OnBonusStageFinished.Add([this] { stageOver = true; });
@@ -80,6 +111,50 @@ TEST_F(MoneyBonusPanelTest, TheBotThrowsAtTheTargetsAndTheSaveGainsThreeTimesThe
     EXPECT_EQ(Zibbet::ApplicationManager::datas().levelProgression(), progressionBefore + 1) << "a bonus stage is a win";
     CollectAndReturn();
     EXPECT_EQ(Zibbet::ApplicationManager::datas().softCurrency(), coinsBefore + static_cast<std::uint64_t>(3.0f * sum));
+}
+
+// The road a player takes: the win of the fourth campaign match, its payout, and the menu that
+// goes into the bonus stage of the fifth place by itself; the bot aims at the targets, the payout
+// is tapped, and the save on disk gains three times the sum the panel showed.
+TEST_F(MoneyBonusPanelTest, TheCampaignLeadsFromAWonMatchIntoTheBonusStageAndItsPayoutReachesTheSave) {
+    world->GetSystem<Engine::UI::UISystem>().SetPointerSource(Engine::UI::InputPointers());
+    StartApplication([](Zibbet::GameDatas& datas, Zibbet::GameConfig&) {
+        datas.SetLevelProgression(3);
+        datas.SetTotalLevelDoneCount(0); // an opponent who lets a newcomer win
+    });
+    ASSERT_TRUE(WaitForOpponent());
+    ASSERT_EQ(Manager().CurrentLevelIndex(), 3);
+    TapByInput(*Menu().m_startBtn);
+    ASSERT_NE(Current<GamePanel>(), nullptr);
+    Engine::GameObject::Create("Bot").AddComponent<Zibbet::BotPlayer>().skill = 1.0f;
+
+    using Zibbet::Scene::MainScene::UI::WinPopup;
+    WinPopup* win = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (win = dynamic_cast<WinPopup*>(scene.ui->activePopup())) != nullptr; }, 180.0));
+    ASSERT_TRUE(RunUntil([&] { return Shown(&win->m_VIPCollectBtn->gameObject()) && win->m_VIPCollectBtn->isInteractable(); }, 10.0));
+    RunFor(1.0);
+    TapByInput(*win->m_VIPCollectBtn);
+    ASSERT_TRUE(RunUntil([this] { return Current<MoneyBonusPanel>() != nullptr && Stage() != nullptr; }, 15.0))
+        << "the menu starts the bonus stage due next by itself";
+    EXPECT_EQ(Manager().CurrentLevelIndex(), 4);
+    const std::uint64_t coinsAfterMatch = Zibbet::ApplicationManager::datas().softCurrency();
+
+    ASSERT_TRUE(RunUntil([this] { return stageOver; }, 120.0)) << "the bot throws all four bags";
+    const float sum = Panel().totalMoney();
+    EXPECT_GT(sum, 0.0f) << "the bot aimed at the targets";
+    EXPECT_EQ(Panel().m_moneyText->text, Decimal(sum));
+    ASSERT_TRUE(RunUntil([this] { return Panel().CanClick() && Shown(&Panel().m_VIPCollectBtn->gameObject()); }, 3.0));
+    EXPECT_EQ(Panel().m_VIPCollectBtn->text(), Decimal(3.0f * sum));
+    RunFor(1.0);
+    TapByInput(*Panel().m_VIPCollectBtn);
+    ASSERT_TRUE(RunUntil([this] { return Current<MainPanel>() != nullptr; }, 5.0));
+    const auto gain = static_cast<std::uint64_t>(3.0f * sum);
+    EXPECT_EQ(Zibbet::ApplicationManager::datas().softCurrency(), coinsAfterMatch + gain);
+    RunFor(2.0); // the deferred save
+    const auto saved = ReadSave();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->softCurrency, coinsAfterMatch + gain);
+    EXPECT_EQ(saved->levelProgression, 5) << "the stage counts as the fifth place cleared";
 }
 
 TEST_F(MoneyBonusPanelTest, GainsOfTenTwentyFiveAndAHundredShow135AndPay405) {

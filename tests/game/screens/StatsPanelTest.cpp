@@ -46,6 +46,7 @@ TEST_F(StatsPanelTest, AReachedGoalIsClaimedThroughTheUnlockPopupAndTheTrackIsDo
 
     const UnlockableContentPtr prize = assets.throwCountMissionUnlockableContentArray[2];
     ASSERT_FALSE(manager->IsContentUnlocked(prize.get()));
+    Datas().SaveDatas(); // nothing else waits to be saved
     Tap(*gauge.m_RVbtn);
     EXPECT_EQ(Datas().throwCountMissionClearArray(), (std::vector<bool>{true, true, true}));
     auto* popup = dynamic_cast<ItemUnlockPopup*>(ui->activePopup());
@@ -58,12 +59,18 @@ TEST_F(StatsPanelTest, AReachedGoalIsClaimedThroughTheUnlockPopupAndTheTrackIsDo
     EXPECT_FLOAT_EQ(gauge.fill(), 0.0f);
     EXPECT_FALSE(MissionTracks::AnyClaimable(Datas(), ApplicationManager::config()));
 
-    // The pop-up grants the item; the cleared goal reaches the save with it.
+    // The pop-up grants the item; the cleared goal reaches the save with it, by the deferred save.
+    if (popup->AutoEquip()) {
+        RunFor(1.0); // the card has arrived
+        Tap(*popup->m_autoEquipBtn); // equipping is a change of its own: keep to the unlock alone
+        ASSERT_FALSE(popup->AutoEquip());
+    }
     Tap(*popup->m_claimVIPBtn);
     EXPECT_TRUE(manager->IsContentUnlocked(prize.get()));
     RunFor(2.0);
-    Datas().SaveDatas();
-    EXPECT_EQ(StoredSave().throwCountMissionClearArray(), (std::vector<bool>{true, true, true}));
+    GameDatas stored = StoredSave();
+    EXPECT_EQ(stored.throwCountMissionClearArray(), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(stored.contentUnlockedCount(), Datas().contentUnlockedCount()) << "the item is saved";
 }
 
 TEST_F(StatsPanelTest, NoGaugeEverShowsAnAdvertisementIcon) {

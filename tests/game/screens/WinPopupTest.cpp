@@ -19,6 +19,14 @@ protected:
             row.push_back(text->text);
         return row;
     }
+    // The shipped campaign holds a bonus stage at every fifth place, which ends in no popup; the
+    // popup's rule for those places is tested on a classic match put there.
+    void LoadClassicAt(int index) {
+        std::string& slot = assets.classicLevels[static_cast<std::size_t>(index)];
+        if (assets.FindLevelDefinition(slot)->levelType != LevelType::ClassicLevel)
+            slot = "Level/Classic05";
+        LoadCampaignLevel(index);
+    }
 };
 
 TEST_F(WinPopupTest, AClassicWinPaysThreeTimesTheBaseOnceAndCountsTheLabelDown) {
@@ -82,7 +90,7 @@ TEST_F(WinPopupTest, AThreeBagMatchShowsThreeColumns) {
 
 TEST_F(WinPopupTest, BackCannotThrowTheRewardAwayAndADoubleTapPaysOnce) {
     Game().softCurrencyGain = 40;
-    LoadCampaignLevel(4);
+    LoadClassicAt(4);
     WinPopup& popup = OpenWin();
     PressBackKey();
     EXPECT_TRUE(Shown(popup)) << "the reward is still waiting";
@@ -111,7 +119,7 @@ TEST_F(WinPopupTest, TheGaugeFillsAQuarterPerLevelOfEachGroupOfFive) {
                                {4, false, 0, 0, false},  {8, true, 75, 100, true}, {9, false, 0, 0, false}};
     for (const GaugeCase& c : cases) {
         SCOPED_TRACE("level index " + std::to_string(c.levelIndex));
-        LoadCampaignLevel(c.levelIndex);
+        LoadClassicAt(c.levelIndex);
         WinPopup& popup = OpenWin();
         ASSERT_EQ(popup.GaugeShown(), c.shown);
         const double opened = world->time().time;
@@ -214,7 +222,7 @@ TEST_F(WinPopupTest, TheRatingPromptWaitsWhileTheMenuIsAboutToAnnounceTheTournam
     const RatingCase cases[] = {{4, false, false}, {5, false, true}, {7, false, true},
                                 {8, false, false}, {9, true, true},  {12, false, false}};
     Game().softCurrencyGain = 10;
-    LoadCampaignLevel(4);
+    LoadClassicAt(4);
     for (const RatingCase& c : cases) {
         SCOPED_TRACE("rank " + std::to_string(c.rank));
         Datas().SetPlayerRank(static_cast<std::uint64_t>(c.rank));

@@ -1,0 +1,115 @@
+// The result screens as a player sees them in the game itself, drawn on SDL's offscreen driver on
+// a small and a large phone: the first win over the real match HUD with the currency bar, the bar
+// counting the coins in while the button counts down, and the menu after the fade. The pictures
+// stay in the build folder (screenshots/) to look at.
+#include "ProgramFixture.h"
+
+#include "devkit/BotPlayer.h"
+#include "screens/GamePanel.h"
+#include "screens/MoneyTopCanvas.h"
+#include "screens/WinPopup.h"
+
+#include "engine/platform/Window.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+
+#include <filesystem>
+
+using namespace Zibbet;
+using Zibbet::Scene::MainScene::UI::GamePanel;
+using Zibbet::Scene::MainScene::UI::WinPopup;
+
+namespace {
+
+class EndMatchProgramScreenshotTest : public ProgramFixture, public ::testing::WithParamInterface<glm::ivec2> {
+protected:
+    void SetUp() override {
+        setenv("LP_NUM_THREADS", "2", 0); // the software renderer shares the machine
+        Engine::WindowOptions windowOptions;
+        windowOptions.width = GetParam().x;
+        windowOptions.height = GetParam().y;
+        windowOptions.offscreen = true;
+        windowOptions.vsync = false;
+        window = Engine::Window::Create(windowOptions);
+        ASSERT_NE(window, nullptr);
+        ProgramFixture::SetUp();
+        options.phone = GetParam();
+        options.now = "2026-05-11T17:00:00Z";
+        options.seed = 3;
+        folder = std::filesystem::path(CORNHOLE_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        if (world)
+            world->GetSystem<Engine::UI::UISystem>().ReleaseGraphics();
+        ProgramFixture::TearDown();
+        window.reset();
+    }
+
+    // The world draws only for the pictures: the frames between them cost no rendering.
+    void LaunchDrawingOnDemand() {
+        Launch();
+        auto& ui = world->GetSystem<Engine::UI::UISystem>();
+        renderer = &world->GetSystem<Engine::RenderSystem>();
+        renderer->drawOnlyCapturedFrames = true;
+        renderer->AddOverlayPass([&ui](int width, int height) { ui.Render(width, height); });
+    }
+    Engine::Image Shot(const std::string& name) {
+        const auto path = folder / ("program-" + name + "-" + std::to_string(GetParam().x) + "x" +
+                                    std::to_string(GetParam().y) + ".png");
+        renderer->RequestScreenshot(path);
+        StepFrames(1);
+        auto image = Engine::Image::LoadPng(path);
+        EXPECT_TRUE(image.has_value()) << path;
+        return image.value_or(Engine::Image());
+    }
+    // The pixel of a UI object `along` its width, at half its height.
+    glm::u8vec4 PixelAt(const Engine::Image& image, const Engine::Component& component, float along) const {
+        const auto bounds = component.GetComponent<Engine::UI::RectTransform>()->screenBounds();
+        const glm::vec2 point = bounds.min + bounds.size * glm::vec2(along, 0.5f);
+        return image.Pixel(static_cast<int>(point.x / GetParam().x * (image.width - 1)),
+                           static_cast<int>((1.0f - point.y / GetParam().y) * (image.height - 1)));
+    }
+
+    std::unique_ptr<Engine::Window> window;
+    Engine::RenderSystem* renderer = nullptr;
+    std::filesystem::path folder;
+};
+
+bool Golden(glm::u8vec4 pixel) { return pixel.r > 190 && pixel.g > 120 && pixel.b < 120; }
+
+TEST_P(EndMatchProgramScreenshotTest, TheFirstWinPaysIntoTheCurrencyBar) {
+    LaunchDrawingOnDemand();
+    ASSERT_TRUE(AtTheMenuReady());
+    Tap(*CurrentPanel<MainPanel>()->m_startBtn);
+    ASSERT_NE(CurrentPanel<GamePanel>(), nullptr);
+    Engine::GameObject::Create("Bot").AddComponent<BotPlayer>().skill = 0.9f;
+    ASSERT_TRUE(RunUntil([] { return ActivePopup<WinPopup>() != nullptr; }, 240.0)) << "the first match is let win";
+    WinPopup& win = *ActivePopup<WinPopup>();
+    ASSERT_TRUE(RunUntil([&] { return Pressable(win.m_VIPCollectBtn.get()) && win.m_btnContainerCanvasGr->alpha >= 0.999f; },
+                         6.0));
+    auto* bar = UI()->GetTopCanvas<MoneyTopCanvas>();
+    ASSERT_TRUE(bar && bar->Visible()) << "the currency bar is up for the payout";
+    const std::string coinsBefore = bar->m_coinText->text;
+    Engine::Image ready = Shot("win-ready");
+    EXPECT_TRUE(Golden(PixelAt(ready, *win.m_VIPCollectBtn, 0.85f))) << "the gold collect button";
+
+    Tap(*win.m_VIPCollectBtn);
+    RunFor(0.5);
+    Shot("win-collecting");
+    EXPECT_NE(win.m_VIPCollectBtn->text(), "150") << "the button counts down";
+
+    ASSERT_TRUE(AtTheMenuReady());
+    RunFor(1.5);
+    Shot("menu-after-win");
+    EXPECT_NE(bar->m_coinText->text, coinsBefore) << "the bar shows the win's coins";
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoPhones, EndMatchProgramScreenshotTest,
+                         ::testing::Values(glm::ivec2(540, 1170), glm::ivec2(1080, 2340)),
+                         [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
+
+} // namespace
