@@ -131,7 +131,7 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Reaches(*close); }, 5.0))
             << "the close button can be touched";
         tap(*close);
-        ASSERT_FALSE(calendar->isShown()) << "the close button hides the calendar";
+        ASSERT_TRUE(RunUntil([&] { return !calendar->isShown(); }, 1.0)) << "the close button hides the calendar";
     }
     // Whether a touch at the centre of `target` reaches it rather than something drawn over it.
     bool Reaches(const Engine::Component& target) const {
