@@ -49,7 +49,8 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& other) {}
-    virtual void OnTriggerStay(Collider& other) {}
+    // Sent every physics step while overlapping: idle like the per-frame hooks when not overridden.
+    virtual void OnTriggerStay(Collider& other) { m_idleHooks |= IDLE_TRIGGER_STAY; }
     virtual void OnTriggerExit(Collider& other) {}
     virtual void OnCollisionEnter(const Collision& collision) {}
     // The application went to the background (true) or came back (false).
@@ -59,14 +60,15 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend class PhysicsWorld;
 
     GameObject* m_gameObject = nullptr;
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
     bool m_live = false;            // OnEnable delivered, OnDisable not yet
-    static constexpr unsigned char IDLE_UPDATE = 1, IDLE_LATE_UPDATE = 2, IDLE_FIXED_UPDATE = 4;
-    unsigned char m_idleHooks = 0;  // per-frame hooks this component does not override
+    static constexpr unsigned char IDLE_UPDATE = 1, IDLE_LATE_UPDATE = 2, IDLE_FIXED_UPDATE = 4, IDLE_TRIGGER_STAY = 8;
+    unsigned char m_idleHooks = 0;  // per-frame and per-step hooks this component does not override
     std::size_t m_updateSlot = ~std::size_t{0};
 };
 

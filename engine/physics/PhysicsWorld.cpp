@@ -287,6 +287,7 @@ void PhysicsWorld::ApplyBodySettings(RigidBody& body) {
     simulated.setLinearFactor(ToBullet(body.LinearFactor()));
     simulated.setAngularFactor(ToBullet(body.AngularFactor()));
     simulated.setDamping(DampingFor(body.m_drag, m_lastStep), DampingFor(body.m_angularDrag, m_lastStep));
+    body.m_dampingFor = glm::vec3(body.m_drag, body.m_angularDrag, m_lastStep);
 
     // Fast small bodies sweep a sphere through the step instead of jumping through thin shapes.
     if (hasShape) {
@@ -319,6 +320,10 @@ PhysicsWorld::PairState& PhysicsWorld::PairList::FindOrAdd(PairKey key, bool& ad
             return entries[i].second;
         }
     added = true;
+    return Add(key);
+}
+
+PhysicsWorld::PairState& PhysicsWorld::PairList::Add(PairKey key) {
     if (size == entries.size())
         entries.emplace_back();
     auto& entry = entries[size++];
@@ -444,7 +449,12 @@ void PhysicsWorld::ApplyPendingForces(float step) {
         simulated.applyCentralForce(ToBullet(body->m_pendingForce));
         simulated.applyTorque(ToBullet(body->m_pendingTorque));
         body->m_pendingForce = body->m_pendingTorque = glm::vec3(0.0f);
-        simulated.setDamping(DampingFor(body->m_drag, step), DampingFor(body->m_angularDrag, step));
+        // Drag set since the last step, or another step length: the damping follows (pow is dear).
+        const glm::vec3 dampingFor(body->m_drag, body->m_angularDrag, step);
+        if (dampingFor != body->m_dampingFor) {
+            simulated.setDamping(DampingFor(body->m_drag, step), DampingFor(body->m_angularDrag, step));
+            body->m_dampingFor = dampingFor;
+        }
     }
 }
 
@@ -582,8 +592,9 @@ void PhysicsWorld::GatherTriggerPairs(PairList& pairs) const {
                 const PairKey key{a->serial(), b->serial()};
                 if (still ? !m_touching.Find(key) : !ShapeOverlap::Overlaps(shapeA, poseA, shapeB, poseB))
                     return;
-                bool added = false;
-                PairState& pair = pairs.FindOrAdd(key, added);
+                // Each pair of parts comes from one broadphase pair, and contacts never involve a
+                // trigger: the key is new.
+                PairState& pair = pairs.Add(key);
                 pair.a = a;
                 pair.b = b;
                 pair.closest = -1.0f;
@@ -600,9 +611,13 @@ const std::vector<PhysicsWorld::Report>& PhysicsWorld::UpdatePairs() {
     GatherTouchingPairs(m_gathered);
     GatherTriggerPairs(m_gathered);
     m_gathered.Sort(); // reports go out in key order, step after step
+    // Both lists are sorted: one walk along the pairs that touched before tells which are new.
+    std::size_t before = 0;
     m_gathered.EraseIf([&](PairState& pair) {
         const PairKey key{pair.a->serial(), pair.b->serial()};
-        const bool wasTouching = m_touching.Find(key) != nullptr;
+        while (before < m_touching.size && m_touching.entries[before].first < key)
+            ++before;
+        const bool wasTouching = before < m_touching.size && m_touching.entries[before].first == key;
         if (!wasTouching && pair.closest > kTouchDistance)
             return true;
         if (!wasTouching)
@@ -613,9 +628,13 @@ const std::vector<PhysicsWorld::Report>& PhysicsWorld::UpdatePairs() {
         pair.contacts.clear();
         return false;
     });
+    std::size_t now = 0;
     for (std::size_t i = 0; i < m_touching.size; ++i) {
         const auto& [key, pair] = m_touching.entries[i];
-        if (pair.trigger && !m_gathered.Find(key))
+        while (now < m_gathered.size && m_gathered.entries[now].first < key)
+            ++now;
+        const bool stillTouching = now < m_gathered.size && m_gathered.entries[now].first == key;
+        if (pair.trigger && !stillTouching)
             reports.push_back({Kind::TriggerExit, pair.a, pair.b, {}});
     }
     std::swap(m_touching, m_gathered);
@@ -645,7 +664,7 @@ glm::vec3 PhysicsWorld::VelocityOf(const Collider& collider) {
 }
 
 template <class F>
-void PhysicsWorld::Send(const Collider& collider, F&& call) {
+void PhysicsWorld::Send(const Collider& collider, unsigned char idleHook, F&& call) {
     const GameObject* targets[2] = {&collider.gameObject(), nullptr};
     if (collider.m_body && &collider.m_body->gameObject() != targets[0])
         targets[1] = &collider.m_body->gameObject();
@@ -655,7 +674,7 @@ void PhysicsWorld::Send(const Collider& collider, F&& call) {
     for (const GameObject* object : targets)
         if (object && object->activeInHierarchy() && !object->isDestroying())
             for (const auto& component : object->components())
-                if (!component->isDestroying())
+                if (!component->isDestroying() && !(component->m_idleHooks & idleHook))
                     m_receivers.emplace_back(component.get());
     const std::size_t end = m_receivers.size();
     for (std::size_t i = first; i < end; ++i)
@@ -678,24 +697,24 @@ void PhysicsWorld::Deliver(const std::vector<Report>& reports) {
         Collider& b = *report.b;
         switch (report.kind) {
         case Kind::TriggerEnter:
-            Send(a, [&](Component& c) { c.OnTriggerEnter(b); });
+            Send(a, 0, [&](Component& c) { c.OnTriggerEnter(b); });
             if (live(report))
-                Send(b, [&](Component& c) { c.OnTriggerEnter(a); });
+                Send(b, 0, [&](Component& c) { c.OnTriggerEnter(a); });
             break;
         case Kind::TriggerStay:
-            Send(a, [&](Component& c) { c.OnTriggerStay(b); });
+            Send(a, Component::IDLE_TRIGGER_STAY, [&](Component& c) { c.OnTriggerStay(b); });
             if (live(report))
-                Send(b, [&](Component& c) { c.OnTriggerStay(a); });
+                Send(b, Component::IDLE_TRIGGER_STAY, [&](Component& c) { c.OnTriggerStay(a); });
             break;
         case Kind::TriggerExit:
-            Send(a, [&](Component& c) { c.OnTriggerExit(b); });
+            Send(a, 0, [&](Component& c) { c.OnTriggerExit(b); });
             if (live(report))
-                Send(b, [&](Component& c) { c.OnTriggerExit(a); });
+                Send(b, 0, [&](Component& c) { c.OnTriggerExit(a); });
             break;
         case Kind::CollisionEnter: {
             const glm::vec3 relative = VelocityOf(b) - VelocityOf(a);
             Collision forA{&b, b.m_body, report.contacts, relative};
-            Send(a, [&](Component& c) { c.OnCollisionEnter(forA); });
+            Send(a, 0, [&](Component& c) { c.OnCollisionEnter(forA); });
             if (!live(report))
                 break;
             Collision forB{&a, a.m_body, report.contacts, -relative};
@@ -703,7 +722,7 @@ void PhysicsWorld::Deliver(const std::vector<Report>& reports) {
                 contact.normal = -contact.normal;
                 std::swap(contact.thisCollider, contact.otherCollider);
             }
-            Send(b, [&](Component& c) { c.OnCollisionEnter(forB); });
+            Send(b, 0, [&](Component& c) { c.OnCollisionEnter(forB); });
             break;
         }
         }

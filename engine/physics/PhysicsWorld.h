@@ -79,6 +79,7 @@ private:
         std::vector<std::pair<PairKey, PairState>> entries;
         std::size_t size = 0;
         PairState& FindOrAdd(PairKey key, bool& added);
+        PairState& Add(PairKey key); // a key not in the list yet
         const PairState* Find(PairKey key) const; // once sorted
         void Sort();
         template <class Drop> void EraseIf(Drop&& drop);
@@ -109,7 +110,9 @@ private:
     const std::vector<Report>& UpdatePairs(); // the step's reports, in a buffer kept from step to step
     const std::vector<Report>& RepeatStays(); // the same, after a step in which nothing moved
     void Deliver(const std::vector<Report>& reports);
-    template <class F> void Send(const Collider& collider, F&& call);
+    // Calls every live component of the collider's object and of its body's, but those whose
+    // `idleHook` (a Component IDLE_ bit, or 0) shows the callback is not overridden.
+    template <class F> void Send(const Collider& collider, unsigned char idleHook, F&& call);
     static glm::vec3 VelocityOf(const Collider& collider);
     static Collider* Resolve(const btCollisionObject* object, int childIndex);
     // Every collider an object stands for, with its shape and world pose.

@@ -119,6 +119,7 @@ private:
     std::uint64_t m_syncedVersion = ~std::uint64_t{0};
     bool m_asleepAtLastPairUpdate = false;
     glm::vec3 m_velocityBeforeStep{0.0f};
+    glm::vec3 m_dampingFor{-1.0f}; // the drag, angular drag and step Bullet's damping was set for
 };
 
 } // namespace Engine

@@ -10,6 +10,7 @@
 #include "match/ThrowFormula.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -55,17 +56,30 @@ void Cornbag::OnCollisionEnter(const Engine::Collision& collision) {
     }
 }
 
-void Cornbag::OnTriggerStay(Engine::Collider& other) { EvaluateRest(); }
+void Cornbag::OnTriggerStay(Engine::Collider& other) {
+    EvaluateRest();
+    SleepOnceSettled();
+}
+
+void Cornbag::SleepOnceSettled() {
+    // Left awake, a bag creeping down the slanted deck or jostling in a heap keeps every physics
+    // step busy for seconds after its score is taken. Once it has counted as at rest for long
+    // enough to lie flat, it sleeps; a hit or a push wakes it and it settles anew.
+    if (!m_scored || !m_rb || m_rb->isSleeping())
+        return;
+    if (m_rb->speed() >= REST_SPEED) {
+        m_restingSince.reset();
+        return;
+    }
+    const double now = Engine::Time::time();
+    if (!m_restingSince)
+        m_restingSince = now;
+    else if (now - *m_restingSince >= SETTLE_SECONDS)
+        m_rb->Sleep();
+}
 
 void Cornbag::EvaluateRest() {
-    if (!m_throwed || !m_rb || m_rb->speed() >= REST_SPEED)
-        return;
-    // A bag that counts as at rest sleeps from now on, at the point where it scores: left awake, a
-    // bag creeping down the slanted deck or jostling in a heap keeps every step busy for seconds.
-    // A bag that hits it, or a push, wakes it; it sleeps again once it is slow.
-    if (!m_rb->isSleeping())
-        m_rb->Sleep();
-    if (m_scored)
+    if (m_scored || !m_throwed || !m_rb || m_rb->speed() >= REST_SPEED)
         return;
     if (!m_landed) {
         m_landed = true;

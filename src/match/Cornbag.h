@@ -11,6 +11,8 @@
 
 #include <glm/glm.hpp>
 
+#include <optional>
+
 namespace Zibbet {
 
 // A thrown bag: a rigid body with the game's throw formula, landing detection and board scoring.
@@ -20,6 +22,7 @@ public:
     static constexpr const char* TAG = "Cornbag";
     static constexpr const char* PLATE_TAG = "Plate";
     static constexpr float REST_SPEED = 0.1f;
+    static constexpr double SETTLE_SECONDS = 0.15; // at rest this long, a scored bag sleeps
     static constexpr float PLATE_SEARCH_RADIUS = 0.1f;
 
     static inline Engine::Event<> OnCornbagThrowed;
@@ -56,11 +59,13 @@ protected:
 
 private:
     void EvaluateRest();
+    void SleepOnceSettled();
 
     bool m_throwed = false;
     bool m_hasHitGround = false;
     bool m_landed = false;
     bool m_scored = false;
+    std::optional<double> m_restingSince; // game time since which the scored bag counts as at rest
     Engine::Ref<BagCamera> m_followingCamera;
 };
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -157,12 +158,15 @@ TEST_F(CornbagTest, ABagOffTheBoardReportsZeroAndScoresWhenKnockedOntoIt) {
     EXPECT_EQ(landings[bag], 1); // the landing report comes once per bag
 }
 
-TEST_F(CornbagTest, ARestingBagSleepsAndAHeapSettlesSoonAfterAHit) {
+TEST_F(CornbagTest, ARestingBagSleepsLyingFlatAndAHeapSettlesSoonAfterAHit) {
     EnemyCornbagScript* first = Spawn(1);
     Throw(*first, 620.0f);
     ASSERT_TRUE(RestUntilScored(*first));
-    match.runner.StepFrames(1);
-    EXPECT_TRUE(first->m_rb->isSleeping());
+    ASSERT_TRUE(match.runner.RunUntil([&] { return first->m_rb->isSleeping(); }, 0.5));
+    // Asleep on the deck, not frozen on one end as it first touched: it lies along the slope.
+    const glm::vec3 deckUp = glm::angleAxis(-glm::radians(MatchTuning::BOARD_SLOPE_DEGREES), glm::vec3(1, 0, 0)) * glm::vec3(0, 1, 0);
+    const glm::vec3 bagUp = first->transform().rotation() * glm::vec3(0, 1, 0);
+    EXPECT_GT(glm::dot(deckUp, bagUp), std::cos(glm::radians(1.0f)));
     // The same throw lands on the first bag, in the hole's well: the heap is still within a second.
     EnemyCornbagScript* second = Spawn(2);
     Throw(*second, 620.0f);
