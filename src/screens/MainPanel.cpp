@@ -377,6 +377,17 @@ void MainPanel::Init() {
     GameManager* manager = GameManager::Instance();
     const int next = manager ? manager->LoadNextLevel() : -1;
 
+    LevelType type = LevelType::BaseLevel;
+    if (next >= 0) {
+        const GameAssets& assets = ApplicationManager::assets();
+        const auto& levels = assets.Levels(game.cohortGameplayType);
+        if (next < static_cast<int>(levels.size()))
+            if (const LevelDefinition* definition = assets.FindLevelDefinition(levels[static_cast<std::size_t>(next)]))
+                type = definition->levelType;
+    }
+    // A bonus stage starts at once: the calendar or the holiday greeting would lie over it.
+    const bool bonusNext = type == LevelType::MoneyBonusLevel;
+
     m_tapText->gameObject().SetActive(false);
     if (Engine::GameObject* flag = FlagBlock())
         flag->SetActive(false);
@@ -390,7 +401,9 @@ void MainPanel::Init() {
     if (dailyReward && dailyRewardinterface && dailyRewardinterface->isActiveAndEnabled() &&
         dailyRewardinterface->dailyRewards && !dailyRewardinterface->dailyRewards->isInitialized)
         dailyRewardinterface->dailyRewards->Initialize();
-    if (dailyReward && dailyRewardinterface && dailyRewardinterface->IsRewardAvailable())
+    if (bonusNext)
+        Engine::Log::Info("MainPanel - a bonus stage is next: the greetings wait for the next visit");
+    else if (dailyReward && dailyRewardinterface && dailyRewardinterface->IsRewardAvailable())
         dailyRewardinterface->OnClickShowDailyReward();
     else if (game.christmasEvent != 0 && christmasManager)
         christmasManager->CheckingPopup();
@@ -405,14 +418,6 @@ void MainPanel::Init() {
     m_unlockTournamentFXGO->SetActive(false);
     m_unlockTournamentPS->Stop(true);
 
-    LevelType type = LevelType::BaseLevel;
-    if (next >= 0) {
-        const GameAssets& assets = ApplicationManager::assets();
-        const auto& levels = assets.Levels(game.cohortGameplayType);
-        if (next < static_cast<int>(levels.size()))
-            if (const LevelDefinition* definition = assets.FindLevelDefinition(levels[static_cast<std::size_t>(next)]))
-                type = definition->levelType;
-    }
     const auto rank = static_cast<std::int64_t>(datas.playerRank());
     if (type == LevelType::ClassicLevel) {
         m_startBtn->SetInteractable(false);
@@ -420,7 +425,7 @@ void MainPanel::Init() {
             StartRoutine(UnlockTournamentCR());
         else if (!datas.tournamentInternationalIsUnlocked() && rank >= game.rankToUnlockInternationalTournament)
             OpenInternationalUnlock();
-    } else if (type == LevelType::MoneyBonusLevel) {
+    } else if (bonusNext) {
         StartRoutine(StartMoneyBonusCR());
     }
 
