@@ -41,34 +41,12 @@ protected:
         datas.SetPlayerRank(rank);
         datas.SaveDatas();
     }
-    // Whether a touch at the centre of `target` reaches it rather than something drawn over it.
-    bool Reaches(const Engine::Component& target) const {
-        const Engine::UI::Graphic* hit = world->GetSystem<Engine::UI::UISystem>().Raycast(CentreOf(target));
-        for (const Engine::GameObject* object = hit ? &hit->gameObject() : nullptr; object; object = object->parentObject())
-            if (object == &target.gameObject())
-                return true;
-        return false;
-    }
-    // The calendar's way out a finger can reach now (quit, close or lose it), none while it is hidden.
-    Zibbet::UI::PushButton* CalendarWayOut() const {
-        auto* calendar = Zibbet::Scene::MainScene::UI::DailyRewardsInterface::Find();
-        if (!calendar || !calendar->isShown())
-            return nullptr;
-        for (Zibbet::UI::PushButton* button : {calendar->buttonQuit.get(), calendar->buttonClose.get(), calendar->buttonLoseIt.get()})
-            if (Pressable(button) && Reaches(*button))
-                return button;
-        return nullptr;
-    }
     // Taps the button once a finger can reach it. The calendar that greets a new player over the
     // screens is closed through its close button on the way.
     ::testing::AssertionResult TapWhenPressable(const Zibbet::UI::PushButton* button, double seconds = 10.0) {
         const bool ready = button && RunUntil(
                                          [&] {
-                                             if (auto* close = CalendarWayOut()) {
-                                                 Tap(*close);
-                                                 return false;
-                                             }
-                                             return Pressable(button) && Reaches(*button);
+                                             return !CalendarInTheWay() && Pressable(button) && Reaches(*button);
                                          },
                                          seconds);
         if (!ready) {
