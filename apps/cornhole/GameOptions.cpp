@@ -115,6 +115,7 @@ std::optional<int> ParseGameOptions(int argc, char** argv, GameOptions& options)
                    "Moments of the screenshots in game seconds, like 1,3,6, each 0 to " + longest + " (default: 2)")
         ->type_name("SECONDS,...");
     app.add_flag("--ui-gallery", options.uiGallery, "Show the UI building blocks (developers)");
+    app.add_flag("--cheats", options.cheats, "Put the cheat menu over the main scene, behind its DEV button (developers)");
     std::string phone, window;
     app.add_option("--phone", phone, "The phone screen to stand for, WxH in its pixels (default 1242x2688)");
     app.add_option("--window", window, "The window's size, WxH (default: fits the display)");

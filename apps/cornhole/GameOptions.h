@@ -31,6 +31,7 @@ struct GameOptions {
     std::string screenshotPath;      // may hold {t}, replaced by the moment of each picture
     std::vector<double> screenshotAt = {2.0};
     bool uiGallery = false;
+    bool cheats = false; // the developers' cheat menu over the main scene
     glm::ivec2 phone{1242, 2688};      // the phone screen the game sees, in its pixels
     std::optional<glm::ivec2> window;  // the window's size in window units; nothing: fit the display
 

@@ -68,7 +68,7 @@ void GameScenes::BuildMainScene(const GameOptions& options) {
         Zibbet::UI::UIGallery::Build(Zibbet::UI::UIGallery::View::Panel, std::move(entries));
         return;
     }
-    Zibbet::Scene::MainScene::UI::MainSceneBuilder::Build();
+    Zibbet::Scene::MainScene::UI::MainSceneBuilder::Build({.cheatMenu = options.cheats});
     // --level N: campaign level N is the next one behind the menu.
     if (options.level)
         Zibbet::ApplicationManager::datas().SetLevelProgression(*options.level);

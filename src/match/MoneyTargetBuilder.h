@@ -16,7 +16,7 @@ public:
     static constexpr float HOLE_DEPTH = 0.4f;       // how high above the field a bag counts as in the hole
     static constexpr float PICKUP_RADIUS = 0.35f;
     static constexpr float BIG_PICKUP_RADIUS = 0.5f;
-    static constexpr float HOLE_LABEL_HEIGHT = 0.8f;  // the value badge over a hole
+    static constexpr float HOLE_LABEL_HEIGHT = 0.65f; // the value badge over a hole
 
     static Engine::GameObject& Build(Engine::GameObject& levelRoot, const MoneyTargetDefinition& target, int index);
 };

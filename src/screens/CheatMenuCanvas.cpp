@@ -1,11 +1,17 @@
 #include "screens/CheatMenuCanvas.h"
 
 #include "match/GameManager.h"
+#include "match/Level.h"
+#include "match/visuals/LevelScenery.h"
+#include "screens/GamePanel.h"
+#include "screens/PerfectBanner.h"
+#include "ui/AUIManager.h"
 #include "ui/PushButton.h"
 #include "ui/UIColumn.h"
 #include "ui/UILayout.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -17,12 +23,28 @@ using Zibbet::UI::ButtonStyle;
 using Zibbet::UI::TextStyle;
 using Zibbet::UI::UILayout;
 
+namespace {
+
+// Hidden by a scale of 0 rather than switched off: the HUD goes on deciding the match unseen.
+void ShowByScale(Engine::Component* part, bool visible) {
+    if (part)
+        Engine::UI::RectTransform::Of(part->gameObject()).scale = glm::vec2(visible ? 1.0f : 0.0f);
+}
+
+} // namespace
+
 void CheatMenuCanvas::Awake() {
-    m_menu = std::make_unique<CheatMenu>();
+    m_menu = std::make_unique<CheatMenu>(LevelScenery::EnvironmentNames());
     m_menu->unlockAllContent = [] {
         if (GameManager* manager = GameManager::Instance())
             manager->UnlockAllContent();
     };
+    m_menu->showHud = [this](bool visible) { ShowByScale(Hud(), visible); };
+    m_menu->showCornHoleScoreBanner = [this](bool visible) {
+        GamePanel* hud = Hud();
+        ShowByScale(hud ? hud->m_perfectBanner.get() : nullptr, visible);
+    };
+    m_menu->loadEnvironment = [](const std::string& environment) { LoadEnvironment(environment); };
     Wire(m_hudBtn, &CheatMenu::OnClickHud);
     Wire(m_turnBannerBtn, &CheatMenu::OnClickTurnBanner);
     Wire(m_cornHoleScoreBannerBtn, &CheatMenu::OnClickCornHoleScoreBanner);
@@ -50,6 +72,24 @@ void CheatMenuCanvas::Awake() {
                 UpdateBtnStatus();
             }));
     UpdateBtnStatus();
+}
+
+GamePanel* CheatMenuCanvas::Hud() const {
+    return UIManager() ? UIManager()->GetPanel<GamePanel>() : nullptr;
+}
+
+void CheatMenuCanvas::LoadEnvironment(const std::string& environment) {
+    GameManager* manager = GameManager::Instance();
+    Level* level = manager ? manager->CurrentLevel() : nullptr;
+    if (!level) {
+        Engine::Log::Warning("CheatMenu - no level to load the environment '" + environment + "' into");
+        return;
+    }
+    if (Engine::GameObject* current = Engine::GameObject::FindWithTag(LevelScenery::ENVIRONMENT_TAG))
+        Engine::Destroy(*current);
+    LevelDefinition definition = level->m_skyBoxMaterial;
+    definition.environment = environment;
+    LevelScenery::Build(level->gameObject(), definition);
 }
 
 void CheatMenuCanvas::SetVisible(bool visible) {

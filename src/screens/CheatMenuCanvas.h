@@ -24,8 +24,11 @@ class UILayout;
 
 namespace Zibbet::Scene::MainScene::UI {
 
+class GamePanel;
+
 // The developers' tuning menu over every screen, folded behind a small "DEV" button. It only joins
-// developer scenes (the gallery); a player's scene never lists it.
+// developer scenes: the gallery, and the main scene when the game is started with --cheats; a
+// player's scene never lists it.
 class CheatMenuCanvas : public Zibbet::UI::AUITopCanvas {
 public:
     static constexpr float CAM_OFFSET_RANGE = 2.0f;
@@ -49,6 +52,9 @@ public:
     void OnDestroy() override;
 
 private:
+    GamePanel* Hud() const;
+    // Swaps the current level's set for the named one, for footage in every environment.
+    static void LoadEnvironment(const std::string& environment);
     void Wire(const Engine::Ref<Zibbet::UI::PushButton>& button, void (CheatMenu::*action)());
 
     std::unique_ptr<CheatMenu> m_menu;

@@ -262,17 +262,10 @@ void MainPanel::BuildLayout(UILayout& layout) {
     christmasManager = &seasonal.object().AddComponent<ChristmasManager>();
     christmasManager->snowParticle = &flakes;
 
-    // The calendar sits over the screens of the scene, outside the menu so its due check keeps
-    // lighting the badge of the menu's calendar button. It goes just above the panels, under the
-    // popups and the currency bar: a prompt that comes up at the menu (the rating, an unlock) is
-    // answered first, and the coins of a claim are seen arriving on the bar.
+    // The calendar sits on its own canvas over every screen of the scene, outside the menu so
+    // its due check keeps lighting the badge of the menu's calendar button.
     dailyRewardinterface = &DailyRewardsInterface::Build();
     dailyRewardinterface->notificationIcon = dailyBadge;
-    if (Engine::GameObject* panels = layout.object().parentObject(); panels && panels->parentObject()) {
-        Engine::Transform& calendar = dailyRewardinterface->transform();
-        calendar.SetParent(&panels->parentObject()->transform(), false);
-        calendar.SetSiblingIndex(panels->transform().GetSiblingIndex() + 1);
-    }
 
     UILayout blocker = layout.Child("BlockClick");
     blocker.object().AddComponent<Engine::UI::Image>().color = glm::vec4(0.0f);
@@ -377,6 +370,17 @@ void MainPanel::Init() {
     GameManager* manager = GameManager::Instance();
     const int next = manager ? manager->LoadNextLevel() : -1;
 
+    LevelType type = LevelType::BaseLevel;
+    if (next >= 0) {
+        const GameAssets& assets = ApplicationManager::assets();
+        const auto& levels = assets.Levels(game.cohortGameplayType);
+        if (next < static_cast<int>(levels.size()))
+            if (const LevelDefinition* definition = assets.FindLevelDefinition(levels[static_cast<std::size_t>(next)]))
+                type = definition->levelType;
+    }
+    // A bonus stage starts at once: the calendar or the holiday greeting would lie over it.
+    const bool bonusNext = type == LevelType::MoneyBonusLevel;
+
     m_tapText->gameObject().SetActive(false);
     if (Engine::GameObject* flag = FlagBlock())
         flag->SetActive(false);
@@ -390,7 +394,9 @@ void MainPanel::Init() {
     if (dailyReward && dailyRewardinterface && dailyRewardinterface->isActiveAndEnabled() &&
         dailyRewardinterface->dailyRewards && !dailyRewardinterface->dailyRewards->isInitialized)
         dailyRewardinterface->dailyRewards->Initialize();
-    if (dailyReward && dailyRewardinterface && dailyRewardinterface->IsRewardAvailable())
+    if (bonusNext)
+        Engine::Log::Info("MainPanel - a bonus stage is next: the greetings wait for the next visit");
+    else if (dailyReward && dailyRewardinterface && dailyRewardinterface->IsRewardAvailable())
         dailyRewardinterface->OnClickShowDailyReward();
     else if (game.christmasEvent != 0 && christmasManager)
         christmasManager->CheckingPopup();
@@ -405,14 +411,6 @@ void MainPanel::Init() {
     m_unlockTournamentFXGO->SetActive(false);
     m_unlockTournamentPS->Stop(true);
 
-    LevelType type = LevelType::BaseLevel;
-    if (next >= 0) {
-        const GameAssets& assets = ApplicationManager::assets();
-        const auto& levels = assets.Levels(game.cohortGameplayType);
-        if (next < static_cast<int>(levels.size()))
-            if (const LevelDefinition* definition = assets.FindLevelDefinition(levels[static_cast<std::size_t>(next)]))
-                type = definition->levelType;
-    }
     const auto rank = static_cast<std::int64_t>(datas.playerRank());
     if (type == LevelType::ClassicLevel) {
         m_startBtn->SetInteractable(false);
@@ -420,7 +418,7 @@ void MainPanel::Init() {
             StartRoutine(UnlockTournamentCR());
         else if (!datas.tournamentInternationalIsUnlocked() && rank >= game.rankToUnlockInternationalTournament)
             OpenInternationalUnlock();
-    } else if (type == LevelType::MoneyBonusLevel) {
+    } else if (bonusNext) {
         StartRoutine(StartMoneyBonusCR());
     }
 
@@ -480,6 +478,9 @@ void MainPanel::OnClosePopupUnlock() {
 
 Engine::Routine MainPanel::StartMoneyBonusCR() {
     co_await Engine::NextFrame();
+    // A due calendar would cover the stage: it waits for the next visit of the menu.
+    if (dailyRewardinterface)
+        dailyRewardinterface->Hide();
     UIManager()->HideTopCanvas<MoneyTopCanvas>();
     UIManager()->OpenPanel<MoneyBonusPanel>();
     if (GameManager* manager = GameManager::Instance())

@@ -1,6 +1,7 @@
 #include "screens/MainSceneBuilder.h"
 
 #include "screens/ChristmasPopup.h"
+#include "screens/CheatMenuCanvas.h"
 #include "screens/DailyItemUnlockPopup.h"
 #include "screens/ItemUnlockPopup.h"
 #include "screens/GamePanel.h"
@@ -32,7 +33,9 @@
 
 namespace Zibbet::Scene::MainScene::UI {
 
-MainSceneBuilder::Built MainSceneBuilder::Build() {
+MainSceneBuilder::Built MainSceneBuilder::Build() { return Build(Options{}); }
+
+MainSceneBuilder::Built MainSceneBuilder::Build(Options options) {
     Engine::ConstructionScope scope;
     auto& cameraObject = Engine::GameObject::Create("Main Camera");
     cameraObject.AddComponent<Engine::Camera>();
@@ -68,6 +71,8 @@ MainSceneBuilder::Built MainSceneBuilder::Build() {
         ui.Popup<LeaveGamePopup>();
         ui.TopCanvas<MoneyTopCanvas>();
         ui.TopCanvas<OptionsTopCanvas>();
+        if (options.cheatMenu)
+            ui.TopCanvas<CheatMenuCanvas>();
     }
     auto& sceneManager = Engine::GameObject::Create("MainSceneManager").AddComponent<MainSceneManager>();
     sceneManager.m_UIManager = built.ui;

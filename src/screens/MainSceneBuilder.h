@@ -16,7 +16,11 @@ public:
         MainSceneManager* sceneManager = nullptr;
         MainSceneUIManager* ui = nullptr;
     };
+    struct Options {
+        bool cheatMenu = false; // developers only: a player's game never has it
+    };
     static Built Build();
+    static Built Build(Options options);
 };
 
 } // namespace Zibbet::Scene::MainScene::UI

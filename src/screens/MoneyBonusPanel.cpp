@@ -8,6 +8,7 @@
 #include "match/GameManager.h"
 #include "match/MoneyBonusLevel.h"
 #include "screens/BannerUI.h"
+#include "screens/CoinButton.h"
 #include "screens/HudStyle.h"
 #include "screens/MainPanel.h"
 #include "screens/ScoreFeedback.h"
@@ -99,6 +100,7 @@ void MoneyBonusPanel::BuildLayout(UILayout& layout) {
     buttons.Place({0.5f, 1.0f}, {0.0f, -330.0f}, {760.0f, 240.0f});
     m_btnContainerCanvasGr = &buttons.object().AddComponent<Engine::UI::CanvasGroup>();
     m_VIPCollectBtn = &buttons.Button("Collect", "0", Zibbet::UI::ButtonStyle::Gold);
+    CoinButton::Dress(*m_VIPCollectBtn);
     for (std::size_t i = 0; i < m_collectPSs.size(); ++i) {
         UILayout burst = buttons.Child("Burst" + std::to_string(i));
         burst.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {10.0f, 10.0f});

@@ -30,10 +30,26 @@ void AddScreens(Zibbet::UI::UIBuilder& ui) {
     ui.TopCanvas<CheatMenuCanvas>();
 }
 
+// The tabs with the purse the gallery's currency bar shows.
+constexpr std::uint64_t SAMPLE_COINS = 1250;
+
 Zibbet::UI::UIGallery::Entry Entry(const char* title, void (ShopV2Panel::*selectTab)()) {
     return {title, nullptr, [selectTab](Zibbet::UI::AUIManager& ui) {
+                ApplicationManager::datas().SetSoftCurrency(SAMPLE_COINS);
                 if (ShopV2Panel* shop = ui.OpenPanel<ShopV2Panel>())
                     (shop->*selectTab)();
+            }};
+}
+
+// A sample on the bags tab with `coins` in the purse, after `then` ran on the open shop.
+template <class Then>
+Zibbet::UI::UIGallery::Entry BagsWith(const char* title, std::uint64_t coins, Then then) {
+    return {title, nullptr, [coins, then](Zibbet::UI::AUIManager& ui) {
+                ApplicationManager::datas().SetSoftCurrency(coins);
+                if (ShopV2Panel* shop = ui.OpenPanel<ShopV2Panel>()) {
+                    shop->OnClickBagTab();
+                    then(*shop);
+                }
             }};
 }
 
@@ -44,6 +60,12 @@ std::vector<Zibbet::UI::UIGallery::Entry> ShopGallery::Entries() {
     characters.addScreens = AddScreens;
     return {std::move(characters), Entry("SHOP, BAGS", &ShopV2Panel::OnClickBagTab),
             Entry("SHOP, BOARDS", &ShopV2Panel::OnClickBoardTab), Entry("SHOP, EFFECTS", &ShopV2Panel::OnClickFxTab),
+            // The mission prizes of the bags: a page of locks.
+            BagsWith("SHOP, LOCKED PAGE", SAMPLE_COINS, [](ShopV2Panel& shop) { shop.OnClickRightArrow(); }),
+            // A draw paid: the new card flashes before it is equipped.
+            BagsWith("SHOP, UNLOCKING", 5000, [](ShopV2Panel& shop) { shop.OnClickRandomUnlock(); }),
+            // An empty purse: the advertisement's coins are offered instead of the draw.
+            BagsWith("SHOP, FREE COINS", 0, [](ShopV2Panel&) {}),
             {"CHEAT MENU", nullptr, [](Zibbet::UI::AUIManager& ui) {
                  if (auto* cheats = ui.ShowTopCanvas<CheatMenuCanvas>(); cheats && cheats->m_showBtn)
                      cheats->m_showBtn->InvokeOnClick();

@@ -14,7 +14,7 @@ class VirtualCamera;
 
 namespace Zibbet::Scene::MainScene::UI {
 
-// The shop's little 3D stage: the equipped bag and board on a slowly turning stand, lit, far from
+// The shop's little 3D stage: the equipped bag and board on slowly turning stands, lit, far from
 // the match, with one virtual camera per shop tab. The main camera (through its camera brain)
 // shows it while the shop raises that tab's camera; the shop leaves the top of the screen open.
 class ShopPreviewStage : public Engine::Component {
@@ -33,9 +33,6 @@ public:
     void ShowModel(UnlockableContentType type, const UnlockableContentScriptable* item);
 
     void Update() override;
-
-private:
-    Engine::Ref<Engine::GameObject> m_turntable;
 };
 
 } // namespace Zibbet::Scene::MainScene::UI

@@ -1,5 +1,6 @@
 #include "screens/ShopV2Panel.h"
 
+#include "content/ItemIconFactory.h"
 #include "core/ApplicationManager.h"
 #include "match/FXManager.h"
 #include "match/GameManager.h"
@@ -64,6 +65,27 @@ Engine::Tween Slide(const Engine::Ref<Engine::UI::RectTransform>& rect, glm::vec
                              to, seconds)
         .SetEase(Engine::Ease::OutQuad)
         .SetTarget(owner);
+}
+
+// A tab: the kind's first item as its picture above the title, one line whatever the screen.
+void DecorateTab(PushButton& button, UnlockableContentType kind) {
+    const auto& items = GameManager::GetUnlockableContentArray(kind);
+    if (!items.empty() && items.front())
+        button.SetIcon(ItemIconFactory::Icon(*items.front(), 128));
+    button.SetIconColor(glm::vec4(1.0f));
+    for (const auto& icon : button.m_icons)
+        if (icon) {
+            auto& rect = Engine::UI::RectTransform::Of(icon->gameObject());
+            rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 1.0f};
+            rect.anchoredPosition = {0.0f, -16.0f};
+            rect.sizeDelta = glm::vec2(ShopV2Panel::TAB_ICON_SIZE);
+        }
+    for (const auto& text : button.m_texts)
+        if (text) {
+            text->fontSize = text->maxSize = ShopV2Panel::TAB_FONT_SIZE;
+            auto& rect = Engine::UI::RectTransform::Of(text->gameObject());
+            rect.anchorMax.y = 0.36f;
+        }
 }
 
 } // namespace
@@ -383,38 +405,36 @@ void ShopV2Panel::BuildLayout(UILayout& layout) {
     m_backBtnRectTfm = &Engine::UI::RectTransform::Of(m_backButton->gameObject());
 
     UILayout tabs = safe.Child("Tabs");
-    tabs.Place({0.5f, 1.0f}, {0.0f, -840.0f}, {1140.0f, 150.0f});
+    tabs.Place({0.5f, 1.0f}, {0.0f, -TABS_TOP}, {1140.0f, TAB_HEIGHT});
     std::array<Engine::Ref<PushButton>*, TAB_COUNT> tabFields{&m_bagTabBtn, &m_boardTabBtn, &m_skinTabBtn, &m_fxTabBtn};
     for (int tab = 0; tab < TAB_COUNT; ++tab) {
         PushButton& button = tabs.Cell(std::string("Shop_Tab") + TAB_TITLES[tab], tab, TAB_COUNT, 18.0f)
                                  .AsButton(TAB_TITLES[tab], ButtonStyle::Secondary);
-        // One line per tab title, whatever the screen.
-        for (auto& text : button.m_texts)
-            if (text)
-                text->fontSize = text->maxSize = TAB_FONT_SIZE;
+        DecorateTab(button, Kind(tab));
         *tabFields[tab] = &button;
     }
 
     UILayout main = safe.Child("MainContainer");
-    main.Place({0.5f, 1.0f}, {0.0f, -1020.0f}, {1140.0f, 1100.0f});
+    main.Place({0.5f, 1.0f}, {0.0f, -MAIN_TOP}, {1140.0f, 1200.0f});
     m_mainContainer = &main.rect();
     UILayout lines = main.Child("BigSkinBtnLines");
-    lines.Place({0.5f, 1.0f}, {0.0f, 0.0f}, {1140.0f, 300.0f});
+    lines.Place({0.5f, 1.0f}, {0.0f, 0.0f}, {1140.0f, ROW_CARD_HEIGHT});
     m_bigSkinBtnLineContainer = &lines.object();
     UILayout rv = lines.Cell("RVSkinBtns", 0, 2, 60.0f);
     UILayout vip = lines.Cell("VIPSkinBtns", 1, 2, 60.0f);
     m_RVSkinBtnParent = &rv.object();
     m_VIPSkinBtnParent = &vip.object();
     UILayout grid = main.Child("GridSkinBtns");
-    grid.Place({0.5f, 1.0f}, {0.0f, -340.0f}, {1140.0f, 520.0f});
-    m_gridSkinBtnParent = &grid.object();
     const int rowCount = (m_btnCountPerPage + GRID_COLUMNS - 1) / GRID_COLUMNS;
+    const float gridTop = ROW_CARD_HEIGHT + CARD_GAP;
+    grid.Place({0.5f, 1.0f}, {0.0f, -gridTop}, {1140.0f, rowCount * (GRID_CARD_HEIGHT + CARD_GAP)});
+    m_gridSkinBtnParent = &grid.object();
     for (int row = 0; row < rowCount; ++row) {
         UILayout line = grid.Child("Row" + std::to_string(row));
-        line.Place({0.5f, 1.0f}, {0.0f, -row * 270.0f}, {1140.0f, 240.0f});
+        line.Place({0.5f, 1.0f}, {0.0f, -row * (GRID_CARD_HEIGHT + CARD_GAP)}, {1140.0f, GRID_CARD_HEIGHT});
     }
     UILayout pages = main.Child("Pages");
-    pages.Place({0.5f, 1.0f}, {0.0f, -900.0f}, {1140.0f, 140.0f});
+    pages.Place({0.5f, 1.0f}, {0.0f, -(gridTop + rowCount * (GRID_CARD_HEIGHT + CARD_GAP))}, {1140.0f, 140.0f});
     m_leftArrowBtn = &pages.Child("Shop_LeftArrowBtn").Place({0.0f, 0.5f}, {0.0f, 0.0f}, {180.0f, 130.0f})
                           .AsButton("<", ButtonStyle::Neutral);
     m_rightArrowBtn = &pages.Child("Shop_RightArrowBtn").Place({1.0f, 0.5f}, {0.0f, 0.0f}, {180.0f, 130.0f})
@@ -424,8 +444,10 @@ void ShopV2Panel::BuildLayout(UILayout& layout) {
     UILayout bottom = safe.Child("BottomContainer");
     bottom.Place({0.5f, 0.0f}, {0.0f, 80.0f}, {820.0f, 200.0f});
     m_bottomContainer = &bottom.rect();
-    m_randomBuyBtn = &bottom.Child("Shop_UnlockRndBtn").AsButton("", ButtonStyle::Gold);
+    // Green, so that the gold coin before the price stands out.
+    m_randomBuyBtn = &bottom.Child("Shop_UnlockRndBtn").AsButton("", ButtonStyle::Primary);
     m_randomBuyBtn->SetIcon(Engine::UI::ProceduralSprites::Coin(96));
+    m_randomBuyBtn->SetIconColor(layout.style().coin);
     m_freeMoneyRVBtn = &bottom.Child("Shop_FreeMoneyRVBtn").AsButton("+200 FREE COINS", ButtonStyle::Ad);
 
     UILayout blocker = layout.Child("BlockClick");

@@ -49,6 +49,14 @@ public:
     static constexpr float FX_PREVIEW_DELAY = 0.3f;
     static constexpr float FX_PREVIEW_PERIOD = 2.0f;
     static constexpr int TAB_FONT_SIZE = 40;
+    static constexpr float TAB_ICON_SIZE = 96.0f;
+    // Layout, in reference units from the top of the safe area.
+    static constexpr float TABS_TOP = 830.0f;
+    static constexpr float TAB_HEIGHT = 190.0f;
+    static constexpr float MAIN_TOP = 1050.0f;
+    static constexpr float ROW_CARD_HEIGHT = 330.0f;
+    static constexpr float GRID_CARD_HEIGHT = 290.0f;
+    static constexpr float CARD_GAP = 30.0f;
     static constexpr float BACKGROUND_TOP = 0.70f; // above it the preview stage shows
     static constexpr const char* FREE_COINS_LOCATION = "RV_ItemUnlockPopup_ClaimItem";
 

@@ -36,6 +36,17 @@ SkinBtn& SkinBtn::Create(UILayout& cell) {
     Zibbet::UI::PushButton& button = cell.AsButton("", ButtonStyle::Neutral);
     SkinBtn& skin = cell.object().AddComponent<SkinBtn>();
     skin.m_button = &button;
+    // The item's picture fills the card above its tag, rather than sitting beside a caption.
+    for (const auto& icon : button.m_icons)
+        if (icon) {
+            auto& rect = Engine::UI::RectTransform::Of(icon->gameObject());
+            rect.anchorMin = {0.10f, 0.30f};
+            rect.anchorMax = {0.90f, 0.94f};
+            rect.anchoredPosition = glm::vec2(0.0f);
+            rect.sizeDelta = glm::vec2(0.0f);
+            icon->preserveAspect = true;
+            icon->raycastTarget = false;
+        }
 
     UILayout flash = cell.Child("UnlockFx");
     flash.Fill(-14.0f);

@@ -77,6 +77,9 @@ const glm::vec4 BADGE{0.93f, 0.22f, 0.24f, 1.0f};
 constexpr float NATIONAL_STEP = 104.0f, NATIONAL_TILE = 96.0f;
 constexpr float WORLD_STEP = 80.0f, WORLD_TILE = 72.0f;
 constexpr float OPPONENT_X = -175.0f, PRIZE_X = 305.0f;
+constexpr const char* WORLD_TAB = "WORLD";
+constexpr const char* COOLDOWN_CAPTION = "NEXT OPPONENT IN";
+constexpr const char* ROULETTE_CAPTION = "DRAWING YOUR OPPONENT...";
 
 // One tile per entry at its column and row, the grid centred on the container; entries without a
 // place fill a row below the others. Returns the grid's size.
@@ -154,7 +157,7 @@ void TournamentPanel::BuildLayout(UILayout& layout) {
     m_usTabBtn = &usTab.AsButton("NATIONAL", ButtonStyle::Secondary);
     UILayout worldTab = top.Child("Tournament_WorldTabBtn");
     worldTab.Place({0.5f, 1.0f}, {265.0f, -80.0f}, {500.0f, 150.0f});
-    m_worldTabBtn = &worldTab.AsButton("WORLD", ButtonStyle::Secondary);
+    m_worldTabBtn = &worldTab.AsButton(WORLD_TAB, ButtonStyle::Secondary);
     for (auto* tab : {m_usTabBtn.get(), m_worldTabBtn.get()}) {
         tab->m_blackVeil->SetActive(false);
         tab->m_blackVeil = nullptr; // the current tab is shown chosen, not greyed
@@ -299,7 +302,7 @@ void TournamentPanel::BuildLayout(UILayout& layout) {
 
     UILayout caption = bottom.Child("CoolDownCaption");
     caption.Place({0.5f, 1.0f}, {0.0f, -140.0f}, {1000.0f, 200.0f});
-    m_coolDownCaptionTxt = &caption.AsLabel("NEXT OPPONENT IN", TextStyle::Title, style.lightText);
+    m_coolDownCaptionTxt = &caption.AsLabel(COOLDOWN_CAPTION, TextStyle::Title, style.lightText);
     m_coolDownCaptionTxt->fontSize = m_coolDownCaptionTxt->maxSize = 76;
 
     UILayout play = bottom.Child("Tournament_PlayBtn");
@@ -455,6 +458,7 @@ void TournamentPanel::UpdateMenuState() {
     const bool finished = IsCoolDownFinished();
     m_RV_skipCooldownBtn->gameObject().SetActive(!finished);
     m_coolDownCaptionTxt->gameObject().SetActive(!finished);
+    m_coolDownCaptionTxt->text = COOLDOWN_CAPTION;
     if (finished)
         OnClickRouletteBtn();
     else
@@ -490,6 +494,8 @@ Engine::Routine TournamentPanel::RouletteCR() {
         co_return;
     m_rolling = true;
     Block();
+    m_coolDownCaptionTxt->text = ROULETTE_CAPTION;
+    m_coolDownCaptionTxt->gameObject().SetActive(true);
     float elapsed = 0.0f, sinceTick = 0.0f;
     std::int32_t last = -1;
     while (elapsed <= m_rndDuration) {
@@ -640,6 +646,7 @@ void TournamentPanel::UpdateTabBtns() {
     StyleTab(*m_worldTabBtn, m_isInternational, Zibbet::UI::UIStyle::Default());
     m_lockWorldTournamentBlackVeilText->text = "RANK " + std::to_string(game.rankToUnlockInternationalTournament);
     m_lockWorldTournamentBlackVeilGO->SetActive(!worldUnlocked);
+    m_worldTabBtn->SetText(worldUnlocked ? WORLD_TAB : ""); // nothing shows through the lock
     m_worldNotification->SetActive(!m_isInternational && m_isCoolDownInternationalFinished && worldUnlocked);
     m_usNotification->SetActive(m_isInternational && m_isCoolDownUSAFinished);
     if (!worldUnlocked && !m_unlocking &&
@@ -657,6 +664,7 @@ Engine::Routine TournamentPanel::UnlockInternationalCR() {
     co_await Engine::WaitForSeconds(0.7);
     m_unlockTournamentPS->Play();
     m_lockWorldTournamentBlackVeilGO->SetActive(false);
+    m_worldTabBtn->SetText(WORLD_TAB);
     co_await Engine::WaitForSeconds(0.3);
     m_tabPunchTween.Kill(true);
     m_tabPunchTween = UITweens::PunchScale(*m_worldTabBtn->GetComponent<Engine::UI::RectTransform>(), 0.2f, 0.5f, 3, 0.3f);

@@ -4,6 +4,7 @@
 #include "core/ApplicationManager.h"
 #include "match/ClassicLevel.h"
 #include "match/GameManager.h"
+#include "screens/CoinButton.h"
 #include "screens/ItemUnlockPopup.h"
 #include "ui/AUIManager.h"
 #include "ui/MainSceneManager.h"
@@ -416,16 +417,7 @@ void WinPopup::BuildButtons(UILayout& buttons) {
 
     const auto coinButton = [&](const std::string& name) -> Zibbet::UI::PushButton& {
         Zibbet::UI::PushButton& button = slot.Button(name, "0", ButtonStyle::Gold);
-        button.SetIcon(Engine::UI::ProceduralSprites::Coin(160));
-        button.SetIconColor(glm::vec4(1.0f, 0.66f, 0.05f, 1.0f)); // deeper than the face, so the coin stands out
-        for (const auto& icon : button.m_icons)
-            if (icon)
-                icon->rectTransform().sizeDelta = glm::vec2(150.0f);
-        for (const auto& label : button.m_texts)
-            if (label)
-                label->fontSize = label->maxSize = 110;
-        button.m_isShining = true;
-        button.m_isBouncing = true;
+        CoinButton::Dress(button);
         return button;
     };
     m_VIPCollectBtn = &coinButton("WinPopUp_VIP_CollectBtn");

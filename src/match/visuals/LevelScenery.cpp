@@ -292,7 +292,16 @@ const std::map<std::string, Environment>& Environments() {
 
 } // namespace
 
+std::vector<std::string> LevelScenery::EnvironmentNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, environment] : Environments())
+        names.push_back(name);
+    return names;
+}
+
 void LevelScenery::Build(Engine::GameObject& levelRoot, const LevelDefinition& definition) {
+    auto& root = Engine::GameObject::Create("Scenery", &levelRoot.transform());
+    root.SetTag(ENVIRONMENT_TAG);
     if (!VisualParts::Enabled())
         return;
     auto found = Environments().find(definition.environment);
@@ -302,7 +311,6 @@ void LevelScenery::Build(Engine::GameObject& levelRoot, const LevelDefinition& d
         found = Environments().find("backyard");
     }
     const Environment& environment = found->second;
-    auto& root = Engine::GameObject::Create("Scenery", &levelRoot.transform());
     Sky(definition, environment.night);
     Sun(root.transform(), definition, environment.night);
     GroundPlane(root.transform(), definition, environment.ground);

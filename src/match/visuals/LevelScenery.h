@@ -2,6 +2,9 @@
 
 #include "content/LevelDefinition.h"
 
+#include <string>
+#include <vector>
+
 namespace Engine {
 class GameObject;
 }
@@ -14,7 +17,12 @@ namespace Zibbet {
 // Built under the level's root, so it goes when the level goes; does nothing where nothing is drawn.
 class LevelScenery {
 public:
+    // The set's root carries this tag, so that a developer tool can swap it for another.
+    static constexpr const char* ENVIRONMENT_TAG = "Enviro";
+
     static void Build(Engine::GameObject& levelRoot, const LevelDefinition& definition);
+    // The environments a definition may name, in a fixed order.
+    static std::vector<std::string> EnvironmentNames();
 };
 
 } // namespace Zibbet

@@ -5,34 +5,24 @@
 #include "ProgramFixture.h"
 
 #include "core/MsNrbfString.h"
-#include "devkit/BotPlayer.h"
 #include "match/ClassicLevel.h"
-#include "screens/GamePanel.h"
-#include "screens/LosePopup.h"
 #include "screens/RatingPopup.h"
-#include "screens/WinPopup.h"
 #include "publisher/mediation/sdk/MXSimulatedMaxSdk.h"
 #include "publisher/mediation/sdk/WindowAdPresenter.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/platform/FileIO.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
 #include <nlohmann/json.hpp>
 
 using namespace Zibbet;
-using Zibbet::Scene::MainScene::UI::GamePanel;
-using Zibbet::Scene::MainScene::UI::LosePopup;
 using Zibbet::Scene::MainScene::UI::RatingPopup;
-using Zibbet::Scene::MainScene::UI::WinPopup;
 
 namespace {
 
 class EndMatchProgramFlowTest : public ProgramFixture {
 protected:
     static constexpr std::uint64_t SEED = 7;
-    static constexpr double LONGEST_MATCH = 240.0;
     static constexpr int TRIES = 4;
 
     void LaunchWithTestAdvertisements() {
@@ -43,28 +33,8 @@ protected:
 
     ClassicLevel* Match() const { return dynamic_cast<ClassicLevel*>(Manager().CurrentLevel()); }
 
-    // The bot throws with `skill` until the match ends on a result popup.
-    void PlayUntilTheResult(float skill) {
-        auto& bot = Engine::GameObject::Create("Bot").AddComponent<BotPlayer>();
-        bot.skill = skill;
-        Engine::Ref<Engine::GameObject> botObject(&bot.gameObject());
-        ASSERT_TRUE(RunUntil([] { return ActivePopup<WinPopup>() || ActivePopup<LosePopup>(); }, LONGEST_MATCH))
-            << "the match ends on a result popup";
-        if (botObject)
-            Engine::Destroy(*botObject);
-    }
-    void StartAMatchFromTheMenu(float skill) {
-        ASSERT_TRUE(AtTheMenuReady());
-        Tap(*CurrentPanel<MainPanel>()->m_startBtn);
-        ASSERT_NE(CurrentPanel<GamePanel>(), nullptr) << "the start button opens the match";
-        PlayUntilTheResult(skill);
-    }
     static bool RetryReady(const LosePopup* lose) {
         return lose && lose->CanClick() && Pressable(lose->m_RV_RetryBtn.get());
-    }
-    static bool CollectReady(const Zibbet::UI::PushButton* button) {
-        const WinPopup* win = ActivePopup<WinPopup>();
-        return win && win->CanClick() && Pressable(button) && win->m_btnContainerCanvasGr->alpha >= 0.999f;
     }
     // The coins in the save file on disk. (Loading it through the player data would announce a
     // load to the running game.)

@@ -4,23 +4,17 @@
 // stay in the build folder (screenshots/) to look at.
 #include "ProgramFixture.h"
 
-#include "devkit/BotPlayer.h"
-#include "screens/GamePanel.h"
 #include "screens/MoneyTopCanvas.h"
-#include "screens/WinPopup.h"
 
 #include "engine/platform/Window.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 
 #include <filesystem>
 
 using namespace Zibbet;
-using Zibbet::Scene::MainScene::UI::GamePanel;
-using Zibbet::Scene::MainScene::UI::WinPopup;
 
 namespace {
 
@@ -81,31 +75,53 @@ protected:
 
 bool Golden(glm::u8vec4 pixel) { return pixel.r > 190 && pixel.g > 120 && pixel.b < 120; }
 
-TEST_P(EndMatchProgramScreenshotTest, TheFirstWinPaysIntoTheCurrencyBar) {
+TEST_P(EndMatchProgramScreenshotTest, WinsAndALossOverTheMatchWithTheCurrencyBar) {
     LaunchDrawingOnDemand();
-    ASSERT_TRUE(AtTheMenuReady());
-    Tap(*CurrentPanel<MainPanel>()->m_startBtn);
-    ASSERT_NE(CurrentPanel<GamePanel>(), nullptr);
-    Engine::GameObject::Create("Bot").AddComponent<BotPlayer>().skill = 0.9f;
-    ASSERT_TRUE(RunUntil([] { return ActivePopup<WinPopup>() != nullptr; }, 240.0)) << "the first match is let win";
-    WinPopup& win = *ActivePopup<WinPopup>();
-    ASSERT_TRUE(RunUntil([&] { return Pressable(win.m_VIPCollectBtn.get()) && win.m_btnContainerCanvasGr->alpha >= 0.999f; },
-                         6.0));
+    StartAMatchFromTheMenu(0.9f);
+    WinPopup* win = ActivePopup<WinPopup>();
+    ASSERT_NE(win, nullptr) << "the first match is let win";
+    ASSERT_TRUE(RunUntil([&] { return CollectReady(win->m_VIPCollectBtn.get()); }, 6.0));
     auto* bar = UI()->GetTopCanvas<MoneyTopCanvas>();
     ASSERT_TRUE(bar && bar->Visible()) << "the currency bar is up for the payout";
     const std::string coinsBefore = bar->m_coinText->text;
     Engine::Image ready = Shot("win-ready");
-    EXPECT_TRUE(Golden(PixelAt(ready, *win.m_VIPCollectBtn, 0.85f))) << "the gold collect button";
+    EXPECT_TRUE(Golden(PixelAt(ready, *win->m_VIPCollectBtn, 0.85f))) << "the gold collect button";
 
-    Tap(*win.m_VIPCollectBtn);
+    Tap(*win->m_VIPCollectBtn);
     RunFor(0.5);
     Shot("win-collecting");
-    EXPECT_NE(win.m_VIPCollectBtn->text(), "150") << "the button counts down";
+    EXPECT_NE(win->m_VIPCollectBtn->text(), "150") << "the button counts down";
 
     ASSERT_TRUE(AtTheMenuReady());
     RunFor(1.5);
     Shot("menu-after-win");
     EXPECT_NE(bar->m_coinText->text, coinsBefore) << "the bar shows the win's coins";
+
+    // Past the let-win matches, a wild bot against a strong opponent.
+    for (int match = 0; match < 2; ++match) {
+        StartAMatchFromTheMenu(0.9f);
+        ASSERT_TRUE(RunUntil([] { return ActivePopup<WinPopup>() && CollectReady(ActivePopup<WinPopup>()->m_VIPCollectBtn.get()); }, 6.0));
+        Tap(*ActivePopup<WinPopup>()->m_VIPCollectBtn);
+    }
+    Quit();
+    options.level = 22;
+    LaunchDrawingOnDemand();
+    LosePopup* lose = nullptr;
+    for (int match = 0; match < 4 && !lose; ++match) {
+        StartAMatchFromTheMenu(0.0f);
+        lose = ActivePopup<LosePopup>();
+        if (!lose) {
+            ASSERT_TRUE(RunUntil([] { return CollectReady(ActivePopup<WinPopup>()->m_VIPCollectBtn.get()); }, 6.0));
+            Tap(*ActivePopup<WinPopup>()->m_VIPCollectBtn);
+        }
+    }
+    ASSERT_NE(lose, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Pressable(lose->m_RV_RetryBtn.get()); }, 4.0));
+    RunFor(0.5);
+    Shot("lose-retry");
+    ASSERT_TRUE(RunUntil([&] { return Pressable(lose->m_noThanksBtn.get()); }, 6.0));
+    RunFor(0.5);
+    Shot("lose-no-thanks");
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoPhones, EndMatchProgramScreenshotTest,

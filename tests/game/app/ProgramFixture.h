@@ -8,10 +8,15 @@
 
 #include "core/ApplicationManager.h"
 #include "core/RatePrompt.h"
+#include "core/SavedDatas.h"
 #include "match/FXManager.h"
+#include "devkit/BotPlayer.h"
 #include "match/GameManager.h"
 #include "screens/DailyRewardsInterface.h"
+#include "screens/GamePanel.h"
+#include "screens/LosePopup.h"
 #include "screens/MainPanel.h"
+#include "screens/WinPopup.h"
 #include "ui/MainSceneManager.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/PushButton.h"
@@ -21,19 +26,29 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/AssetsFolder.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/ExternalLinks.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 
 class ProgramFixture : public ::testing::Test {
 protected:
     using MainPanel = Zibbet::Scene::MainScene::UI::MainPanel;
+    using GamePanel = Zibbet::Scene::MainScene::UI::GamePanel;
+    using WinPopup = Zibbet::Scene::MainScene::UI::WinPopup;
+    using LosePopup = Zibbet::Scene::MainScene::UI::LosePopup;
+    static constexpr double LONGEST_MATCH = 240.0;
     static constexpr int TAP_FINGER = 9; // the bot's swipes use finger 0
 
     void SetUp() override {
@@ -129,6 +144,37 @@ protected:
                 return !UI()->activePopup() && menu->enemyFound() && Pressable(menu->m_startBtn.get());
             },
             seconds);
+    }
+
+    // The bot throws the player's bags with `skill` until the match ends on a result popup.
+    void PlayUntilTheResult(float skill) {
+        auto& bot = Engine::GameObject::Create("Bot").AddComponent<Zibbet::BotPlayer>();
+        bot.skill = skill;
+        Engine::Ref<Engine::GameObject> botObject(&bot.gameObject());
+        ASSERT_TRUE(RunUntil([] { return ActivePopup<WinPopup>() || ActivePopup<LosePopup>(); }, LONGEST_MATCH))
+            << "the match ends on a result popup";
+        if (botObject)
+            Engine::Destroy(*botObject);
+    }
+    void StartAMatchFromTheMenu(float skill) {
+        ASSERT_TRUE(AtTheMenuReady());
+        Tap(*CurrentPanel<MainPanel>()->m_startBtn);
+        ASSERT_NE(CurrentPanel<GamePanel>(), nullptr) << "the start button opens the match";
+        PlayUntilTheResult(skill);
+    }
+    // The win popup's button has slid in and answers touches.
+    static bool CollectReady(const Zibbet::UI::PushButton* button) {
+        const WinPopup* win = ActivePopup<WinPopup>();
+        return win && win->CanClick() && Pressable(button) && win->m_btnContainerCanvasGr->alpha >= 0.999f;
+    }
+
+    // The player's progress as the save file on disk holds it.
+    static std::optional<Zibbet::SavedDatas> SaveOnDisk() {
+        std::ifstream file(Engine::DataFolder::Path() / Zibbet::SavedDatas::FILENAME, std::ios::binary);
+        if (!file)
+            return std::nullopt;
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        return Zibbet::SavedDatas::FromSaveFile(bytes);
     }
 
     GameOptions options;

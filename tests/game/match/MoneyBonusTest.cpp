@@ -86,6 +86,35 @@ TEST_F(MoneyBonusTest, AHoleTargetPaysEveryBagOnceAndABagPaysFromItsFirstHoleOnl
     EXPECT_TRUE(both->isTriggered);
 }
 
+// The value badge over a hole swells to 1.2 times its size and settles, once when the stage is
+// made and again after every landing of any bag, even while a swell runs.
+TEST_F(MoneyBonusTest, AHoleBadgeSwellsAndSettlesAfterEveryLanding) {
+    MoneyBonusLevel* level = LoadStage({{Kind::Hole, {0.0f, 0.0f, 8.0f}, 10.0f}});
+    CornholeMoney* hole = level->gameObject().GetComponentInChildren<CornholeMoney>();
+    ASSERT_NE(hole, nullptr);
+    ASSERT_NE(hole->m_tfmToTween, nullptr);
+    const auto scale = [&] { return hole->m_tfmToTween->localScale().x; };
+    const double made = Engine::Time::time();
+    const auto at = [&](double seconds) { match.runner.RunFor(made + seconds - Engine::Time::time()); };
+    at(0.9);
+    EXPECT_FLOAT_EQ(scale(), 1.0f) << "a second's wait first";
+    at(1.5);
+    EXPECT_GT(scale(), 1.0f);
+    EXPECT_LT(scale(), 1.2f);
+    at(1.97);
+    EXPECT_NEAR(scale(), 1.2f, 0.02f) << "nearly full size at the end of the swell";
+    at(2.5);
+    EXPECT_GT(scale(), 1.0f);
+    EXPECT_LT(scale(), 1.2f);
+    at(3.05);
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
+    Cornbag::OnCornbagLanded.Invoke(nullptr, true, 0.5f);
+    at(4.55);
+    EXPECT_GT(scale(), 1.0f) << "a landing swells it again";
+    at(6.1);
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
+}
+
 TEST_F(MoneyBonusTest, APickUpTouchedByTwoBagsPaysOnce) {
     MoneyBonusLevel* level = LoadStage({{Kind::BigPickup, {0.0f, 1.0f, 6.0f}, 15.0f}, {Kind::Pickup, {3.0f, 1.0f, 6.0f}, 5.0f}});
     Drop(*level, {-0.15f, 2.0f, 6.0f});

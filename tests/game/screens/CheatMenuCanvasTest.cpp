@@ -2,6 +2,9 @@
 #include "EndMatchFixture.h"
 
 #include "screens/CheatMenuCanvas.h"
+#include "screens/PerfectBanner.h"
+
+#include "match/visuals/LevelScenery.h"
 
 #include "engine/ui/Slider.h"
 
@@ -39,6 +42,45 @@ TEST_F(CheatMenuCanvasTest, HiddenUntilItsShowButtonThenEveryButtonActsAndRelabe
 
     Tap(*cheats.m_quitBtn);
     EXPECT_FALSE(cheats.m_menuGO->activeSelf());
+}
+
+TEST_F(CheatMenuCanvasTest, OverAMatchItHidesTheHudAndRingerBannerAndSwapsTheEnvironment) {
+    LoadCampaignLevel(0);
+    CheatMenuCanvas& cheats = *ui->ShowTopCanvas<CheatMenuCanvas>();
+    Tap(*cheats.m_showBtn);
+    GamePanel* hud = ui->GetPanel<GamePanel>();
+    ASSERT_NE(hud, nullptr);
+    auto scale = [](const Engine::Component& part) { return Engine::UI::RectTransform::Of(part.gameObject()).scale.x; };
+
+    // Hidden by scale, so the HUD still decides the match.
+    Tap(*cheats.m_hudBtn);
+    EXPECT_EQ(scale(*hud), 0.0f);
+    Tap(*cheats.m_hudBtn);
+    EXPECT_EQ(scale(*hud), 1.0f);
+    Tap(*cheats.m_cornHoleScoreBannerBtn);
+    EXPECT_EQ(cheats.m_cornHoleScoreBannerBtn->text(), "CORNHOLE SCORE BANNER : Hidden");
+    EXPECT_EQ(scale(*hud->m_perfectBanner), 0.0f);
+    // No character stands beside the board: nothing to toggle.
+    Tap(*cheats.m_characterNextToBoardBtn);
+    EXPECT_EQ(cheats.m_characterNextToBoardBtn->text(), "CHARACTER NEXT TO BOARD : Visible");
+
+    const auto environments = Zibbet::LevelScenery::EnvironmentNames();
+    ASSERT_GT(environments.size(), 2u);
+    EXPECT_EQ(cheats.m_environmentToLoad->text, environments.front());
+    Tap(*cheats.m_environmentLeftArrowBtn);
+    EXPECT_EQ(cheats.m_environmentToLoad->text, environments.back()) << "left of the first is the last";
+    Tap(*cheats.m_environmentRightArrowBtn);
+    Tap(*cheats.m_environmentRightArrowBtn);
+    EXPECT_EQ(cheats.m_environmentToLoad->text, environments[1]);
+
+    const auto sets = [] { return Engine::GameObject::FindGameObjectsWithTag(Zibbet::LevelScenery::ENVIRONMENT_TAG); };
+    ASSERT_EQ(sets().size(), 1u) << "the level came with its set";
+    Engine::Ref<Engine::GameObject> before(sets().front());
+    Tap(*cheats.m_loadEnvironmentbtn);
+    RunFor(0.1);
+    EXPECT_FALSE(before) << "the old set is gone";
+    ASSERT_EQ(sets().size(), 1u);
+    EXPECT_EQ(sets().front()->transform().parent(), &Level()->transform());
 }
 
 } // namespace

@@ -297,3 +297,25 @@ TEST_F(DailyRewardsTest, AKillDuringAClaimNeitherLosesThePrizeNorPaysItTwice) {
 }
 
 } // namespace
+
+namespace {
+
+// The open calendar checks the date every five seconds: past midnight the next day's claim comes
+// up by itself.
+TEST_F(DailyRewardsTest, TheOpenCalendarOffersTheNextDayWithinFiveSecondsOfMidnight) {
+    SetLocalNow("2026-12-24T23:59:57");
+    ClaimedToday(2);
+    PlayerPrefs::SetInt(DailyRewards::NOT_FIRST_TIME_GAME_OPEN, 1);
+    BuildCalendar();
+    calendar->OnClickShowDailyReward();
+    RunFor(1.0);
+    EXPECT_FALSE(Active(calendar->buttonClaim.get()));
+    EXPECT_EQ(calendar->textTimeDue->text, Calendar::COME_BACK_TEXT);
+    RunFor(5.0);
+    EXPECT_TRUE(Active(calendar->buttonClaim.get())) << "00:00:03 local, one check later";
+    EXPECT_EQ(calendar->textTimeDue->text, Calendar::CAN_CLAIM_TEXT);
+    EXPECT_EQ(StateOf(3), State::UNCLAIMED_AVAILABLE);
+    EXPECT_EQ(ClaimFromMenu(), 3);
+}
+
+} // namespace

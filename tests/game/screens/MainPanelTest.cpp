@@ -74,9 +74,6 @@ TEST_F(MainPanelTest, BothThresholdsAtOnceAnnounceOnlyTheNationalTournamentThatV
 }
 
 TEST_F(MainPanelTest, AMoneyBonusLevelNextSwitchesToTheBonusPanelOneFrameAfterInit) {
-    for (auto& definition : assets.levelDefinitions)
-        if (definition.templateName == assets.classicLevels.front())
-            definition.levelType = Zibbet::LevelType::MoneyBonusLevel;
     bool sawMenuAfterInit = false;
     {
         Engine::ConstructionScope scope;
@@ -85,6 +82,7 @@ TEST_F(MainPanelTest, AMoneyBonusLevelNextSwitchesToTheBonusPanelOneFrameAfterIn
     }
     StepFrames(2);
     Zibbet::ApplicationManager::datas().SetPlayerRank(9); // would unlock on a classic visit
+    Zibbet::ApplicationManager::datas().SetLevelProgression(4); // the campaign's first bonus stage is next
     scene = MainSceneBuilder::Build();
     Zibbet::ApplicationManager::config().OnRemoteSettingsUpdate(); // the menu opens and Init runs here
     StepFrames(1);
@@ -93,9 +91,28 @@ TEST_F(MainPanelTest, AMoneyBonusLevelNextSwitchesToTheBonusPanelOneFrameAfterIn
     EXPECT_TRUE(sawMenuAfterInit);
     EXPECT_NE(Current<MoneyBonusPanel>(), nullptr);
     EXPECT_FALSE(scene.ui->GetTopCanvas<Zibbet::MoneyTopCanvas>()->Visible());
+    ASSERT_TRUE(RunUntil([this] { return Manager().canInput; }, 2.0)) << "the stage starts without a start prompt";
+    EXPECT_EQ(Manager().CurrentLevel()->levelType(), Zibbet::LevelType::MoneyBonusLevel);
     RunFor(2.0);
     EXPECT_FALSE(Zibbet::ApplicationManager::datas().tournamentIsUnlocked()) << "no unlock on a bonus visit";
     EXPECT_EQ(scene.ui->activePopup(), nullptr);
+}
+
+// The calendar with a prize due waits while a bonus stage runs (it would lie over the stage and
+// its payout) and greets on the next visit to the menu.
+TEST_F(MainPanelTest, TheCalendarWaitsForTheVisitAfterABonusStage) {
+    OpenMainScene([](Zibbet::GameDatas& datas, Zibbet::GameConfig& config) {
+        config.application.dailyReward = 1;
+        datas.SetLevelProgression(4);
+    });
+    auto* calendar = Menu().dailyRewardinterface.get();
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_TRUE(calendar->IsRewardAvailable()) << "a new player's first prize is due";
+    ASSERT_TRUE(RunUntil([this] { return Current<MoneyBonusPanel>() != nullptr; }, 1.0));
+    EXPECT_FALSE(calendar->isShown());
+    Zibbet::ApplicationManager::datas().SetLevelProgression(5);
+    BackToMenu();
+    EXPECT_TRUE(calendar->isShown()) << "the next visit";
 }
 
 TEST_F(MainPanelTest, TappingBeforeTheOpponentIsFoundDoesNothingAndAfterwardsStartsTheMatch) {

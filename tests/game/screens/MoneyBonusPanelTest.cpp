@@ -33,14 +33,15 @@ std::string Decimal(float value) {
 
 class MoneyBonusPanelTest : public MenuFixture {
 protected:
-    // The first campaign level is a bonus stage; the menu starts it by itself.
+    // The campaign's first bonus stage is next; the menu starts it by itself.
     void StartOnBonusStage(int threeBags = 0) {
-        assets.classicLevels.front() = "Level/BonusField";
         StartApplication([threeBags](Zibbet::GameDatas& datas, Zibbet::GameConfig& config) {
             config.game.cohortThreeBags = threeBags;
+            datas.SetLevelProgression(4);
             coinsBefore = datas.softCurrency();
         });
         ASSERT_TRUE(RunUntil([this] { return Current<MoneyBonusPanel>() != nullptr && Stage() != nullptr; }, 3.0));
+        ASSERT_EQ(Manager().CurrentLevelIndex(), 4);
     }
     MoneyBonusPanel& Panel() const { return *scene.ui->GetPanel<MoneyBonusPanel>(); }
     MoneyBonusLevel* Stage() const { return dynamic_cast<MoneyBonusLevel*>(Manager().CurrentLevel()); }
@@ -97,11 +98,14 @@ TEST_F(MoneyBonusPanelTest, TheBotThrowsAtTheTargetsAndTheSaveGainsThreeTimesThe
     EXPECT_EQ(Panel().m_moneyText->text, "0");
     EXPECT_EQ(Panel().m_bagCountText->text, "x4");
     const int progressionBefore = Zibbet::ApplicationManager::datas().levelProgression();
-    int throwIndex = 0;
+    std::size_t throwIndex = 0;
+    const auto holes = Stage()->gameObject().GetComponentsInChildren<Zibbet::CornholeMoney>();
+    ASSERT_FALSE(holes.empty());
     PlayEveryBag([&](Zibbet::Cornbag& bag) {
-        // Straight at the middle holes: the near one, then the far one.
-        const float forward = throwIndex++ % 2 == 0 ? 500.0f : 650.0f;
-        EXPECT_TRUE(bag.ThrowWithInput({0.0f, forward / 2688.0f}, 0.1f, true));
+        // At the holes in turn, with the bot's aim.
+        const glm::vec3 hole = holes[throwIndex++ % holes.size()]->transform().position();
+        const auto aim = Zibbet::BotPlayer::AimAt(Stage()->spawnCornbagTFM->InverseTransformPoint(hole));
+        EXPECT_TRUE(bag.ThrowWithInput({aim.sideways / 1242.0f, aim.forward / 2688.0f}, 0.1f, true));
     });
     ASSERT_TRUE(stageOver);
     EXPECT_EQ(Panel().m_bagCountText->text, "x0");
@@ -117,12 +121,12 @@ TEST_F(MoneyBonusPanelTest, TheBotThrowsAtTheTargetsAndTheSaveGainsThreeTimesThe
 // goes into the bonus stage of the fifth place by itself; the bot aims at the targets, the payout
 // is tapped, and the save on disk gains three times the sum the panel showed.
 TEST_F(MoneyBonusPanelTest, TheCampaignLeadsFromAWonMatchIntoTheBonusStageAndItsPayoutReachesTheSave) {
-    StartApplication([](Zibbet::GameDatas& datas, Zibbet::GameConfig&) {
+    world->GetSystem<Engine::UI::UISystem>().SetPointerSource(Engine::UI::InputPointers());
+    OpenMainScene([](Zibbet::GameDatas& datas, Zibbet::GameConfig&) {
         datas.SetLevelProgression(3);
         datas.SetTotalLevelDoneCount(0); // an opponent who lets a newcomer win
     });
-    // The greeting calendar is closed by the fixture's finger; from here on touches come through input.
-    world->GetSystem<Engine::UI::UISystem>().SetPointerSource(Engine::UI::InputPointers());
+    CloseDailyRewards([this](const Engine::Component& button) { TapByInput(button); });
     ASSERT_TRUE(WaitForOpponent());
     ASSERT_EQ(Manager().CurrentLevelIndex(), 3);
     TapByInput(*Menu().m_startBtn);

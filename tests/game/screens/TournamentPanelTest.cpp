@@ -26,13 +26,14 @@ protected:
     void SetClock(const char* iso) { world->wallClock().SetNow(*Engine::ParseIso8601(iso), world->time().unscaledTime); }
     void Start(std::uint64_t rank, bool worldUnlocked = false) {
         SetClock("2026-12-24T10:00:00Z");
-        StartApplication([&](Zibbet::GameDatas& datas, Zibbet::GameConfig& config) {
+        OpenMainScene([&](Zibbet::GameDatas& datas, Zibbet::GameConfig& config) {
             datas.SetPlayerRank(rank);
             datas.SetTournamentIsUnlocked(true);
             datas.SetTournamentInternationalIsUnlocked(worldUnlocked);
             config.application.enableAds = true;
         });
-        scene.ui->CloseActivePopup(true);
+        scene.ui->CloseActivePopup(true); // the world's announcement, for a rank past it
+        CloseDailyRewards();
     }
     TournamentPanel& Open() {
         scene.ui->OpenPanel<TournamentPanel>();

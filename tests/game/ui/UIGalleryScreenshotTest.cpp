@@ -95,7 +95,7 @@ TEST(UIGalleryScreenshots, EveryViewOnTwoScreenSizes) {
                           {View::Entry, "shop-bags", 2},
                           {View::Entry, "shop-boards", 3},
                           {View::Entry, "shop-effects", 4},
-                          {View::Entry, "cheat-menu", 5}};
+                          {View::Entry, "cheat-menu", 8}};
     for (const glm::ivec2 size : {glm::ivec2(540, 1170), glm::ivec2(1080, 2340)}) {
         const std::string suffix = std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
         std::map<std::string, Engine::Image> images;
