@@ -114,6 +114,7 @@ void ScreenBot::Start() {
     m_scored = Cornbag::OnCornBagScoreAction.Add([this](int, int, int, glm::vec3) { MarkProgress(); });
     m_thrown = Cornbag::OnCornbagThrowed.Add([this] {
         MarkProgress();
+        m_lastThrowAt = m_lastProgressAt;
         Picture(m_screen); // a match is pictured with its first bag in the air
         // A retried match goes on without the menu: the one before is settled by its first throw.
         if (m_report->hasPendingMatch())
@@ -122,6 +123,7 @@ void ScreenBot::Start() {
     m_errandsDone.clear();
     m_visit = std::make_unique<Visit>();
     MarkProgress();
+    m_lastThrowAt = m_lastProgressAt;
 }
 
 void ScreenBot::OnApplicationQuit() {
@@ -168,7 +170,8 @@ void ScreenBot::Update() {
     m_report->BookItems(m_screen);
     if (screen != m_screen)
         Observe(screen);
-    if (now - m_lastProgressAt > patienceSeconds) {
+    // Taps alone are no progress when they go round in circles: no throw for a long while is stuck too.
+    if (now - m_lastProgressAt > patienceSeconds || now - m_lastThrowAt > ROUNDS_WITHOUT_A_THROW * patienceSeconds) {
         GiveUp(screen);
         return;
     }
@@ -353,9 +356,17 @@ bool ScreenBot::ActOnStats(UI::AUIManager& ui) {
 
 bool ScreenBot::ActOnTournament(UI::AUIManager& ui) {
     auto* desk = dynamic_cast<Screens::TournamentPanel*>(ui.currentPanel());
-    if (m_visit->step == 0 && Tap(desk->m_playBtn.get()))
+    if (m_visit->step > 0)
+        return false; // the match is on its way
+    // Now and then a redraw of the opponent, or a skip of the cooldown, for an advertisement.
+    if (!m_visit->freeCoinsTried) {
+        m_visit->freeCoinsTried = true;
+        if (Chance(0.2) && Tap(FirstTappable({desk->m_RV_ChangeFederationBtn.get(), desk->m_RV_skipCooldownBtn.get()})))
+            return true;
+    }
+    if (Tap(desk->m_playBtn.get()))
         return ++m_visit->step, true;
-    return m_visit->step == 0 && Back(ui);
+    return Tap(desk->m_homeBtn.get()) || Back(ui);
 }
 
 bool ScreenBot::Back(UI::AUIManager& ui) {
@@ -385,6 +396,7 @@ nlohmann::ordered_json ScreenBot::Sight(const std::string& screen) const {
     const GameManager* manager = GameManager::Instance();
     sight["canThrow"] = manager && manager->canInput;
     sight["secondsWaited"] = Engine::Time::unscaledTime() - m_lastProgressAt;
+    sight["secondsSinceAThrow"] = Engine::Time::unscaledTime() - m_lastThrowAt;
     sight["matchesWritten"] = m_report->matchesWritten();
     return sight;
 }

@@ -41,6 +41,7 @@ public:
     static const char* PolicyName(Policy policy);
 
     static constexpr double PATIENCE_SECONDS = 150.0; // unscaled game seconds without any progress
+    static constexpr double ROUNDS_WITHOUT_A_THROW = 4.0; // times the patience, however busy the taps
     static constexpr float SKILL = 0.75f;
 
     int matchesToPlay = 1;
@@ -103,6 +104,7 @@ private:
     std::string m_screen;
     double m_nextActionAt = 0.0;
     double m_lastProgressAt = 0.0;
+    double m_lastThrowAt = 0.0;
     int m_framesUntilQuit = -1;
     bool m_ledgerOpen = false;
     // The errands of one stretch between two matches: each at most once, so a screen that offers

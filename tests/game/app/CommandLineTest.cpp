@@ -6,7 +6,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/FileIO.h"
-#include "engine/render/Bitmap.h"
+#include "engine/render/Image.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -310,27 +310,6 @@ TEST(CommandLineTest, AutoplayReportsEveryMatchAndASeedRepeatsIt) {
     EXPECT_EQ(ReadReport(run("second")), first) << "the same seed plays the same matches";
 }
 
-// A bonus stage due next is played by the bot and its payout collected: the report tells the money
-// the targets paid, and the save holds three times that and the campaign one place further.
-TEST(CommandLineTest, AutoplayPlaysABonusStageAndCollectsItsPayout) {
-    const auto folder = Engine::DataFolder::Path() / "bonus";
-    const auto report = Engine::DataFolder::Path() / "bonus.jsonl";
-    EXPECT_EQ(RunGame("--headless --autoplay --matches 1 --level 4 --seed 6 --now 2026-03-14T09:00:00Z --data-dir " +
-                      folder.string() + " --report " + report.string()),
-              0);
-    const auto lines = ReadReport(report);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0]["level"], 4);
-    EXPECT_EQ(lines[0]["levelType"], "MoneyBonusLevel");
-    EXPECT_EQ(lines[0]["result"], "won");
-    const double money = lines[0]["money"].get<double>();
-    EXPECT_GE(money, 0.0);
-    const auto saved = ReadSave(folder);
-    ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->softCurrency, static_cast<std::uint64_t>(3.0 * money));
-    EXPECT_EQ(saved->levelProgression, 5);
-}
-
 // The same seed plays the same life in the window (the offscreen driver) as headless: a seeded bot
 // steps the window's frames exactly as a headless run does.
 TEST(CommandLineTest, ASeededBotPlaysTheSameInTheWindowAsHeadless) {
@@ -378,6 +357,27 @@ TEST(CommandLineTest, AStuckBotSaysWhatItSawAndExitsWithOne) {
     EXPECT_TRUE((*stuck)["stuck"]["panel"].is_string());
     EXPECT_TRUE((*stuck)["stuck"]["popup"].is_string());
     EXPECT_TRUE(std::filesystem::exists(folder / "product.sav")) << "giving up still saves the progress";
+}
+
+// A bonus stage due next is played by the bot and its payout collected: the report tells the money
+// the targets paid, and the save holds three times that and the campaign one place further.
+TEST(CommandLineTest, AutoplayPlaysABonusStageAndCollectsItsPayout) {
+    const auto folder = Engine::DataFolder::Path() / "bonus";
+    const auto report = Engine::DataFolder::Path() / "bonus.jsonl";
+    EXPECT_EQ(RunGame("--headless --autoplay --matches 1 --level 4 --seed 6 --now 2026-03-14T09:00:00Z --data-dir " +
+                      folder.string() + " --report " + report.string()),
+              0);
+    const auto lines = ReadReport(report);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["level"], 4);
+    EXPECT_EQ(lines[0]["levelType"], "MoneyBonusLevel");
+    EXPECT_EQ(lines[0]["result"], "won");
+    const double money = lines[0]["money"].get<double>();
+    EXPECT_GE(money, 0.0);
+    const auto saved = ReadSave(folder);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->softCurrency, static_cast<std::uint64_t>(3.0 * money));
+    EXPECT_EQ(saved->levelProgression, 5);
 }
 
 // The match HUD decides each match once: the save counts every match as won or lost, and adds
