@@ -6,7 +6,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/FileIO.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -209,13 +209,13 @@ TEST(CommandLineTest, ScreenshotsAtSeveralMoments) {
     EXPECT_EQ(RunGame("--headless --level 0 --screenshot " + (folder / "at-{t}.png").string() +
                       " --screenshot-at 0.5,1.25 --data-dir " + (folder / "data").string()),
               0);
-    EXPECT_TRUE(Engine::Image::LoadPng(folder / "at-0.5.png").has_value());
-    EXPECT_TRUE(Engine::Image::LoadPng(folder / "at-1.25.png").has_value());
+    EXPECT_TRUE(Engine::Bitmap::LoadPng(folder / "at-0.5.png").has_value());
+    EXPECT_TRUE(Engine::Bitmap::LoadPng(folder / "at-1.25.png").has_value());
     EXPECT_EQ(RunGame("--headless --level 0 --screenshot " + (folder / "match.png").string() +
                       " --screenshot-at 1,0.5 --data-dir " + (folder / "data").string()),
               0);
-    EXPECT_TRUE(Engine::Image::LoadPng(folder / "match-1.png").has_value()) << "numbered in time order";
-    EXPECT_TRUE(Engine::Image::LoadPng(folder / "match-2.png").has_value());
+    EXPECT_TRUE(Engine::Bitmap::LoadPng(folder / "match-1.png").has_value()) << "numbered in time order";
+    EXPECT_TRUE(Engine::Bitmap::LoadPng(folder / "match-2.png").has_value());
 }
 
 // An output that fails in the middle of a run fails the run.
@@ -328,7 +328,7 @@ TEST(CommandLineTest, ASeededBotPlaysTheSameInTheWindowAsHeadless) {
     // A picture of each screen the bot acted on, numbered in the order it met them.
     std::vector<std::string> pictures;
     for (const auto& entry : std::filesystem::directory_iterator(folder / "shots")) {
-        EXPECT_TRUE(Engine::Image::LoadPng(entry.path()).has_value()) << entry.path();
+        EXPECT_TRUE(Engine::Bitmap::LoadPng(entry.path()).has_value()) << entry.path();
         pictures.push_back(entry.path().filename().string());
     }
     std::sort(pictures.begin(), pictures.end());
@@ -414,7 +414,7 @@ TEST(CommandLineTest, TheUiGalleryOpensInPlaceOfTheMainScene) {
     const std::string shot = folder + "/gallery.png";
     std::filesystem::create_directories(folder); // a screenshot goes only into a folder that exists
     EXPECT_EQ(RunGame("--ui-gallery --headless --screenshot " + shot + " --screenshot-at 3 --data-dir " + folder), 0);
-    const auto image = Engine::Image::LoadPng(shot);
+    const auto image = Engine::Bitmap::LoadPng(shot);
     ASSERT_TRUE(image.has_value());
     const glm::u8vec4 middle = image->Pixel(image->width / 2, image->height * 3 / 4);
     EXPECT_GT(middle.r, 230);

@@ -152,22 +152,8 @@ TEST_F(EndMatchProgramFlowTest, WinsPayOnceALossRetriesForAWatchedAdvertisementA
     RunFor(1.0);
     auto* rating = ActivePopup<RatingPopup>();
     ASSERT_NE(rating, nullptr) << "the rating prompt shows and stays up";
-    // The day's calendar comes back with the menu on its own canvas, over the prompt: a player
-    // closes it first (its way out), then answers the prompt.
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            auto* calendar = Zibbet::Scene::MainScene::UI::DailyRewardsInterface::Find();
-            if (calendar && calendar->isShown()) {
-                for (const Zibbet::UI::PushButton* out : {calendar->buttonQuit.get(), calendar->buttonClose.get()})
-                    if (Pressable(out)) {
-                        Tap(*out);
-                        break;
-                    }
-                return false;
-            }
-            return Pressable(rating->m_noLikeButton.get());
-        },
-        5.0));
+    // The due day's calendar may come back over the menu and the prompt: the player closes it first.
+    ASSERT_TRUE(RunUntil([&] { return !CalendarInTheWay() && Pressable(rating->m_noLikeButton.get()) && Reaches(*rating->m_noLikeButton); }, 5.0));
     Tap(*rating->m_noLikeButton);
     ASSERT_TRUE(AtTheMenuReady());
     RunFor(2.0);
