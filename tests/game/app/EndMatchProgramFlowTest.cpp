@@ -152,7 +152,8 @@ TEST_F(EndMatchProgramFlowTest, WinsPayOnceALossRetriesForAWatchedAdvertisementA
     RunFor(1.0);
     auto* rating = ActivePopup<RatingPopup>();
     ASSERT_NE(rating, nullptr) << "the rating prompt shows and stays up";
-    ASSERT_TRUE(RunUntil([&] { return Pressable(rating->m_noLikeButton.get()); }, 5.0));
+    // The due day's calendar may come back over the menu and the prompt: the player closes it first.
+    ASSERT_TRUE(RunUntil([&] { return !CalendarInTheWay() && Pressable(rating->m_noLikeButton.get()) && Reaches(*rating->m_noLikeButton); }, 5.0));
     Tap(*rating->m_noLikeButton);
     ASSERT_TRUE(AtTheMenuReady());
     RunFor(2.0);

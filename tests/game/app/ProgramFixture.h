@@ -32,6 +32,7 @@
 #include "engine/platform/ExternalLinks.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -118,21 +119,28 @@ protected:
         return button && button->gameObject().activeInHierarchy() && button->isInteractable() && !FadeCovers();
     }
 
-    // The reward calendar that greets a player on a new day (over the menu and whatever popup
-    // is on it) is closed by its way out, as a player would; true while it is still up.
+    // The reward calendar that greets a player on a new day is closed by its way out, as a player
+    // would; true while it is still up and in the way. A prompt drawn over it is answered first.
     bool CalendarInTheWay() {
         auto* menu = CurrentPanel<MainPanel>();
         auto* calendar = menu ? menu->dailyRewardinterface.get() : nullptr;
-        // It lies under the popups: a prompt over it is answered first.
-        if (!calendar || !calendar->isShown() || UI()->activePopup())
+        if (!calendar || !calendar->isShown())
             return false;
         for (Zibbet::UI::PushButton* way : {calendar->buttonQuit.get(), calendar->buttonClose.get(), calendar->buttonLoseIt.get()})
-            if (Pressable(way)) {
+            if (Pressable(way) && Reaches(*way)) {
                 RunFor(0.3); // the card has popped in
                 Tap(*way);
-                break;
+                return true;
             }
-        return true;
+        return !UI()->activePopup();
+    }
+    // Whether a touch at the centre of `target` reaches it rather than something drawn over it.
+    bool Reaches(const Engine::Component& target) const {
+        const Engine::UI::Graphic* hit = world->GetSystem<Engine::UI::UISystem>().Raycast(CentreOf(target));
+        for (const Engine::GameObject* object = hit ? &hit->gameObject() : nullptr; object; object = object->parentObject())
+            if (object == &target.gameObject())
+                return true;
+        return false;
     }
     // The main menu is up, uncovered, with no popup or calendar over it and the next opponent found.
     bool AtTheMenuReady(double seconds = 40.0) {

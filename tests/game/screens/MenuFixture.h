@@ -119,8 +119,7 @@ protected:
     template <class TapButton>
     void CloseDailyRewards(TapButton tap) {
         Calendar* calendar = Menu().dailyRewardinterface.get();
-        // The calendar lies under the popups: a prompt over it is answered first, by the test.
-        if (!calendar || !calendar->isShown() || (scene.ui && scene.ui->activePopup()))
+        if (!calendar || !calendar->isShown())
             return;
         Zibbet::UI::PushButton* close = nullptr;
         for (Zibbet::UI::PushButton* button :
