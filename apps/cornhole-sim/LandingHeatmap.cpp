@@ -2,9 +2,9 @@
 
 #include "match/ScoringZones.h"
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/ui/Font.h"
-#include "engine/ui/Texture.h"
+#include "engine/render/Texture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,7 +76,7 @@ std::vector<float> Density(const std::vector<glm::vec2>& points) {
 }
 
 // Text in the UI's font, its baseline at (x, baseline); nothing when no font is installed.
-void DrawLabel(Engine::Image& image, const std::string& text, int x, int baseline, glm::u8vec4 colour) {
+void DrawLabel(Engine::Bitmap& image, const std::string& text, int x, int baseline, glm::u8vec4 colour) {
     const auto& font = Engine::UI::Font::Default();
     if (!font)
         return;
@@ -84,7 +84,7 @@ void DrawLabel(Engine::Image& image, const std::string& text, int x, int baselin
     for (const char character : text) {
         const Engine::UI::Glyph& glyph = font->GetGlyph(static_cast<char32_t>(character), LABEL_PIXEL_SIZE, true);
         if (glyph.atlas) {
-            const Engine::UI::Texture& atlas = *glyph.atlas;
+            const Engine::Texture& atlas = *glyph.atlas;
             const int atlasX = static_cast<int>(std::lround(glyph.uv.min.x * static_cast<float>(atlas.width())));
             const int atlasY = static_cast<int>(std::lround(glyph.uv.min.y * static_cast<float>(atlas.height())));
             const int width = static_cast<int>(glyph.bitmapSize.x), height = static_cast<int>(glyph.bitmapSize.y);
@@ -92,10 +92,8 @@ void DrawLabel(Engine::Image& image, const std::string& text, int x, int baselin
             const int top = baseline - static_cast<int>(glyph.bitmapOffset.y) - height;
             for (int row = 0; row < height; ++row)
                 for (int column = 0; column < width; ++column) {
-                    // Atlas rows run bottom-up, as GL textures do.
-                    const std::size_t at = (static_cast<std::size_t>(atlasY + height - 1 - row) * static_cast<std::size_t>(atlas.width()) +
-                                            static_cast<std::size_t>(atlasX + column)) * 4 + 3;
-                    const float coverage = atlas.pixels()[at] / 255.0f;
+                    // Texels count from the bottom, as uv does.
+                    const float coverage = atlas.Texel(atlasX + column, atlasY + height - 1 - row).a / 255.0f;
                     if (coverage <= 0.0f)
                         continue;
                     const glm::vec3 under(image.Pixel(left + column, top + row));
@@ -107,7 +105,7 @@ void DrawLabel(Engine::Image& image, const std::string& text, int x, int baselin
     }
 }
 
-void DrawPanel(Engine::Image& image, int left, const BoardSurvey& survey, const std::vector<glm::vec2>& points) {
+void DrawPanel(Engine::Bitmap& image, int left, const BoardSurvey& survey, const std::vector<glm::vec2>& points) {
     const BoardSurvey::Outline& deck = survey.deck;
     const int w = PanelWidth(), h = PanelHeight();
     const std::vector<float> density = Density(points);
@@ -148,7 +146,7 @@ std::filesystem::path LandingHeatmap::PathFor(const std::filesystem::path& path,
 bool LandingHeatmap::Write(const BoardSurvey& survey, const std::filesystem::path& path) {
     const int panels = static_cast<int>(survey.restPositions.size());
     const int width = panels * PanelWidth() + (panels - 1) * PANEL_GAP;
-    Engine::Image image(width, HEADER_HEIGHT + PanelHeight(), GAP);
+    Engine::Bitmap image(width, HEADER_HEIGHT + PanelHeight(), GAP);
     for (int q = 0; q < panels; ++q) {
         const auto quality = static_cast<std::size_t>(q);
         const int left = q * (PanelWidth() + PANEL_GAP);

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <limits>
 
@@ -79,9 +80,27 @@ std::optional<int> ParseGameOptions(int argc, char** argv, GameOptions& options)
         ->type_name("LEVEL");
     app.add_option("--level", level, "Make campaign level N the next one behind the menu (developers), 0 to the campaign's last index")
         ->type_name("N");
-    app.add_flag("--autoplay", options.autoplay, "A bot player plays matches through the game");
+    app.add_flag("--autoplay", options.autoplay,
+                 "A bot player plays the game through its screens, by touches on their buttons");
+    std::string policy = Zibbet::ScreenBot::PolicyName(options.autoplayPolicy);
+    app.add_option("--autoplay-policy", policy,
+                   "What the bot plays: campaign (classic matches and what comes on the way) or everything "
+                   "(also the shop, tournaments, missions, gifts, settings and statistics) (default: " +
+                       policy + ")")
+        ->check(CLI::IsMember({"campaign", "everything"}))
+        ->type_name("POLICY");
+    std::string patience;
+    app.add_option("--autoplay-patience", patience,
+                   "Game seconds the bot waits for something to happen before it gives up and the run fails, "
+                   "more than 0 and at most " + longest + " (default: " +
+                       OptionRules::Format(Zibbet::ScreenBot::PATIENCE_SECONDS) + ")")
+        ->type_name("SECONDS");
+    app.add_option("--autoplay-shots", options.autoplayShots,
+                   "With --autoplay in a window or --screenshot: a PNG in DIR of each screen the bot meets, the first time")
+        ->type_name("DIR");
     app.add_option("--matches", matches,
-                   "Matches to autoplay before quitting, 1 to " + std::to_string(GameOptions::MOST_MATCHES) +
+                   "Matches to autoplay before quitting, every kind counted (classic, tournament, bonus), 1 to " +
+                       std::to_string(GameOptions::MOST_MATCHES) +
                        " (default: 1)")
         ->type_name("N");
     app.add_option("--report", options.reportPath, "With --autoplay: write one JSON line per finished match to FILE")->type_name("FILE");
@@ -159,6 +178,26 @@ std::optional<int> ParseGameOptions(int argc, char** argv, GameOptions& options)
     };
     if (!size("--phone", phone, options.phone) || !size("--window", window, options.window))
         return 2;
+    options.autoplayPolicy = *Zibbet::ScreenBot::ParsePolicy(policy);
+    for (const char* option : {"--autoplay-policy", "--autoplay-patience", "--autoplay-shots"})
+        if (app.count(option) > 0 && !options.autoplay) {
+            error = std::string(option) + " needs --autoplay";
+            return refuse();
+        }
+    if (!patience.empty()) {
+        if (const auto seconds = OptionRules::Duration("--autoplay-patience", patience, GameOptions::LONGEST_RUN_SECONDS, error))
+            options.autoplayPatience = *seconds;
+        else
+            return refuse();
+    }
+    if (!options.autoplayShots.empty()) {
+        std::error_code made;
+        std::filesystem::create_directories(options.autoplayShots, made);
+        if (!std::filesystem::is_directory(options.autoplayShots)) {
+            error = "--autoplay-shots: cannot make the folder " + options.autoplayShots;
+            return refuse();
+        }
+    }
     if (!options.reportPath.empty() && !options.autoplay) {
         error = "--report needs --autoplay";
         return refuse();

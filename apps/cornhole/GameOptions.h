@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devkit/ScreenBot.h"
+
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -21,6 +23,9 @@ struct GameOptions {
     std::optional<int> level; // developer entry: the next campaign level behind the menu
     bool autoplay = false;
     int matches = 1;
+    Zibbet::ScreenBot::Policy autoplayPolicy = Zibbet::ScreenBot::DEFAULT_POLICY;
+    double autoplayPatience = Zibbet::ScreenBot::PATIENCE_SECONDS;
+    std::string autoplayShots; // folder for a picture of each screen the bot meets
     std::string reportPath;
     std::optional<double> exitAfter; // game seconds
     std::string screenshotPath;      // may hold {t}, replaced by the moment of each picture

@@ -1,9 +1,9 @@
 #include "GameProgram.h"
 
-#include "AutoplayDirector.h"
 #include "GameScenes.h"
 
 #include "core/ApplicationManager.h"
+#include "devkit/ScreenBot.h"
 #include "screens/MainPanel.h"
 #include "ui/MainSceneManager.h"
 
@@ -127,7 +127,12 @@ int GameProgram::Finish(Engine::World& world) const {
                      datas.unsavedReason().c_str());
         exitCode = 1;
     }
-    if (AutoplayDirector::reportFailed) {
+    if (Zibbet::ScreenBot::stuck) {
+        std::fprintf(stderr, "cornhole: the bot player got stuck (what it saw is on the line above%s)\n",
+                     m_options.reportPath.empty() ? "" : " and in the report");
+        exitCode = 1;
+    }
+    if (Zibbet::ScreenBot::reportFailed) {
         std::fprintf(stderr, "cornhole: the match report %s could not be written\n", m_options.reportPath.c_str());
         exitCode = 1;
     }
@@ -153,7 +158,11 @@ int GameProgram::RunInWindow(Engine::World& world, bool offscreen) {
     // Advertisements are shown for real: a test advertisement the player can watch or close.
     Moxitune::MXSimulatedMaxSdk::Current().SetPresenter(std::make_shared<Moxitune::WindowAdPresenter>());
 
+    // The bot's pictures: each screen it meets, and the last one when it gets stuck.
+    Zibbet::ScreenBot::takeScreenshot = [&renderer](const std::string& path) { renderer.RequestScreenshot(path); };
     Engine::WindowRunner runner(world, *window);
+    // A seeded bot is a replay: the window shows the very frames a headless run of it plays.
+    runner.SetFixedStep(m_options.autoplay && m_options.seed.has_value());
     Engine::HeadlessRunner virtualClock(world); // an offscreen run is on the virtual clock
     std::size_t nextShot = m_options.screenshotPath.empty() ? m_options.screenshotAt.size() : 0;
     while (!ShouldStop(world)) {
@@ -174,6 +183,7 @@ int GameProgram::RunInWindow(Engine::World& world, bool offscreen) {
         std::fprintf(stderr, "cornhole: %d screenshot(s) could not be written\n", renderer.failedScreenshots());
         exitCode = 1;
     }
+    Zibbet::ScreenBot::takeScreenshot = nullptr;
     ui.ReleaseGraphics();
     if (!offscreen)
         Engine::Log::Info("Window closed after " + std::to_string(runner.framesStepped()) + " frames, " +

@@ -1,6 +1,5 @@
 #include "GameScenes.h"
 
-#include "AutoplayDirector.h"
 #include "LoadingScreenView.h"
 
 #include "content/GameAssetsLoader.h"
@@ -13,6 +12,7 @@
 #include "screens/ScreensGallery.h"
 #include "screens/ShopGallery.h"
 #include "screens/TournamentGallery.h"
+#include "devkit/ScreenBot.h"
 #include "screens/gallery/MatchHudGallery.h"
 #include "ui/UIGallery.h"
 #include "publisher/MXPublisherModules.h"
@@ -22,6 +22,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/ExternalLinks.h"
+
+#include <random>
 
 void GameScenes::Register(Engine::World& world, const GameOptions& options) {
     const auto assetsFolder = Engine::AssetsFolder::Path();
@@ -71,8 +73,12 @@ void GameScenes::BuildMainScene(const GameOptions& options) {
     if (options.level)
         Zibbet::ApplicationManager::datas().SetLevelProgression(*options.level);
     if (options.autoplay) {
-        auto& director = Engine::GameObject::Create("Autoplay").AddComponent<AutoplayDirector>();
-        director.matchesToPlay = options.matches;
-        director.reportPath = options.reportPath;
+        auto& bot = Engine::GameObject::Create("Autoplay").AddComponent<Zibbet::ScreenBot>();
+        bot.matchesToPlay = options.matches;
+        bot.reportPath = options.reportPath;
+        bot.policy = options.autoplayPolicy;
+        bot.patienceSeconds = options.autoplayPatience;
+        bot.shotsFolder = options.autoplayShots;
+        bot.seed = options.seed.value_or(std::random_device{}());
     }
 }

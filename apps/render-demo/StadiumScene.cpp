@@ -28,7 +28,7 @@ glm::u8vec4 ToBytes(const glm::vec3& colour) {
 
 // Mown stripes with a little noise, so the grass does not read as flat paint.
 std::shared_ptr<Texture> GrassTexture() {
-    Image image(256, 256);
+    Bitmap image(256, 256);
     std::minstd_rand random(7);
     std::uniform_real_distribution<float> noise(-0.035f, 0.035f);
     for (int y = 0; y < image.height; ++y)
@@ -42,7 +42,7 @@ std::shared_ptr<Texture> GrassTexture() {
 
 // A painted deck: wood grain, a team stripe across the front and a ring round the hole.
 std::shared_ptr<Texture> DeckTexture(const Zibbet::CornholeBoardShape& shape, const glm::vec3& team) {
-    Image image(256, 512);
+    Bitmap image(256, 512);
     const glm::vec2 hole{0.5f, 1.0f - (shape.length * 0.5f + shape.holeCentre().z) / shape.length};
     const float holeRadius = shape.holeDiameter * 0.5f / shape.width;
     for (int y = 0; y < image.height; ++y)

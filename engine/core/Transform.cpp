@@ -123,8 +123,17 @@ void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
     const glm::vec3 direction = worldTarget - position();
     if (glm::length(direction) < 1e-6f)
         return;
-    // quatLookAtLH points +z at the target, the forward axis of this engine.
-    SetRotation(glm::quatLookAtLH(glm::normalize(direction), worldUp));
+    SetRotation(LookRotation(direction, worldUp));
+}
+
+glm::quat Transform::LookRotation(const glm::vec3& forward, const glm::vec3& up) {
+    if (glm::dot(forward, forward) < 1e-12f)
+        return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const glm::vec3 z = glm::normalize(forward);
+    const glm::vec3 wantedUp = std::abs(glm::dot(z, glm::normalize(up))) > 0.9999f ? glm::vec3(0.0f, 0.0f, 1.0f) : up;
+    // +z is forward: the basis (right, up, forward) with right = up × forward.
+    const glm::vec3 x = glm::normalize(glm::cross(wantedUp, z));
+    return glm::quat_cast(glm::mat3(x, glm::cross(z, x), z));
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {

@@ -49,7 +49,11 @@ public:
 
     void Translate(const glm::vec3& worldOffset);
     void Rotate(const glm::vec3& eulerDegrees); // about local axes
+    // Turns forward (+z) to the target, keeping up as near `worldUp` as it can be.
     void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0, 1, 0});
+    // The rotation that points +z along `forward` with +y as near `up` as it can be: the identity
+    // for a zero direction, and the world's +z taken for up when `forward` is along `up`.
+    static glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = {0, 1, 0});
 
     Transform* parent() const;
     Transform& root();

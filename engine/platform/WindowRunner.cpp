@@ -28,7 +28,7 @@ void WindowRunner::StepFrame() {
     PumpEvents();
     const Clock::time_point now = Clock::now();
     // The first frame has no predecessor: it lasts one target frame, not the start-up time.
-    const float delta = m_frames == 0 ? 1.0f / static_cast<float>(m_world.time().targetFrameRate)
+    const float delta = m_frames == 0 || m_fixedStep ? 1.0f / static_cast<float>(m_world.time().targetFrameRate)
                                       : std::chrono::duration<float>(now - m_lastFrame).count();
     if (m_frames == 1)
         m_firstFrame = now; // the first frame builds shaders and uploads meshes: not a typical one
@@ -37,7 +37,7 @@ void WindowRunner::StepFrame() {
     m_window.SwapBuffers();
     ++m_frames;
     // A hidden window gets no vsync to wait on; do not spin a core while minimised.
-    if (m_minimised) {
+    if (m_minimised && !m_fixedStep) {
         SDL_Delay(50);
         return;
     }
@@ -45,7 +45,7 @@ void WindowRunner::StepFrame() {
     // frame rate instead of queueing thousands of frames on the GPU.
     const auto frameBudget = std::chrono::duration<double>(1.0 / m_world.time().targetFrameRate);
     const auto spent = Clock::now() - now;
-    if (spent < frameBudget)
+    if (spent < frameBudget && !m_fixedStep)
         std::this_thread::sleep_for(frameBudget - spent);
 }
 
@@ -80,6 +80,7 @@ void WindowRunner::HandleWindowEvent(const SDL_Event& event) {
     RefreshPause();
 }
 
-void WindowRunner::RefreshPause() { m_world.SetPaused(m_minimised || !m_focused); }
+// A replay never pauses: its frames must not depend on where the window's focus went.
+void WindowRunner::RefreshPause() { m_world.SetPaused(!m_fixedStep && (m_minimised || !m_focused)); }
 
 } // namespace Engine

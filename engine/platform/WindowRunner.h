@@ -23,6 +23,10 @@ public:
     // Frames until the world quits.
     void Run();
     void StepFrame();
+    // A replay: every frame steps exactly one target frame, whatever the wall clock did, so the
+    // window shows the same frames a headless run computes. It does not wait between frames; a
+    // display's vsync paces it.
+    void SetFixedStep(bool fixed) { m_fixedStep = fixed; }
 
     // Mean wall time of the frames after the first (seconds), vsync waits included.
     double averageFrameSeconds() const;
@@ -42,6 +46,7 @@ private:
     std::uint64_t m_frames = 0;
     bool m_minimised = false;
     bool m_focused = true;
+    bool m_fixedStep = false;
 };
 
 } // namespace Engine

@@ -101,7 +101,7 @@ void RenderSystem::RemoveOverlayPass(int id) {
 }
 
 void RenderSystem::RequestScreenshot(const std::filesystem::path& path) {
-    RequestCapture([this, path](const Image& frame) {
+    RequestCapture([this, path](const Bitmap& frame) {
         if (frame.SavePng(path)) {
             Log::Info("Screenshot saved to " + path.string());
             return;
@@ -121,11 +121,11 @@ void RenderSystem::RequestCapture(CaptureHandler onCaptured) {
     m_captures.push_back(std::move(onCaptured));
 }
 
-Image RenderSystem::ReadFramebuffer(int width, int height) { return ReadFramebuffer({0, 0, width, height}); }
+Bitmap RenderSystem::ReadFramebuffer(int width, int height) { return ReadFramebuffer({0, 0, width, height}); }
 
-Image RenderSystem::ReadFramebuffer(const glm::ivec4& area) {
+Bitmap RenderSystem::ReadFramebuffer(const glm::ivec4& area) {
     const int width = area.z, height = area.w;
-    Image frame(width, height);
+    Bitmap frame(width, height);
     if (!GraphicsDevice::available() || frame.empty())
         return frame;
     std::vector<std::uint8_t> bottomUp(frame.rgba.size());
@@ -491,7 +491,7 @@ void RenderSystem::DrawOverlays(const glm::ivec4& viewport) {
 void RenderSystem::DeliverCaptures(const glm::ivec4& viewport) {
     if (m_captures.empty())
         return;
-    const Image frame = ReadFramebuffer(viewport);
+    const Bitmap frame = ReadFramebuffer(viewport);
     auto captures = std::move(m_captures);
     m_captures.clear();
     for (auto& capture : captures)

@@ -2,7 +2,7 @@
 
 #include "engine/core/System.h"
 #include "engine/render/GlShader.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/RenderSettings.h"
 
 #include <glm/glm.hpp>
@@ -34,7 +34,7 @@ struct RenderStats {
 class RenderSystem : public System {
 public:
     using OverlayPass = std::function<void(int widthPixels, int heightPixels)>;
-    using CaptureHandler = std::function<void(const Image& frame)>;
+    using CaptureHandler = std::function<void(const Bitmap& frame)>;
 
     RenderSystem();
     ~RenderSystem() override;
@@ -57,8 +57,8 @@ public:
     void RequestCapture(CaptureHandler onCaptured);
     // The picture drawn so far this frame, rows from the top: from the bottom-left corner, or of an
     // area (x, y from the bottom left, width, height).
-    static Image ReadFramebuffer(int width, int height);
-    static Image ReadFramebuffer(const glm::ivec4& area);
+    static Bitmap ReadFramebuffer(int width, int height);
+    static Bitmap ReadFramebuffer(const glm::ivec4& area);
 
     const RenderStats& lastFrameStats() const { return m_stats; }
 

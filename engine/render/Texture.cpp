@@ -9,10 +9,10 @@
 
 namespace Engine {
 
-Texture::Texture(Image image, TextureFilter filter, TextureWrap wrap, bool mipmaps)
-    : m_image(std::move(image)), m_filter(filter), m_wrap(wrap), m_mipmaps(mipmaps) {
-    if (m_image.empty())
-        m_image = Image(1, 1, {255, 255, 255, 255});
+Texture::Texture(Bitmap bitmap, TextureFilter filter, TextureWrap wrap, bool mipmaps)
+    : m_bitmap(std::move(bitmap)), m_filter(filter), m_wrap(wrap), m_mipmaps(mipmaps) {
+    if (m_bitmap.empty())
+        m_bitmap = Bitmap(1, 1, {255, 255, 255, 255});
 }
 
 Texture::~Texture() {
@@ -22,40 +22,60 @@ Texture::~Texture() {
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::uint8_t* rgbaTopDown,
                                              TextureFilter filter, TextureWrap wrap, bool mipmaps) {
-    Image image(width, height);
+    Bitmap image(width, height);
     if (rgbaTopDown)
         std::memcpy(image.rgba.data(), rgbaTopDown, image.rgba.size());
     return std::make_shared<Texture>(std::move(image), filter, wrap, mipmaps);
 }
 
 std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& path, TextureWrap wrap) {
-    auto image = Image::LoadPng(path);
+    auto image = Bitmap::LoadPng(path);
     if (!image)
         return nullptr;
     return std::make_shared<Texture>(std::move(*image), TextureFilter::Linear, wrap, true);
 }
 
 const std::shared_ptr<Texture>& Texture::White() {
-    static const auto white = std::make_shared<Texture>(Image(1, 1, {255, 255, 255, 255}), TextureFilter::Nearest,
+    static const auto white = std::make_shared<Texture>(Bitmap(1, 1, {255, 255, 255, 255}), TextureFilter::Nearest,
                                                         TextureWrap::Clamp, false);
     return white;
 }
 
-void Texture::SetImage(Image image) {
-    m_image = image.empty() ? Image(1, 1, {255, 255, 255, 255}) : std::move(image);
+std::shared_ptr<Texture> Texture::Blank(int width, int height) {
+    return std::make_shared<Texture>(Bitmap(std::max(width, 1), std::max(height, 1)), TextureFilter::Linear,
+                                     TextureWrap::Repeat, true);
+}
+
+glm::u8vec4 Texture::Texel(int x, int y) const { return m_bitmap.Pixel(x, m_bitmap.height - 1 - y); }
+
+void Texture::SetTexel(int x, int y, glm::u8vec4 colour) {
+    if (x < 0 || y < 0 || x >= m_bitmap.width || y >= m_bitmap.height)
+        return;
+    m_bitmap.SetPixel(x, m_bitmap.height - 1 - y, colour);
+    m_dirty = true;
+}
+
+void Texture::WriteAlpha(int x, int y, int width, int height, const std::uint8_t* alpha, int pitch) {
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            SetTexel(x + column, y + row, {255, 255, 255, alpha[row * pitch + column]});
+}
+
+void Texture::SetBitmap(Bitmap bitmap) {
+    m_bitmap = bitmap.empty() ? Bitmap(1, 1, {255, 255, 255, 255}) : std::move(bitmap);
     m_dirty = true;
 }
 
 void Texture::UpdateRegion(int x, int y, int width, int height, const std::uint8_t* rgbaTopDown) {
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
-    const int x1 = std::min(x + width, m_image.width), y1 = std::min(y + height, m_image.height);
+    const int x1 = std::min(x + width, m_bitmap.width), y1 = std::min(y + height, m_bitmap.height);
     if (!rgbaTopDown || x1 <= x0 || y1 <= y0)
         return;
     for (int row = y0; row < y1; ++row) {
         const std::uint8_t* source = rgbaTopDown + (static_cast<std::size_t>(row - y) * static_cast<std::size_t>(width) +
                                                     static_cast<std::size_t>(x0 - x)) * 4;
-        std::uint8_t* target = m_image.rgba.data() +
-                               (static_cast<std::size_t>(row) * static_cast<std::size_t>(m_image.width) + static_cast<std::size_t>(x0)) * 4;
+        std::uint8_t* target = m_bitmap.rgba.data() +
+                               (static_cast<std::size_t>(row) * static_cast<std::size_t>(m_bitmap.width) + static_cast<std::size_t>(x0)) * 4;
         std::memcpy(target, source, static_cast<std::size_t>(x1 - x0) * 4);
     }
     m_dirty = true;
@@ -83,13 +103,13 @@ void Texture::Upload() const {
     glBindTexture(GL_TEXTURE_2D, m_handle);
     // GL's first row is the bottom one; uv (0, 0) then samples the image's bottom left, as the
     // meshes' uvs and the UI's rectangles expect.
-    std::vector<std::uint8_t> flipped(m_image.rgba.size());
-    const std::size_t stride = static_cast<std::size_t>(m_image.width) * 4;
-    for (int row = 0; row < m_image.height; ++row)
-        std::memcpy(flipped.data() + static_cast<std::size_t>(m_image.height - 1 - row) * stride,
-                    m_image.rgba.data() + static_cast<std::size_t>(row) * stride, stride);
+    std::vector<std::uint8_t> flipped(m_bitmap.rgba.size());
+    const std::size_t stride = static_cast<std::size_t>(m_bitmap.width) * 4;
+    for (int row = 0; row < m_bitmap.height; ++row)
+        std::memcpy(flipped.data() + static_cast<std::size_t>(m_bitmap.height - 1 - row) * stride,
+                    m_bitmap.rgba.data() + static_cast<std::size_t>(row) * stride, stride);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_image.width, m_image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_bitmap.width, m_bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
     const GLint magnify = m_filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
     GLint minify = magnify;
     if (m_mipmaps) {

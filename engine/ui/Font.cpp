@@ -138,9 +138,8 @@ void Font::Rasterize(unsigned glyphIndex, int pixelSize, Glyph& glyph) {
             const unsigned char* p = line + x * 4;
             const int a = p[3];
             auto straight = [a](int c) { return static_cast<std::uint8_t>(a ? std::min(255, c * 255 / a) : 0); };
-            page.SetPixel(at.x + x, y, straight(p[2]), straight(p[1]), straight(p[0]), static_cast<std::uint8_t>(a));
+            page.SetTexel(at.x + x, y, glm::u8vec4(straight(p[2]), straight(p[1]), straight(p[0]), static_cast<std::uint8_t>(a)));
         }
-        page.MarkChanged();
     }
     glyph.atlas = m_pages.back();
     glyph.colour = colour;
@@ -158,7 +157,7 @@ bool Font::Pack(int width, int height, glm::ivec2& at) {
         m_shelfHeight = 0;
     }
     if (m_pages.empty() || m_shelfCursor.y + height + PADDING > PAGE_SIZE) {
-        m_pages.push_back(std::make_shared<Texture>(PAGE_SIZE, PAGE_SIZE));
+        m_pages.push_back(Texture::Blank(PAGE_SIZE, PAGE_SIZE));
         m_shelfCursor = {0, 0};
         m_shelfHeight = 0;
     }

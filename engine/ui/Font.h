@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Rect.h"
-#include "engine/ui/Texture.h"
+#include "engine/render/Texture.h"
 
 #include <glm/glm.hpp>
 #include <map>

@@ -16,12 +16,12 @@ float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f);
 
 // Fills a texture from a signed distance (negative inside, in pixels): one pixel of soft edge.
 std::shared_ptr<Texture> Rasterize(int width, int height, const std::function<float(glm::vec2)>& distance) {
-    auto texture = std::make_shared<Texture>(width, height);
+    auto texture = Texture::Blank(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const float d = distance({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
             const float coverage = Coverage(d);
-            texture->SetPixel(x, y, 255, 255, 255, static_cast<std::uint8_t>(std::lround(coverage * 255.0f)));
+            texture->SetTexel(x, y, glm::u8vec4(255, 255, 255, static_cast<std::uint8_t>(std::lround(coverage * 255.0f))));
         }
     return texture;
 }
@@ -115,7 +115,7 @@ std::shared_ptr<Sprite> ProceduralSprites::Coin(int diameter) {
         const float radius = static_cast<float>(size) * 0.5f;
         const glm::vec2 centre(radius);
         const auto star = StarDistance(centre, radius * 0.42f, radius * 0.42f * 0.45f);
-        auto texture = std::make_shared<Texture>(size, size);
+        auto texture = Texture::Blank(size, size);
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) {
                 const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
@@ -126,7 +126,7 @@ std::shared_ptr<Sprite> ProceduralSprites::Coin(int diameter) {
                 shade -= 0.2f * Coverage(std::abs(r - radius * 0.68f) - radius * 0.025f);
                 shade -= 0.12f * Coverage(star(p));
                 const auto grey = static_cast<std::uint8_t>(std::lround(std::clamp(shade, 0.0f, 1.0f) * 255.0f));
-                texture->SetPixel(x, y, grey, grey, grey, static_cast<std::uint8_t>(std::lround(Coverage(r - radius) * 255.0f)));
+                texture->SetTexel(x, y, glm::u8vec4(grey, grey, grey, static_cast<std::uint8_t>(std::lround(Coverage(r - radius) * 255.0f))));
             }
         return Sprite::FromTexture(texture);
     });
@@ -135,7 +135,7 @@ std::shared_ptr<Sprite> ProceduralSprites::Coin(int diameter) {
 std::shared_ptr<Sprite> ProceduralSprites::Flag(const FlagDesign& design, int width, int height) {
     width = std::clamp(width, 2, 1024);
     height = std::clamp(height, 2, 1024);
-    auto texture = std::make_shared<Texture>(width, height);
+    auto texture = Texture::Blank(width, height);
     const std::vector<glm::vec4> stripes = design.stripes.empty() ? std::vector<glm::vec4>{glm::vec4(1.0f)} : design.stripes;
     const glm::vec2 size(static_cast<float>(width), static_cast<float>(height));
     const float emblemRadius = size.y * 0.3f;
@@ -154,7 +154,7 @@ std::shared_ptr<Sprite> ProceduralSprites::Flag(const FlagDesign& design, int wi
                 emblem = Coverage(star(p));
             colour = glm::mix(colour, design.emblemColor, emblem * design.emblemColor.a);
             const glm::u8vec4 c(glm::round(glm::clamp(colour, 0.0f, 1.0f) * 255.0f));
-            texture->SetPixel(x, y, c.r, c.g, c.b, 255);
+            texture->SetTexel(x, y, glm::u8vec4(c.r, c.g, c.b, 255));
         }
     return Sprite::FromTexture(texture);
 }

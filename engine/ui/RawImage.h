@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Texture.h"
+#include "engine/render/Texture.h"
 
 #include <memory>
 

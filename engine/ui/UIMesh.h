@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Texture.h"
+#include "engine/render/Texture.h"
 
 #include <cstdint>
 #include <glm/glm.hpp>

@@ -99,51 +99,10 @@ bool UIRenderer::Initialise() {
     return true;
 }
 
-unsigned UIRenderer::TextureName(const std::shared_ptr<Texture>& texture) {
-    if (texture->externalName())
-        return texture->externalName();
-    Uploaded& uploaded = m_textures[texture.get()];
-    if (uploaded.texture.lock() != texture) { // new, or a new texture at a freed one's address
-        if (uploaded.name)
-            glDeleteTextures(1, &uploaded.name);
-        uploaded = {};
-        uploaded.texture = texture;
-    }
-    if (!uploaded.name) {
-        glGenTextures(1, &uploaded.name);
-        glBindTexture(GL_TEXTURE_2D, uploaded.name);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    }
-    glBindTexture(GL_TEXTURE_2D, uploaded.name);
-    if (uploaded.version != texture->version()) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture->pixels().data());
-        glGenerateMipmap(GL_TEXTURE_2D); // text drawn smaller than its glyphs stays smooth
-        uploaded.version = texture->version();
-    }
-    return uploaded.name;
-}
-
-void UIRenderer::DropUnusedTextures() {
-    for (auto it = m_textures.begin(); it != m_textures.end();) {
-        if (it->second.texture.expired()) {
-            glDeleteTextures(1, &it->second.name);
-            it = m_textures.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
 void UIRenderer::Draw(const UIFrame& frame, const glm::vec2& screenSize, const glm::ivec4& viewport) {
     const int widthPx = viewport.z, heightPx = viewport.w;
     if (frame.batches.empty() || widthPx <= 0 || heightPx <= 0 || !Initialise())
         return;
-    DropUnusedTextures();
     SavedState saved;
     glViewport(viewport.x, viewport.y, widthPx, heightPx);
     glDisable(GL_DEPTH_TEST);
@@ -174,16 +133,14 @@ void UIRenderer::Draw(const UIFrame& frame, const glm::vec2& screenSize, const g
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glBindTexture(GL_TEXTURE_2D, TextureName(batch.texture ? batch.texture : Texture::White()));
+        // The texture uploads itself on its first bind and after each change.
+        (batch.texture ? batch.texture : Texture::White())->Bind(0);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
     }
 }
 
 void UIRenderer::Release() {
-    for (auto& [texture, uploaded] : m_textures)
-        glDeleteTextures(1, &uploaded.name);
-    m_textures.clear();
     if (m_ready) {
         glDeleteBuffers(1, &m_vertexBuffer);
         glDeleteBuffers(1, &m_indexBuffer);

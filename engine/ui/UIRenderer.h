@@ -3,7 +3,6 @@
 #include "engine/ui/UIFrame.h"
 
 #include <glm/glm.hpp>
-#include <map>
 #include <memory>
 
 namespace Engine {
@@ -13,7 +12,7 @@ class GlShader;
 namespace Engine::UI {
 
 // Draws a UIFrame with OpenGL 3.3 core / ES 3.0 (the same shader source for both), over whatever
-// is already in the framebuffer. Needs a current GL context; keeps the textures it uploaded.
+// is already in the framebuffer. Needs a current GL context; textures upload themselves.
 class UIRenderer {
 public:
     UIRenderer();
@@ -27,14 +26,7 @@ public:
     void Release();
 
 private:
-    struct Uploaded {
-        unsigned name = 0;
-        std::uint64_t version = 0;
-        std::weak_ptr<Texture> texture;
-    };
     bool Initialise();
-    unsigned TextureName(const std::shared_ptr<Texture>& texture);
-    void DropUnusedTextures();
 
     bool m_ready = false;
     bool m_failed = false;
@@ -42,7 +34,6 @@ private:
     unsigned m_vertexArray = 0;
     unsigned m_vertexBuffer = 0;
     unsigned m_indexBuffer = 0;
-    std::map<const Texture*, Uploaded> m_textures;
 };
 
 } // namespace Engine::UI

@@ -1,7 +1,7 @@
 #include "content/ItemIconFactory.h"
 
 #include "engine/ui/Sprite.h"
-#include "engine/ui/Texture.h"
+#include "engine/render/Texture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,14 +53,14 @@ public:
     }
     void Layer(const Distance& shape, glm::vec4 colour) { Layer(shape, colour, colour); }
 
-    std::shared_ptr<Engine::UI::Texture> Texture() const {
-        auto texture = std::make_shared<Engine::UI::Texture>(m_size, m_size);
+    std::shared_ptr<Engine::Texture> Texture() const {
+        auto texture = Engine::Texture::Blank(m_size, m_size);
         for (int y = 0; y < m_size; ++y)
             for (int x = 0; x < m_size; ++x) {
                 const glm::vec4 p = m_pixels[static_cast<std::size_t>(y * m_size + x)];
                 const glm::vec3 straight = p.a > 0.0f ? glm::vec3(p) / p.a : glm::vec3(0.0f);
                 auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-                texture->SetPixel(x, y, byte(straight.r), byte(straight.g), byte(straight.b), byte(p.a));
+                texture->SetTexel(x, y, glm::u8vec4(byte(straight.r), byte(straight.g), byte(straight.b), byte(p.a)));
             }
         return texture;
     }

@@ -9,20 +9,6 @@
 
 namespace Zibbet {
 
-glm::quat BagCamera::LookRotation(const glm::vec3& eye, const glm::vec3& target) {
-    glm::vec3 forward = target - eye;
-    if (glm::dot(forward, forward) < 1e-12f)
-        return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    forward = glm::normalize(forward);
-    glm::vec3 up(0.0f, 1.0f, 0.0f);
-    if (std::abs(glm::dot(forward, up)) > 0.9999f)
-        up = glm::vec3(0.0f, 0.0f, 1.0f);
-    // +z is forward: the basis (right, up, forward) with right = up × forward.
-    const glm::vec3 right = glm::normalize(glm::cross(up, forward));
-    const glm::vec3 trueUp = glm::cross(forward, right);
-    return glm::quat_cast(glm::mat3(right, trueUp, forward));
-}
-
 void BagCamera::Awake() {
     m_initialPos = transform().position();
     m_initialRot = transform().rotation();
@@ -79,7 +65,7 @@ void BagCamera::FollowBag(float deltaTime) {
     const glm::vec3 bag = m_targetCornbag->transform().position();
     const float moveT = std::clamp(m_moveDamp * deltaTime, 0.0f, 1.0f);
     const glm::vec3 position = glm::mix(transform().position(), bag + m_throwCameraPosOffset, moveT);
-    const glm::quat wanted = LookRotation(position, bag + m_throwCameralookAtOffSet);
+    const glm::quat wanted = Engine::Transform::LookRotation(bag + m_throwCameralookAtOffSet - position);
     const float rotateT = std::clamp(m_rotateDamp * deltaTime, 0.0f, 1.0f);
     // Normalised linear interpolation, along the shorter way round.
     glm::quat current = transform().rotation();
@@ -92,7 +78,7 @@ void BagCamera::FollowBag(float deltaTime) {
 void BagCamera::LockBehindBag() {
     const glm::vec3 bag = m_targetCornbag->transform().position();
     const glm::vec3 position = bag + m_waitCameraPosOffset;
-    transform().SetPositionAndRotation(position, LookRotation(position, bag + m_waitCameralookAtOffSet));
+    transform().SetPositionAndRotation(position, Engine::Transform::LookRotation(bag + m_waitCameralookAtOffSet - position));
 }
 
 } // namespace Zibbet

@@ -37,9 +37,6 @@ public:
     void Awake() override;
     void LateUpdate() override;
 
-    // The rotation that looks from eye at target with world up.
-    static glm::quat LookRotation(const glm::vec3& eye, const glm::vec3& target);
-
 private:
     void FollowBag(float deltaTime);
     void LockBehindBag();

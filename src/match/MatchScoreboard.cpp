@@ -50,7 +50,11 @@ std::string MatchScoreboard::ReportLine(int levelIndex, const Level* level, bool
     line["level"] = levelIndex;
     line["levelType"] = LevelTypeName(level ? level->levelType() : LevelType::BaseLevel);
     const auto* classic = dynamic_cast<const ClassicLevel*>(level);
-    line["difficulty"] = classic ? DifficultyName(classic->levelDifficulty()) : nullptr;
+    // A level without an opponent has no difficulty: null, never a string made from nothing.
+    if (classic)
+        line["difficulty"] = DifficultyName(classic->levelDifficulty());
+    else
+        line["difficulty"] = nullptr;
     line["playerBags"] = bagScores(0);
     line["opponentBags"] = bagScores(1);
     line["playerTotal"] = total(0);

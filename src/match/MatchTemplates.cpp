@@ -68,7 +68,7 @@ void BoxCollider(Engine::GameObject& object, glm::vec3 center, glm::vec3 size, f
 
 Engine::VirtualCamera& Camera(Engine::GameObject& parent, const char* name, glm::vec3 position, glm::vec3 lookAt, int priority) {
     auto& object = Child(parent, name, position);
-    object.transform().SetLocalRotation(BagCamera::LookRotation(position, lookAt));
+    object.transform().SetLocalRotation(Engine::Transform::LookRotation(lookAt - position));
     auto& camera = object.AddComponent<Engine::VirtualCamera>();
     camera.priority = priority;
     return camera;
@@ -193,7 +193,7 @@ void MatchTemplates::RegisterLevel(Engine::World& world, const LevelDefinition& 
         const glm::vec3 waitPosition = T::SPAWN_POSITION + bagCamera.m_waitCameraPosOffset;
         bagCameraObject.transform().SetLocalPosition(waitPosition);
         bagCameraObject.transform().SetLocalRotation(
-            BagCamera::LookRotation(waitPosition, T::SPAWN_POSITION + bagCamera.m_waitCameralookAtOffSet));
+            Engine::Transform::LookRotation(T::SPAWN_POSITION + bagCamera.m_waitCameralookAtOffSet - waitPosition));
         bagCameraObject.AddComponent<Engine::VirtualCamera>().priority = 5;
         level.bagCamera = &bagCamera;
         const glm::vec3 hole(0.0f, T::BOARD_HOLE_HEIGHT, T::BOARD_STAND_Z + T::BOARD_HOLDER_Z);

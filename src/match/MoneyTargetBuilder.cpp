@@ -53,7 +53,7 @@ Engine::ParticleSystem& Burst(Engine::GameObject& parent, const char* name, int 
 
 // The value badge standing over a target, facing the thrower; unlit so it reads in any light.
 void Badge(Engine::Transform& label, float value, float height) {
-    const Engine::Image image = MoneyLabelPainter::Paint(MoneyLabelPainter::Text(value));
+    const Engine::Bitmap image = MoneyLabelPainter::Paint(MoneyLabelPainter::Text(value));
     auto material = Engine::Material::Create(glm::vec4(1.0f), std::make_shared<Engine::Texture>(image));
     material->blendMode = Engine::BlendMode::Transparent;
     material->unlit = true;

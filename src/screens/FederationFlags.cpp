@@ -5,7 +5,7 @@
 #include "match/visuals/FlagPainter.h"
 
 #include "engine/ui/Sprite.h"
-#include "engine/ui/Texture.h"
+#include "engine/render/Texture.h"
 
 #include <map>
 #include <string>
@@ -14,14 +14,10 @@ namespace Zibbet::Scene::MainScene::UI {
 
 namespace {
 
-// UI textures count rows from the bottom, pictures from the top.
-std::shared_ptr<Engine::UI::Sprite> ToSprite(const Engine::Image& image) {
-    std::vector<std::uint8_t> rgba(image.rgba.size());
-    const std::size_t row = static_cast<std::size_t>(image.width) * 4;
-    for (int y = 0; y < image.height; ++y)
-        std::copy_n(image.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)), row,
-                    rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(image.height - 1 - y)));
-    return Engine::UI::Sprite::FromTexture(std::make_shared<Engine::UI::Texture>(image.width, image.height, std::move(rgba)));
+// The texture takes the picture as it is (rows from the top) and samples it as every UI texture.
+std::shared_ptr<Engine::UI::Sprite> ToSprite(Engine::Bitmap picture) {
+    return Engine::UI::Sprite::FromTexture(std::make_shared<Engine::Texture>(
+        std::move(picture), Engine::TextureFilter::Linear, Engine::TextureWrap::Repeat, true));
 }
 
 template <class Paint>

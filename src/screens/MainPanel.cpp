@@ -262,10 +262,17 @@ void MainPanel::BuildLayout(UILayout& layout) {
     christmasManager = &seasonal.object().AddComponent<ChristmasManager>();
     christmasManager->snowParticle = &flakes;
 
-    // The calendar sits on its own canvas over every screen of the scene, outside the menu so
-    // its due check keeps lighting the badge of the menu's calendar button.
+    // The calendar sits over the screens of the scene, outside the menu so its due check keeps
+    // lighting the badge of the menu's calendar button. It goes just above the panels, under the
+    // popups and the currency bar: a prompt that comes up at the menu (the rating, an unlock) is
+    // answered first, and the coins of a claim are seen arriving on the bar.
     dailyRewardinterface = &DailyRewardsInterface::Build();
     dailyRewardinterface->notificationIcon = dailyBadge;
+    if (Engine::GameObject* panels = layout.object().parentObject(); panels && panels->parentObject()) {
+        Engine::Transform& calendar = dailyRewardinterface->transform();
+        calendar.SetParent(&panels->parentObject()->transform(), false);
+        calendar.SetSiblingIndex(panels->transform().GetSiblingIndex() + 1);
+    }
 
     UILayout blocker = layout.Child("BlockClick");
     blocker.object().AddComponent<Engine::UI::Image>().color = glm::vec4(0.0f);
@@ -478,9 +485,6 @@ void MainPanel::OnClosePopupUnlock() {
 
 Engine::Routine MainPanel::StartMoneyBonusCR() {
     co_await Engine::NextFrame();
-    // A due calendar would cover the stage: it waits for the next visit of the menu.
-    if (dailyRewardinterface)
-        dailyRewardinterface->Hide();
     UIManager()->HideTopCanvas<MoneyTopCanvas>();
     UIManager()->OpenPanel<MoneyBonusPanel>();
     if (GameManager* manager = GameManager::Instance())

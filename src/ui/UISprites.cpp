@@ -1,7 +1,7 @@
 #include "ui/UISprites.h"
 
 #include "engine/ui/Sprite.h"
-#include "engine/ui/Texture.h"
+#include "engine/render/Texture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,14 +37,14 @@ std::shared_ptr<Engine::UI::Sprite> UISprites::SoftShadow(int cornerRadius, int 
     const int size = (radius + spread) * 2 + 4;
     const glm::vec2 half(static_cast<float>(size) * 0.5f);
     const glm::vec2 shapeHalf = half - glm::vec2(static_cast<float>(spread));
-    auto texture = std::make_shared<Engine::UI::Texture>(size, size);
+    auto texture = Engine::Texture::Blank(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
             const float d = RoundedBoxDistance(p - half, shapeHalf, static_cast<float>(radius));
             // Full inside the shape, fading out over the blur width beyond its edge.
             const float alpha = 1.0f - SmoothStep(-static_cast<float>(spread) * 0.5f, static_cast<float>(spread), d);
-            texture->SetPixel(x, y, 255, 255, 255, Byte(alpha));
+            texture->SetTexel(x, y, glm::u8vec4(255, 255, 255, Byte(alpha)));
         }
     sprite = Engine::UI::Sprite::FromTexture(texture, glm::vec4(static_cast<float>(radius + spread + 1)));
     return sprite;
@@ -59,7 +59,7 @@ std::shared_ptr<Engine::UI::Sprite> UISprites::PlayMark(int size) {
     const float s = static_cast<float>(side);
     const glm::vec2 a(s * 0.18f, s * 0.1f), b(s * 0.18f, s * 0.9f), c(s * 0.92f, s * 0.5f);
     const float rounding = s * 0.06f;
-    auto texture = std::make_shared<Engine::UI::Texture>(side, side);
+    auto texture = Engine::Texture::Blank(side, side);
     auto edge = [](glm::vec2 p, glm::vec2 from, glm::vec2 to) {
         const glm::vec2 along = glm::normalize(to - from);
         return along.x * (p.y - from.y) - along.y * (p.x - from.x); // > 0 on the left of from → to
@@ -69,7 +69,7 @@ std::shared_ptr<Engine::UI::Sprite> UISprites::PlayMark(int size) {
             const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
             // Inside when right of every edge going a → b → c → a (clockwise in y-up space).
             const float inside = std::min({-edge(p, a, b), -edge(p, b, c), -edge(p, c, a)});
-            texture->SetPixel(x, y, 255, 255, 255, Byte(inside - rounding + 0.5f));
+            texture->SetTexel(x, y, glm::u8vec4(255, 255, 255, Byte(inside - rounding + 0.5f)));
         }
     sprite = Engine::UI::Sprite::FromTexture(texture);
     return sprite;
@@ -80,31 +80,31 @@ std::shared_ptr<Engine::UI::Sprite> UISprites::ShineStrip() {
     if (sprite)
         return sprite;
     constexpr int WIDTH = 96, HEIGHT = 192;
-    auto texture = std::make_shared<Engine::UI::Texture>(WIDTH, HEIGHT);
+    auto texture = Engine::Texture::Blank(WIDTH, HEIGHT);
     for (int y = 0; y < HEIGHT; ++y)
         for (int x = 0; x < WIDTH; ++x) {
             const float u = (static_cast<float>(x) + 0.5f) / WIDTH, v = (static_cast<float>(y) + 0.5f) / HEIGHT;
             const float centre = 0.5f + (v - 0.5f) * 0.5f; // leaning right towards the top
             const float alpha = 1.0f - SmoothStep(0.08f, 0.2f, std::abs(u - centre));
-            texture->SetPixel(x, y, 255, 255, 255, Byte(alpha));
+            texture->SetTexel(x, y, glm::u8vec4(255, 255, 255, Byte(alpha)));
         }
     sprite = Engine::UI::Sprite::FromTexture(texture);
     return sprite;
 }
 
-std::shared_ptr<Engine::UI::Texture> UISprites::VerticalGradient(const glm::vec4& top, const glm::vec4& bottom) {
+std::shared_ptr<Engine::Texture> UISprites::VerticalGradient(const glm::vec4& top, const glm::vec4& bottom) {
     static std::map<std::tuple<float, float, float, float, float, float, float, float>,
-                    std::shared_ptr<Engine::UI::Texture>>
+                    std::shared_ptr<Engine::Texture>>
         cache;
     auto& texture = cache[{top.r, top.g, top.b, top.a, bottom.r, bottom.g, bottom.b, bottom.a}];
     if (texture)
         return texture;
     constexpr int HEIGHT = 128;
-    texture = std::make_shared<Engine::UI::Texture>(1, HEIGHT);
+    texture = Engine::Texture::Blank(1, HEIGHT);
     for (int y = 0; y < HEIGHT; ++y) {
         // Texture rows count from the bottom (v up).
         const glm::vec4 colour = glm::mix(bottom, top, static_cast<float>(y) / static_cast<float>(HEIGHT - 1));
-        texture->SetPixel(0, y, Byte(colour.r), Byte(colour.g), Byte(colour.b), Byte(colour.a));
+        texture->SetTexel(0, y, glm::u8vec4(Byte(colour.r), Byte(colour.g), Byte(colour.b), Byte(colour.a)));
     }
     return texture;
 }

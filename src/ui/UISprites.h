@@ -4,9 +4,11 @@
 
 #include <memory>
 
+namespace Engine {
+class Texture;
+}
 namespace Engine::UI {
 struct Sprite;
-class Texture;
 }
 
 namespace Zibbet::UI {
@@ -23,7 +25,7 @@ public:
     // button its rectangle (not only its band) stays outside, so nothing of it shows.
     static std::shared_ptr<Engine::UI::Sprite> ShineStrip();
     // A 1 × 128 texture from top to bottom colour, for full-screen backgrounds.
-    static std::shared_ptr<Engine::UI::Texture> VerticalGradient(const glm::vec4& top, const glm::vec4& bottom);
+    static std::shared_ptr<Engine::Texture> VerticalGradient(const glm::vec4& top, const glm::vec4& bottom);
 };
 
 } // namespace Zibbet::UI

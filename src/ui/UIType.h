@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/TypeName.h"
+
 #include <string>
 #include <typeindex>
 
@@ -9,6 +11,6 @@ namespace Zibbet::UI {
 using UIType = std::type_index;
 
 // The class name without its namespaces ("MainSceneUIManager"), as log lines show it.
-std::string UITypeName(UIType type);
+inline std::string UITypeName(UIType type) { return Engine::ClassName(type); }
 
 } // namespace Zibbet::UI

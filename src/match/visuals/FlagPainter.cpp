@@ -230,10 +230,10 @@ glm::u8vec4 Pack(const glm::vec4& colour) { return glm::u8vec4(glm::round(glm::c
 
 // Four samples per pixel of `shade(u, v)`, uv over the whole picture.
 template <class Shade>
-Engine::Image Sampled(int width, int height, const Shade& shade) {
+Engine::Bitmap Sampled(int width, int height, const Shade& shade) {
     width = std::clamp(width, 1, 2048);
     height = std::clamp(height, 1, 2048);
-    Engine::Image image(width, height);
+    Engine::Bitmap image(width, height);
     const float offsets[] = {0.25f, 0.75f};
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
@@ -263,13 +263,13 @@ const Pattern& PatternOf(const FederationInfo& info) {
 
 } // namespace
 
-Engine::Image FlagPainter::Paint(const FederationInfo& info, int width, int height) {
+Engine::Bitmap FlagPainter::Paint(const FederationInfo& info, int width, int height) {
     const Pattern& pattern = PatternOf(info);
     const float aspect = static_cast<float>(std::max(width, 1)) / static_cast<float>(std::max(height, 1));
     return Sampled(width, height, [&](float u, float v) { return FlagColour(info, pattern, u, v, aspect); });
 }
 
-Engine::Image FlagPainter::PaintEmblem(const FederationInfo& info, int size) {
+Engine::Bitmap FlagPainter::PaintEmblem(const FederationInfo& info, int size) {
     const Pattern& pattern = PatternOf(info);
     return Sampled(size, size, [&](float u, float v) {
         const float r = glm::length(glm::vec2(u - 0.5f, v - 0.5f));

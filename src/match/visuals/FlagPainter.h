@@ -2,7 +2,7 @@
 
 #include "content/FederationInfo.h"
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 namespace Zibbet {
 
@@ -13,9 +13,9 @@ namespace Zibbet {
 class FlagPainter {
 public:
     // The flag as a picture (rows from the top), any size.
-    static Engine::Image Paint(const FederationInfo& info, int width, int height);
+    static Engine::Bitmap Paint(const FederationInfo& info, int width, int height);
     // The flag in a round badge with a white rim, transparent around it: the emblem on the board.
-    static Engine::Image PaintEmblem(const FederationInfo& info, int size);
+    static Engine::Bitmap PaintEmblem(const FederationInfo& info, int size);
 };
 
 } // namespace Zibbet

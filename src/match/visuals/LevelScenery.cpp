@@ -29,7 +29,7 @@ enum class Ground { Grass, Sand, Asphalt, Dirt, Snow };
 
 // A tileable ground: mown stripes on grass, ripples on sand, grit on asphalt and dirt, drifts on snow.
 std::shared_ptr<Engine::Texture> GroundTexture(Ground kind, glm::vec3 base) {
-    Engine::Image image(128, 128);
+    Engine::Bitmap image(128, 128);
     std::minstd_rand random(static_cast<unsigned>(kind) + 3);
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     for (int y = 0; y < image.height; ++y)

@@ -29,7 +29,7 @@ const std::shared_ptr<Engine::UI::Font>& BoldFont() {
     return font;
 }
 
-void Blend(Engine::Image& image, int x, int y, glm::vec3 colour, float alpha) {
+void Blend(Engine::Bitmap& image, int x, int y, glm::vec3 colour, float alpha) {
     if (alpha <= 0.0f || x < 0 || y < 0 || x >= image.width || y >= image.height)
         return;
     const glm::u8vec4 under = image.Pixel(x, y);
@@ -43,7 +43,7 @@ void Blend(Engine::Image& image, int x, int y, glm::vec3 colour, float alpha) {
 }
 
 // The pill: its rim, then the gold with a lighter upper half, edges smoothed over one pixel.
-void PaintPill(Engine::Image& image) {
+void PaintPill(Engine::Bitmap& image) {
     const float radius = image.height * 0.5f - 1.0f;
     const float rim = image.height * 0.09f;
     const float left = radius + 1.0f, right = image.width - radius - 1.0f, middle = image.height * 0.5f;
@@ -61,7 +61,7 @@ void PaintPill(Engine::Image& image) {
 }
 
 // Stamps the text's coverage, centred, in a colour and offset; returns false without a font.
-bool StampText(Engine::Image& image, const std::string& text, int pixelSize, glm::vec3 colour, glm::ivec2 offset) {
+bool StampText(Engine::Bitmap& image, const std::string& text, int pixelSize, glm::vec3 colour, glm::ivec2 offset) {
     const auto& font = BoldFont();
     if (!font)
         return false;
@@ -82,8 +82,7 @@ bool StampText(Engine::Image& image, const std::string& text, int pixelSize, glm
             // Atlas rows run bottom-up; the glyph's bottom row sits bitmapOffset.y above the baseline.
             for (int row = 0; row < h; ++row)
                 for (int column = 0; column < w; ++column) {
-                    const std::size_t at = (static_cast<std::size_t>(atlasY + row) * atlas.width() + atlasX + column) * 4 + 3;
-                    const float coverage = atlas.pixels()[at] / 255.0f;
+                    const float coverage = atlas.Texel(atlasX + column, atlasY + row).a / 255.0f;
                     const int x = static_cast<int>(penX + glyph.bitmapOffset.x) + column + offset.x;
                     const int y = static_cast<int>(baseline - glyph.bitmapOffset.y) - 1 - row + offset.y;
                     Blend(image, x, y, colour, coverage);
@@ -105,10 +104,10 @@ std::string MoneyLabelPainter::Text(float value) {
     return text;
 }
 
-Engine::Image MoneyLabelPainter::Paint(const std::string& text) {
+Engine::Bitmap MoneyLabelPainter::Paint(const std::string& text) {
     const int pixelSize = static_cast<int>(HEIGHT * 0.62f);
     const int width = HEIGHT + static_cast<int>(text.size()) * static_cast<int>(pixelSize * 0.62f);
-    Engine::Image image(width, HEIGHT);
+    Engine::Bitmap image(width, HEIGHT);
     PaintPill(image);
     const int shadow = std::max(2, HEIGHT / 24);
     if (StampText(image, text, pixelSize, SHADOW, {shadow / 2, shadow}))

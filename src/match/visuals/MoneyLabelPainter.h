@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@ class MoneyLabelPainter {
 public:
     static constexpr int HEIGHT = 96; // pixels; the width follows the text
 
-    static Engine::Image Paint(const std::string& text);
+    static Engine::Bitmap Paint(const std::string& text);
     // The amount as a player reads it: whole coins without a fraction, else one decimal.
     static std::string Text(float value);
 };

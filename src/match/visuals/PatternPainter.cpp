@@ -318,7 +318,7 @@ glm::vec3 Bordered(const Palette& c, const Spot& s) {
 
 } // namespace
 
-Engine::Image PatternPainter::Paint(const std::string& style, const std::vector<glm::vec4>& colors, const PatternCanvas& canvas) {
+Engine::Bitmap PatternPainter::Paint(const std::string& style, const std::vector<glm::vec4>& colors, const PatternCanvas& canvas) {
     Palette palette;
     for (const auto& colour : colors)
         palette.colors.emplace_back(colour);
@@ -331,7 +331,7 @@ Engine::Image PatternPainter::Paint(const std::string& style, const std::vector<
     else if (auto it = BagStyles().find(style); it != BagStyles().end())
         paint = it->second;
 
-    Engine::Image image(std::max(canvas.width, 1), std::max(canvas.height, 1));
+    Engine::Bitmap image(std::max(canvas.width, 1), std::max(canvas.height, 1));
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
             const glm::vec2 uv((x + 0.5f) / image.width, (y + 0.5f) / image.height);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <glm/glm.hpp>
 
@@ -24,7 +24,7 @@ struct PatternCanvas {
 // style paints the primary colour with a border of the second, never nothing.
 class PatternPainter {
 public:
-    static Engine::Image Paint(const std::string& style, const std::vector<glm::vec4>& colors, const PatternCanvas& canvas);
+    static Engine::Bitmap Paint(const std::string& style, const std::vector<glm::vec4>& colors, const PatternCanvas& canvas);
 };
 
 } // namespace Zibbet

@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Window.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/RenderSystem.h"
 
 #include <gtest/gtest.h>
@@ -38,16 +38,16 @@ protected:
     Engine::RenderSystem& renderer() { return world->GetSystem<Engine::RenderSystem>(); }
 
     // Steps the frames, saves a screenshot of the last one and reads it back from the PNG.
-    Engine::Image RenderToPng(int frames = 1, const char* name = "frame.png") {
+    Engine::Bitmap RenderToPng(int frames = 1, const char* name = "frame.png") {
         const auto path = Engine::DataFolder::Path() / name;
         for (int i = 0; i < frames; ++i) {
             if (i == frames - 1)
                 renderer().RequestScreenshot(path);
             world->Step(1.0f / 60.0f);
         }
-        auto image = Engine::Image::LoadPng(path);
+        auto image = Engine::Bitmap::LoadPng(path);
         EXPECT_TRUE(image.has_value()) << "the screenshot should be a readable PNG";
-        return image.value_or(Engine::Image());
+        return image.value_or(Engine::Bitmap());
     }
 
     void TearDown() override {

@@ -58,7 +58,7 @@ TEST_F(OffscreenScene, RedBoxInFrontOfTheCameraFillsTheCentre) {
     camera->backgroundColor = {0, 0, 1, 1};
     AddMesh("Box", MeshFactory::Box(glm::vec3(1.0f)), Material::Create({1, 0, 0, 1}), {0, 0, 3});
     AddSun({30, 20, 0});
-    const Image frame = RenderToPng();
+    const Bitmap frame = RenderToPng();
     ASSERT_EQ(frame.width, 160);
     ASSERT_EQ(frame.height, 240);
     const glm::u8vec4 centre = frame.Pixel(80, 120);
@@ -83,7 +83,7 @@ TEST_F(OffscreenScene, SkyAtTheTopAndALitCubeAtTheCentre) {
     auto& sun = AddSun({0, 0, 0});
     sun.transform().SetRotation(camera->transform().rotation());
     sun.shadows = false;
-    const Image lit = RenderToPng(1, "lit.png");
+    const Bitmap lit = RenderToPng(1, "lit.png");
     const glm::u8vec4 top = lit.Pixel(80, 1);
     EXPECT_LT(Distance(top, look.skyTop), Distance(top, look.skyHorizon)) << "the top row is the top of the sky";
     EXPECT_GT(top.b, top.r);
@@ -92,7 +92,7 @@ TEST_F(OffscreenScene, SkyAtTheTopAndALitCubeAtTheCentre) {
     EXPECT_LT(centre.r, centre.g / 2);
 
     sun.intensity = 0.0f;
-    const Image unlit = RenderToPng(1, "unlit.png");
+    const Bitmap unlit = RenderToPng(1, "unlit.png");
     EXPECT_LT(unlit.Pixel(80, 120).g + 60, centre.g) << "without the sun only ambient light remains";
 }
 
@@ -108,12 +108,12 @@ TEST_F(OffscreenScene, FarObjectsMeltIntoTheFog) {
     AddSun({40, 0, 0});
     auto material = Material::Create({0.1f, 0.2f, 0.9f, 1});
     auto& box = AddMesh("Box", MeshFactory::Box(glm::vec3(30.0f)), material, {0, 0, 80});
-    const Image far = RenderToPng(1, "far.png");
+    const Bitmap far = RenderToPng(1, "far.png");
     EXPECT_LE(Distance(far.Pixel(80, 120), look.fogColor), 6) << "past the fog's end only fog is seen";
 
     box.transform().SetPosition({0, 0, 4.5f});
     box.transform().SetLocalScale(glm::vec3(0.1f));
-    const Image near = RenderToPng(1, "near.png");
+    const Bitmap near = RenderToPng(1, "near.png");
     const glm::u8vec4 clear = near.Pixel(80, 120);
     EXPECT_GT(clear.b, clear.r) << "before the fog starts the object keeps its colour";
 }
@@ -148,18 +148,18 @@ TEST_F(OffscreenScene, ABoxCastsItsShadowOnTheGround) {
     sun.shadowStrength = 1.0f;
     camera->transform().SetPosition({0, 6, 0});
     camera->transform().SetEulerAngles({90, 0, 0}); // looking down, +z at the top of the picture
-    const Image frame = RenderToPng();
+    const Bitmap frame = RenderToPng();
     const int shadowed = frame.Pixel(80, 72).g, open = frame.Pixel(80, 220).g;
     EXPECT_LT(shadowed + 40, open) << "the ground beyond the box is in its shadow";
 
     sun.shadows = false;
-    const Image without = RenderToPng(1, "no-shadow.png");
+    const Bitmap without = RenderToPng(1, "no-shadow.png");
     EXPECT_NEAR(without.Pixel(80, 72).g, open, 4) << "without shadows that ground is lit like the rest";
 }
 
 TEST_F(OffscreenScene, TexturesKeepTheirTopAtTheTop) {
     RenderSettings::Current().skybox = false;
-    Image image(2, 2);
+    Bitmap image(2, 2);
     image.SetPixel(0, 0, {255, 0, 0, 255});
     image.SetPixel(1, 0, {255, 0, 0, 255});
     image.SetPixel(0, 1, {0, 255, 0, 255});
@@ -168,7 +168,7 @@ TEST_F(OffscreenScene, TexturesKeepTheirTopAtTheTop) {
     material->texture = std::make_shared<Texture>(image, TextureFilter::Nearest, TextureWrap::Clamp, false);
     // A plane tipped towards the camera shows its far edge (+z, uv v = 1) at the top.
     AddFacingQuad("Picture", material, 2.0f, 3.0f);
-    const Image frame = RenderToPng();
+    const Bitmap frame = RenderToPng();
     EXPECT_EQ(frame.Pixel(80, 60), glm::u8vec4(255, 0, 0, 255));
     EXPECT_EQ(frame.Pixel(80, 180), glm::u8vec4(0, 255, 0, 255));
 }
@@ -186,7 +186,7 @@ TEST_F(OffscreenScene, ParticlesAreDrawnFacingTheCamera) {
     particles.startColor = {1, 1, 0, 1};
     particles.endAlpha = 1.0f;
     particles.round = false;
-    const Image frame = RenderToPng(2);
+    const Bitmap frame = RenderToPng(2);
     EXPECT_EQ(particles.particleCount(), 1u);
     EXPECT_EQ(frame.Pixel(80, 120), glm::u8vec4(255, 255, 0, 255));
     EXPECT_EQ(renderer().lastFrameStats().particles, 1u);
@@ -214,7 +214,7 @@ TEST_F(OffscreenScene, OverlayPassesRunAfterTheSceneInTheirOrder) {
     }, 0);
     const int removed = renderer().AddOverlayPass([&](int, int) { calls.push_back("removed"); }, 5);
     renderer().RemoveOverlayPass(removed);
-    const Image frame = RenderToPng();
+    const Bitmap frame = RenderToPng();
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second 160x240"}));
     EXPECT_EQ(frame.Pixel(80, 120), glm::u8vec4(255, 255, 255, 255));
     EXPECT_EQ(frame.Pixel(10, 230), glm::u8vec4(0, 0, 255, 255));
@@ -238,7 +238,7 @@ TEST_F(OffscreenScene, EveryFeatureDrawsWithoutGlErrorsOnDesktopAndEsContexts) {
         sparks.bursts = {{0.0f, 5, 1, 0.0f}};
         sparks.additive = true;
         LogCapture log;
-        const Image frame = RenderToPng(2);
+        const Bitmap frame = RenderToPng(2);
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         for (const auto& line : log.lines())
             EXPECT_NE(line.level, Log::Level::Error) << line.message;
@@ -312,8 +312,8 @@ TEST_F(OffscreenScene, AFixedScreenIsDrawnInTheMiddleOfAWiderWindow) {
     rect.sizeDelta = {0, 0};
     strip.AddComponent<UI::Image>().color = {1, 0, 0, 1};
 
-    const Image shot = RenderToPng();
-    const Image whole = RenderSystem::ReadFramebuffer(300, 200);
+    const Bitmap shot = RenderToPng();
+    const Bitmap whole = RenderSystem::ReadFramebuffer(300, 200);
     ui.ReleaseGraphics();
     EXPECT_EQ(shot.width, 100);
     EXPECT_EQ(shot.height, 200);

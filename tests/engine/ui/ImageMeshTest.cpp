@@ -113,7 +113,7 @@ TEST_F(ImageMeshTest, SlicedRoundedPanelsKeepTheirCorners) {
 
 TEST_F(ImageMeshTest, ProceduralShapesAreSolidInsideAndClearOutside) {
     auto alphaAt = [](const Sprite& sprite, int x, int y) {
-        return sprite.texture->pixels()[(static_cast<std::size_t>(y) * sprite.texture->width() + x) * 4 + 3];
+        return sprite.texture->Texel(x, y).a;
     };
     const auto rounded = ProceduralSprites::RoundedRect(20);
     EXPECT_EQ(alphaAt(*rounded, 0, 0), 0) << "the corner is cut away";
@@ -134,8 +134,7 @@ TEST_F(ImageMeshTest, ProceduralShapesAreSolidInsideAndClearOutside) {
 
 TEST_F(ImageMeshTest, CoinsAreShadedAndFlagsStriped) {
     auto pixelAt = [](const Sprite& sprite, int x, int y) {
-        const auto* p = &sprite.texture->pixels()[(static_cast<std::size_t>(y) * sprite.texture->width() + x) * 4];
-        return glm::u8vec4(p[0], p[1], p[2], p[3]);
+        return sprite.texture->Texel(x, y);
     };
     const auto coin = ProceduralSprites::Coin(100);
     EXPECT_EQ(pixelAt(*coin, 1, 1).a, 0) << "round";
@@ -176,7 +175,7 @@ TEST_F(ImageMeshTest, ColoursAndMovesDoNotRebuildButShapesDo) {
 
 TEST_F(ImageMeshTest, RawImagesDrawTheirUvRectangle) {
     auto& raw = MakeBox<RawImage>("scroller", image->gameObject(), {}, {100, 100});
-    raw.texture = std::make_shared<Texture>(4, 4);
+    raw.texture = Texture::Blank(4, 4);
     raw.uvRect = {{0.5f, 0.25f}, {2.0f, 1.0f}};
     const UIMesh& mesh = raw.mesh();
     EXPECT_EQ(mesh.vertices[0].uv, glm::vec2(0.5f, 0.25f));

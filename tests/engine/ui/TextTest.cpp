@@ -138,8 +138,8 @@ TEST_F(TextLabelTest, LabelsDrawGlyphsInsideTheirRectangle) {
         EXPECT_TRUE(bounds.Contains(vertex.position));
     const Texture& atlas = *plain.batches.front().texture;
     int inked = 0;
-    for (std::size_t i = 3; i < atlas.pixels().size(); i += 4)
-        inked += atlas.pixels()[i] > 128;
+    for (std::size_t i = 3; i < atlas.bitmap().rgba.size(); i += 4)
+        inked += atlas.bitmap().rgba[i] > 128;
     EXPECT_GT(inked, 500) << "glyph bitmaps were rasterized";
 
     label.shadow = true;

@@ -6,16 +6,18 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/FileIO.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -107,6 +109,10 @@ TEST(CommandLineTest, BadOptionsAndValuesExitWithTwo) {
         {"--seed 1.5", "--seed must be a whole number, not '1.5'"},
         {"--data-dir ''", "--data-dir must not be empty"},
         {"--report r.jsonl", "--report needs --autoplay"},
+        {"--autoplay-policy campaign", "--autoplay-policy needs --autoplay"},
+        {"--autoplay --autoplay-policy lazy", "--autoplay-policy: lazy not in {campaign,everything}"},
+        {"--autoplay --autoplay-patience 0", "--autoplay-patience must be more than 0 and at most 1000000"},
+        {"--autoplay --autoplay-shots /proc/version/shots", "--autoplay-shots: cannot make the folder /proc/version/shots"},
         {"--autoplay --report /proc/version/r.jsonl", "--report: /proc/version/r.jsonl: /proc/version is not a folder"},
         {"--autoplay --report /proc/version/a/r.jsonl", "--report: /proc/version/a/r.jsonl: cannot make the folder /proc/version/a"},
         {"--autoplay --report /tmp", "--report: /tmp: is a folder"},
@@ -203,13 +209,13 @@ TEST(CommandLineTest, ScreenshotsAtSeveralMoments) {
     EXPECT_EQ(RunGame("--headless --level 0 --screenshot " + (folder / "at-{t}.png").string() +
                       " --screenshot-at 0.5,1.25 --data-dir " + (folder / "data").string()),
               0);
-    EXPECT_TRUE(Engine::Image::LoadPng(folder / "at-0.5.png").has_value());
-    EXPECT_TRUE(Engine::Image::LoadPng(folder / "at-1.25.png").has_value());
+    EXPECT_TRUE(Engine::Bitmap::LoadPng(folder / "at-0.5.png").has_value());
+    EXPECT_TRUE(Engine::Bitmap::LoadPng(folder / "at-1.25.png").has_value());
     EXPECT_EQ(RunGame("--headless --level 0 --screenshot " + (folder / "match.png").string() +
                       " --screenshot-at 1,0.5 --data-dir " + (folder / "data").string()),
               0);
-    EXPECT_TRUE(Engine::Image::LoadPng(folder / "match-1.png").has_value()) << "numbered in time order";
-    EXPECT_TRUE(Engine::Image::LoadPng(folder / "match-2.png").has_value());
+    EXPECT_TRUE(Engine::Bitmap::LoadPng(folder / "match-1.png").has_value()) << "numbered in time order";
+    EXPECT_TRUE(Engine::Bitmap::LoadPng(folder / "match-2.png").has_value());
 }
 
 // An output that fails in the middle of a run fails the run.
@@ -229,11 +235,15 @@ TEST(CommandLineTest, QuittingDuringAMatchEndsCleanly) {
 
 namespace {
 
-std::vector<nlohmann::json> ReadReport(const std::filesystem::path& path) {
+// Every line of the report; with matchesOnly, the match lines without the run's last (ledger) line.
+std::vector<nlohmann::json> ReadReport(const std::filesystem::path& path, bool matchesOnly = true) {
     std::vector<nlohmann::json> lines;
     std::ifstream in(path);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(nlohmann::json::parse(line, nullptr, false));
+    for (std::string line; std::getline(in, line);) {
+        auto parsed = nlohmann::json::parse(line, nullptr, false);
+        if (!matchesOnly || parsed.contains("kind"))
+            lines.push_back(std::move(parsed));
+    }
     return lines;
 }
 
@@ -247,11 +257,19 @@ TEST(CommandLineTest, AutoplayReportsEveryMatchAndASeedRepeatsIt) {
         EXPECT_EQ(RunGame(arguments), 0);
         return report;
     };
-    const auto first = ReadReport(run("first"));
+    const auto firstReport = run("first");
+    const auto first = ReadReport(firstReport);
     ASSERT_EQ(first.size(), 3u);
+    std::uint64_t items = 0;
     for (const auto& match : first) {
         ASSERT_TRUE(match.is_object()) << match;
         EXPECT_EQ(match["levelType"], "ClassicLevel");
+        EXPECT_EQ(match["kind"], "classic");
+        EXPECT_GE(match["itemsOwned"].get<std::uint64_t>(), items) << "nothing owned is taken away";
+        items = match["itemsOwned"];
+        ASSERT_TRUE(match["screens"].is_array());
+        EXPECT_NE(std::find(match["screens"].begin(), match["screens"].end(), "GamePanel"), match["screens"].end())
+            << "every match is played on the match screen: " << match["screens"];
         EXPECT_TRUE(match["difficulty"].is_string());
         int player = 0, opponent = 0;
         for (int points : match["playerBags"]) {
@@ -268,6 +286,27 @@ TEST(CommandLineTest, AutoplayReportsEveryMatchAndASeedRepeatsIt) {
     }
     EXPECT_EQ(first[0]["level"], 0);
     EXPECT_EQ(first[1]["level"], 1) << "the campaign moves on after each match";
+    // A first-time player types a name and picks a flag before the first match.
+    const auto& screens = first[0]["screens"];
+    EXPECT_NE(std::find(screens.begin(), screens.end(), "SelectFlagPopup"), screens.end()) << screens;
+    EXPECT_EQ(first[0]["result"], "won") << "the first levels let the player win";
+    EXPECT_GT(first[0]["coins"].get<std::uint64_t>(), 0u) << "the bot collected the win's coins on the win popup";
+    EXPECT_GE(first[0]["rank"].get<int>(), 1);
+
+    // The run's last line is its ledger: the coins are what the screens paid minus what the shop took.
+    const auto all = ReadReport(firstReport, false);
+    ASSERT_TRUE(all.back().contains("end")) << all.back();
+    const auto& end = all.back()["end"];
+    std::int64_t coins = end["coinsAtStart"];
+    for (const auto& [screen, paid] : end["earned"].items())
+        coins += paid.get<std::int64_t>();
+    for (const auto& [screen, taken] : end["spent"].items()) {
+        EXPECT_EQ(screen, "ShopV2Panel") << "only the shop takes coins";
+        coins -= taken.get<std::int64_t>();
+    }
+    EXPECT_EQ(end["coins"], coins);
+    EXPECT_EQ(end["coins"], first.back()["coins"]);
+    EXPECT_EQ(end["matches"], 3);
     EXPECT_EQ(ReadReport(run("second")), first) << "the same seed plays the same matches";
 }
 
@@ -290,6 +329,55 @@ TEST(CommandLineTest, AutoplayPlaysABonusStageAndCollectsItsPayout) {
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->softCurrency, static_cast<std::uint64_t>(3.0 * money));
     EXPECT_EQ(saved->levelProgression, 5);
+}
+
+// The same seed plays the same life in the window (the offscreen driver) as headless: a seeded bot
+// steps the window's frames exactly as a headless run does.
+TEST(CommandLineTest, ASeededBotPlaysTheSameInTheWindowAsHeadless) {
+    const auto folder = Engine::DataFolder::Path();
+    const std::string common = "--autoplay --matches 1 --seed 4 --now 2026-03-14T09:00:00Z ";
+    const auto headless = folder / "headless.jsonl";
+    const auto window = folder / "window.jsonl";
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ASSERT_EQ(RunGame("--headless " + common + "--data-dir " + (folder / "h").string() + " --report " + headless.string()), 0);
+    ASSERT_EQ(RunGame(common + "--window 90x195 --data-dir " + (folder / "w").string() + " --report " + window.string() +
+                      " --autoplay-shots " + (folder / "shots").string()),
+              0);
+    const auto played = ReadReport(headless);
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(ReadReport(window), played);
+    // A picture of each screen the bot acted on, numbered in the order it met them.
+    std::vector<std::string> pictures;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "shots")) {
+        EXPECT_TRUE(Engine::Bitmap::LoadPng(entry.path()).has_value()) << entry.path();
+        pictures.push_back(entry.path().filename().string());
+    }
+    std::sort(pictures.begin(), pictures.end());
+    ASSERT_FALSE(pictures.empty());
+    EXPECT_EQ(pictures.front().substr(0, 3), "01-");
+    std::set<std::string> screens;
+    for (const auto& name : pictures)
+        EXPECT_TRUE(screens.insert(name.substr(3)).second) << "one picture per screen: " << name;
+    EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(),
+                            [](const std::string& name) { return name.ends_with("-GamePanel.png"); }));
+}
+
+// A bot that waits longer than its patience gives up: it says what it saw and the run fails.
+TEST(CommandLineTest, AStuckBotSaysWhatItSawAndExitsWithOne) {
+    const auto folder = Engine::DataFolder::Path() / "stuck";
+    const auto report = Engine::DataFolder::Path() / "stuck.jsonl";
+    // A bag's flight alone lasts longer than this patience.
+    const GameRun run = RunGameErrors("--headless --autoplay --matches 1 --seed 2 --autoplay-patience 0.2 --data-dir " +
+                                      folder.string() + " --report " + report.string());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("cornhole: the bot is stuck: "), std::string::npos) << run.errors;
+    const auto lines = ReadReport(report, false);
+    ASSERT_FALSE(lines.empty());
+    const auto stuck = std::find_if(lines.begin(), lines.end(), [](const auto& line) { return line.contains("stuck"); });
+    ASSERT_NE(stuck, lines.end());
+    EXPECT_TRUE((*stuck)["stuck"]["panel"].is_string());
+    EXPECT_TRUE((*stuck)["stuck"]["popup"].is_string());
+    EXPECT_TRUE(std::filesystem::exists(folder / "product.sav")) << "giving up still saves the progress";
 }
 
 // The match HUD decides each match once: the save counts every match as won or lost, and adds
@@ -326,7 +414,7 @@ TEST(CommandLineTest, TheUiGalleryOpensInPlaceOfTheMainScene) {
     const std::string shot = folder + "/gallery.png";
     std::filesystem::create_directories(folder); // a screenshot goes only into a folder that exists
     EXPECT_EQ(RunGame("--ui-gallery --headless --screenshot " + shot + " --screenshot-at 3 --data-dir " + folder), 0);
-    const auto image = Engine::Image::LoadPng(shot);
+    const auto image = Engine::Bitmap::LoadPng(shot);
     ASSERT_TRUE(image.has_value());
     const glm::u8vec4 middle = image->Pixel(image->width / 2, image->height * 3 / 4);
     EXPECT_GT(middle.r, 230);

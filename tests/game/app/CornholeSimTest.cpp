@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/DataFolder.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <nlohmann/json.hpp>
 
@@ -81,8 +81,8 @@ TEST(CornholeSimTest, JsonReportCountsEveryThrowOfEveryQualityOnBothBoards) {
 TEST(CornholeSimTest, WritesOneHeatmapPerBoard) {
     const auto folder = Engine::DataFolder::Path();
     ASSERT_EQ(RunSim("--seed 5 --throws 4 --heatmap '" + (folder / "heat.png").string() + "'").exitCode, 0);
-    const auto standard = Engine::Image::LoadPng(folder / "heat-standard.png");
-    const auto large = Engine::Image::LoadPng(folder / "heat-large.png");
+    const auto standard = Engine::Bitmap::LoadPng(folder / "heat-standard.png");
+    const auto large = Engine::Bitmap::LoadPng(folder / "heat-large.png");
     ASSERT_TRUE(standard && large);
     EXPECT_GT(standard->width, standard->height); // four panels side by side
     EXPECT_EQ(standard->width, large->width);

@@ -29,10 +29,12 @@ std::string GameCommand(const std::string& arguments) {
     return "TZ=UTC0 " + std::string(CORNHOLE_BINARY_DIR) + "/apps/cornhole " + arguments;
 }
 
-// One start of the game at `now`: the bot deals with the calendar, and the run ends a second of
-// game time later, before the opponent search lets a match start.
+// One start of the game at `now`: the bot (playing only the campaign, so no gift or shop draw
+// changes the items) deals with the calendar, with a look at each screen before it taps, and the
+// run ends a few seconds of game time later.
 std::string StartOfTheDay(const std::filesystem::path& folder, const std::string& now) {
-    return "--headless --autoplay --seed 7 --log-level info --exit-after 1 --now " + now + " --data-dir " +
+    return "--headless --autoplay --autoplay-policy campaign --seed 7 --log-level info --exit-after 8 --now " + now +
+           " --data-dir " +
            folder.string();
 }
 

@@ -7,7 +7,7 @@
 #include "screens/MoneyTopCanvas.h"
 
 #include "engine/platform/Window.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -51,17 +51,17 @@ protected:
         renderer->drawOnlyCapturedFrames = true;
         renderer->AddOverlayPass([&ui](int width, int height) { ui.Render(width, height); });
     }
-    Engine::Image Shot(const std::string& name) {
+    Engine::Bitmap Shot(const std::string& name) {
         const auto path = folder / ("program-" + name + "-" + std::to_string(GetParam().x) + "x" +
                                     std::to_string(GetParam().y) + ".png");
         renderer->RequestScreenshot(path);
         StepFrames(1);
-        auto image = Engine::Image::LoadPng(path);
+        auto image = Engine::Bitmap::LoadPng(path);
         EXPECT_TRUE(image.has_value()) << path;
-        return image.value_or(Engine::Image());
+        return image.value_or(Engine::Bitmap());
     }
     // The pixel of a UI object `along` its width, at half its height.
-    glm::u8vec4 PixelAt(const Engine::Image& image, const Engine::Component& component, float along) const {
+    glm::u8vec4 PixelAt(const Engine::Bitmap& image, const Engine::Component& component, float along) const {
         const auto bounds = component.GetComponent<Engine::UI::RectTransform>()->screenBounds();
         const glm::vec2 point = bounds.min + bounds.size * glm::vec2(along, 0.5f);
         return image.Pixel(static_cast<int>(point.x / GetParam().x * (image.width - 1)),
@@ -84,7 +84,7 @@ TEST_P(EndMatchProgramScreenshotTest, WinsAndALossOverTheMatchWithTheCurrencyBar
     auto* bar = UI()->GetTopCanvas<MoneyTopCanvas>();
     ASSERT_TRUE(bar && bar->Visible()) << "the currency bar is up for the payout";
     const std::string coinsBefore = bar->m_coinText->text;
-    Engine::Image ready = Shot("win-ready");
+    Engine::Bitmap ready = Shot("win-ready");
     EXPECT_TRUE(Golden(PixelAt(ready, *win->m_VIPCollectBtn, 0.85f))) << "the gold collect button";
 
     Tap(*win->m_VIPCollectBtn);

@@ -1,9 +1,9 @@
 #include "content/GameAssetsLoader.h"
 #include "content/ItemIconFactory.h"
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/Texture.h"
+#include "engine/render/Texture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +18,8 @@ const GameAssets& Catalogue() {
     return assets;
 }
 
-glm::vec4 PixelAt(const Engine::UI::Texture& texture, int x, int y) {
-    const auto* p = &texture.pixels()[static_cast<std::size_t>((y * texture.width() + x) * 4)];
-    return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
+glm::vec4 PixelAt(const Engine::Texture& texture, int x, int y) {
+    return glm::vec4(texture.Texel(x, y)) / 255.0f;
 }
 
 // Every item of a kind gets its own picture in its own colours, and it is made only once.
@@ -30,7 +29,7 @@ TEST(ItemIconTest, EveryItemOfAKindLooksDifferentAndIsShared) {
                                              &Catalogue().unlockableCharacterScriptableArray,
                                              &Catalogue().unlockableFxScriptableArray};
     const int size = 64;
-    Engine::Image sheet(size * 26, size * 4, {40, 40, 48, 255});
+    Engine::Bitmap sheet(size * 26, size * 4, {40, 40, 48, 255});
     for (int row = 0; row < 4; ++row) {
         const auto& items = *kinds[row];
         ASSERT_FALSE(items.empty());
@@ -39,7 +38,7 @@ TEST(ItemIconTest, EveryItemOfAKindLooksDifferentAndIsShared) {
             const auto icon = ItemIconFactory::Icon(*items[column], size);
             ASSERT_TRUE(icon && icon->texture);
             EXPECT_EQ(ItemIconFactory::Icon(*items[column], size), icon) << "cached";
-            const auto& pixels = icon->texture->pixels();
+            const auto& pixels = icon->texture->bitmap().rgba;
             for (const auto& other : seen)
                 EXPECT_NE(other, pixels) << items[column]->name << " looks like another item of its kind";
             seen.push_back(pixels);

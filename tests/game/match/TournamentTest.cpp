@@ -194,8 +194,8 @@ TEST_F(TournamentLevelTest, TheDrawnOpponentDressesTheStadium) {
     EXPECT_EQ(level->rightBanner[2]->material->texture, level->m_flagTexture);
     EXPECT_EQ(level->leftBanner[0]->material->texture, nullptr);
     EXPECT_EQ(level->rightBanner[1]->material->texture, nullptr);
-    const Engine::Image painted = FlagPainter::Paint(federation, 300, 200);
-    EXPECT_EQ(level->m_flagTexture->image().Pixel(150, 100), painted.Pixel(150, 100));
+    const Engine::Bitmap painted = FlagPainter::Paint(federation, 300, 200);
+    EXPECT_EQ(level->m_flagTexture->bitmap().Pixel(150, 100), painted.Pixel(150, 100));
     // Each podium step is the opponent's colour scaled by one factor: its authored brightness.
     ASSERT_EQ(level->m_stadiumPodium.size(), 3u);
     for (const Engine::MeshRenderer* step : level->m_stadiumPodium) {
@@ -208,7 +208,7 @@ TEST_F(TournamentLevelTest, TheDrawnOpponentDressesTheStadium) {
     }
     ASSERT_NE(level->m_boardEmblem, nullptr);
     EXPECT_EQ(level->m_boardEmblem->material->texture, level->m_emblemTexture);
-    EXPECT_EQ(level->m_emblemTexture->image().Pixel(0, 0).a, 0) << "the badge is round";
+    EXPECT_EQ(level->m_emblemTexture->bitmap().Pixel(0, 0).a, 0) << "the badge is round";
 
     level = Load(true, 2);
     ASSERT_NE(level, nullptr);

@@ -3,7 +3,7 @@
 #include "EndMatchFixture.h"
 
 #include "engine/platform/Window.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/RenderSystem.h"
 
 #include <filesystem>
@@ -46,7 +46,7 @@ protected:
         window.reset();
     }
 
-    Engine::Image Shot(const std::string& name) {
+    Engine::Bitmap Shot(const std::string& name) {
         const auto path = folder / ("endmatch-" + name + "-" + std::to_string(GetParam().x) + "x" +
                                     std::to_string(GetParam().y) + ".png");
         camera->SetActive(true);
@@ -55,12 +55,12 @@ protected:
         StepFrames(1);
         drawing = false;
         camera->SetActive(false);
-        auto image = Engine::Image::LoadPng(path);
+        auto image = Engine::Bitmap::LoadPng(path);
         EXPECT_TRUE(image.has_value()) << path;
-        return image.value_or(Engine::Image());
+        return image.value_or(Engine::Bitmap());
     }
     // The pixel at fractions of the picture, (0, 0) top left.
-    static glm::u8vec4 At(const Engine::Image& image, float x, float y) {
+    static glm::u8vec4 At(const Engine::Bitmap& image, float x, float y) {
         return image.Pixel(static_cast<int>(x * (image.width - 1)), static_cast<int>(y * (image.height - 1)));
     }
     // Where a point of a UI object is drawn (`along` its width, at half its height), in fractions
@@ -88,7 +88,7 @@ TEST_P(EndMatchScreenshotTest, WinsLossesAndPrizes) {
     LoadCampaignLevel(1);
     WinPopup* win = &OpenWin({3, 1, 0, 2}, {1, 1, 0, 2});
     ASSERT_TRUE(RunUntil([&] { return ButtonsReady(*win); }, 4.0));
-    Engine::Image half = Shot("win-gauge-50");
+    Engine::Bitmap half = Shot("win-gauge-50");
     const glm::vec2 collect = Where(*win->m_VIPCollectBtn, 0.85f);
     EXPECT_TRUE(Golden(At(half, collect.x, collect.y))) << "the gold collect button";
     win->gameObject().SetActive(false);
@@ -102,7 +102,7 @@ TEST_P(EndMatchScreenshotTest, WinsLossesAndPrizes) {
     LoadTournamentLevel(5);
     win = &OpenWin({3, 2, 2, 1}, {2, 1, 0, 3});
     ASSERT_TRUE(RunUntil([&] { return ButtonsReady(*win); }, 4.0));
-    Engine::Image offered = Shot("win-tournament-item-offered");
+    Engine::Bitmap offered = Shot("win-tournament-item-offered");
     const glm::vec2 flag = Where(*win->m_tournamentFedImg);
     const glm::u8vec4 flagPixel = At(offered, flag.x, flag.y);
     EXPECT_FALSE(flagPixel.r < 40 && flagPixel.g < 40 && flagPixel.b < 40) << "a flag, not the dim";
@@ -120,10 +120,10 @@ TEST_P(EndMatchScreenshotTest, WinsLossesAndPrizes) {
     LoadCampaignLevel(2);
     LosePopup* lose = &OpenLose({0, 1, 0, 2}, {3, 1, 2, 2});
     RunFor(1.0);
-    Engine::Image retry = Shot("lose-retry");
+    Engine::Bitmap retry = Shot("lose-retry");
     EXPECT_FALSE(lose->m_noThanksBtn->gameObject().activeSelf());
     RunFor(4.0);
-    Engine::Image later = Shot("lose-no-thanks");
+    Engine::Bitmap later = Shot("lose-no-thanks");
     ASSERT_TRUE(lose->m_noThanksBtn->gameObject().activeSelf());
     const glm::vec2 noThanks = Where(*lose->m_noThanksBtn);
     EXPECT_NE(At(retry, noThanks.x, noThanks.y), At(later, noThanks.x, noThanks.y)) << "the way out appeared";
@@ -132,7 +132,7 @@ TEST_P(EndMatchScreenshotTest, WinsLossesAndPrizes) {
     DailyItemUnlockPopup& gift = *ui->OpenPopup<DailyItemUnlockPopup>();
     gift.Init(ClaimType::VIP, manager->SelectRandomUnlockableContent().get(), ui);
     RunFor(0.6);
-    Engine::Image daily = Shot("daily-gift");
+    Engine::Bitmap daily = Shot("daily-gift");
     const glm::vec2 claim = Where(*gift.m_claimVIPBtn, 0.85f);
     EXPECT_TRUE(Golden(At(daily, claim.x, claim.y)));
 }

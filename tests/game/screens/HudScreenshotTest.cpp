@@ -10,7 +10,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/platform/Window.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
 
@@ -24,7 +24,7 @@ using namespace Zibbet;
 namespace {
 
 // Mean colour of a box given in fractions of the picture, (0, 0) top left.
-glm::vec3 Mean(const Engine::Image& image, glm::vec2 from, glm::vec2 to) {
+glm::vec3 Mean(const Engine::Bitmap& image, glm::vec2 from, glm::vec2 to) {
     glm::dvec3 sum(0.0);
     int count = 0;
     for (int y = static_cast<int>(from.y * image.height); y < static_cast<int>(to.y * image.height); y += 2)
@@ -65,15 +65,15 @@ public:
         window.reset();
     }
 
-    Engine::Image Shoot(const std::string& name) {
+    Engine::Bitmap Shoot(const std::string& name) {
         const auto folder = std::filesystem::path(CORNHOLE_BINARY_DIR) / "screenshots";
         std::filesystem::create_directories(folder);
         const auto path = folder / ("hud-" + name + "-" + std::to_string(m_size.x) + "x" + std::to_string(m_size.y) + ".png");
         stage->match.world.GetSystem<Engine::RenderSystem>().RequestScreenshot(path);
         stage->match.runner.StepFrames(1);
-        auto image = Engine::Image::LoadPng(path);
+        auto image = Engine::Bitmap::LoadPng(path);
         EXPECT_TRUE(image.has_value()) << path;
-        return image.value_or(Engine::Image());
+        return image.value_or(Engine::Bitmap());
     }
     auto& runner() { return stage->match.runner; }
     Scene::MainScene::UI::GamePanel& hud() { return *stage->hud; }
@@ -106,7 +106,7 @@ TEST(HudScreenshots, TheMatchHudOnTwoPhoneSizes) {
         ASSERT_TRUE(shots.runner().RunUntil([&] { return shots.stage->match.manager->canInput; }, 15.0));
         shots.runner().RunFor(1.3); // the hint of the first turn is up
         ASSERT_TRUE(shots.hud().m_tutoGO->activeSelf());
-        const Engine::Image wait = shots.Shoot("wait-hint");
+        const Engine::Bitmap wait = shots.Shoot("wait-hint");
         ASSERT_EQ(wait.width, size.x);
         EXPECT_TRUE(Blue(Mean(wait, {0.045f, 0.08f}, {0.07f, 0.15f}))) << "the player's block, top left";
         EXPECT_TRUE(Red(Mean(wait, {0.57f, 0.08f}, {0.595f, 0.15f}))) << "the opponent's block, top right";
@@ -121,7 +121,7 @@ TEST(HudScreenshots, TheMatchHudOnTwoPhoneSizes) {
         auto& banner = *shots.hud().m_banner;
         ASSERT_TRUE(shots.runner().RunUntil([&] { return banner.m_animator->currentState() == "OpponentTurn" &&
                                                           banner.m_animator->stateTime() > 0.45f; }, 10.0));
-        const Engine::Image opponentTurn = shots.Shoot("opponent-turn");
+        const Engine::Bitmap opponentTurn = shots.Shoot("opponent-turn");
         EXPECT_TRUE(Red(Mean(opponentTurn, {0.8f, 0.27f}, {0.85f, 0.31f}))) << "the red ribbon across the middle";
 
         ASSERT_TRUE(shots.runner().RunUntil([&] { return shots.stage->match.manager->canInput; }, 15.0));
@@ -131,7 +131,7 @@ TEST(HudScreenshots, TheMatchHudOnTwoPhoneSizes) {
         auto& perfect = *shots.hud().m_perfectBanner;
         if (shots.runner().RunUntil([&] { return perfect.isShowing(); }, 10.0)) {
             shots.runner().RunFor(0.4);
-            const Engine::Image ringerShot = shots.Shoot("ringer");
+            const Engine::Bitmap ringerShot = shots.Shoot("ringer");
             const glm::vec3 middle = Mean(ringerShot, {0.2f, 0.36f}, {0.8f, 0.4f});
             EXPECT_GT(middle.r, middle.b + 40.0f) << "gold letters over the scene";
         } else {
@@ -175,7 +175,7 @@ TEST(HudScreenshots, PopUpsOverSandAndSnow) {
         shots.runner().RunFor(0.5);
         const auto popUps = shots.stage->PopUps();
         ASSERT_FALSE(popUps.empty()) << name;
-        const Engine::Image image = shots.Shoot(std::string("popup-") + name);
+        const Engine::Bitmap image = shots.Shoot(std::string("popup-") + name);
         // The pill's colour inside its white rim, where the pop-up was placed on screen.
         const auto* rect = popUps.front()->GetComponent<Engine::UI::RectTransform>();
         const glm::vec2 screen = rect->LocalToScreen({0.0f, 170.0f + 40.0f});

@@ -10,7 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Window.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
 #include "publisher/core/MXModuleSettingsAbstract.h"
@@ -28,7 +28,7 @@ const char* const NAMES[] = {"first-start", "menu-ready", "settings", "rating-li
 static_assert(std::size(NAMES) == ScreensGallery::COUNT);
 
 // Mean brightness (0..255) of a box given in fractions of the picture, (0, 0) top left.
-float Brightness(const Engine::Image& image, glm::vec2 from, glm::vec2 to) {
+float Brightness(const Engine::Bitmap& image, glm::vec2 from, glm::vec2 to) {
     double sum = 0.0;
     int count = 0;
     for (int y = static_cast<int>(from.y * image.height); y < static_cast<int>(to.y * image.height); y += 2)
@@ -40,7 +40,7 @@ float Brightness(const Engine::Image& image, glm::vec2 from, glm::vec2 to) {
     return count ? static_cast<float>(sum / count) : 0.0f;
 }
 
-std::optional<Engine::Image> Render(std::size_t entry, glm::ivec2 size, const std::filesystem::path& path) {
+std::optional<Engine::Bitmap> Render(std::size_t entry, glm::ivec2 size, const std::filesystem::path& path) {
     Engine::WindowOptions options;
     options.width = size.x;
     options.height = size.y;
@@ -69,7 +69,7 @@ std::optional<Engine::Image> Render(std::size_t entry, glm::ivec2 size, const st
         }
         ui.ReleaseGraphics();
     }
-    return Engine::Image::LoadPng(path);
+    return Engine::Bitmap::LoadPng(path);
 }
 
 TEST(MenuScreenshots, EveryMenuScreenOnTwoScreenSizes) {
@@ -80,7 +80,7 @@ TEST(MenuScreenshots, EveryMenuScreenOnTwoScreenSizes) {
     ASSERT_EQ(ScreensGallery::Entries().size(), ScreensGallery::COUNT) << "every gallery entry is counted, the bonus panel's too";
     for (const glm::ivec2 size : {glm::ivec2(540, 1170), glm::ivec2(1080, 2340)}) {
         const std::string suffix = std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
-        std::vector<Engine::Image> images;
+        std::vector<Engine::Bitmap> images;
         for (std::size_t entry = 0; entry < ScreensGallery::COUNT; ++entry) {
             SCOPED_TRACE(NAMES[entry] + std::string(" ") + suffix);
             auto image = Render(entry, size, folder / ("menu-" + std::string(NAMES[entry]) + "-" + suffix));

@@ -3,7 +3,7 @@
 #include "MissionsFixture.h"
 
 #include "engine/platform/Window.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/RenderSystem.h"
 
 #include <filesystem>
@@ -41,7 +41,7 @@ protected:
         MissionsFixture::TearDown();
         window.reset();
     }
-    Engine::Image Shot(const std::string& name) {
+    Engine::Bitmap Shot(const std::string& name) {
         RunFor(1.0); // pop-ins done
         const auto path = folder / ("missions-" + name + "-" + std::to_string(GetParam().x) + "x" +
                                     std::to_string(GetParam().y) + ".png");
@@ -49,12 +49,12 @@ protected:
         renderer->RequestScreenshot(path);
         StepFrames(1);
         drawing = false;
-        auto image = Engine::Image::LoadPng(path);
+        auto image = Engine::Bitmap::LoadPng(path);
         EXPECT_TRUE(image.has_value()) << path;
-        return image.value_or(Engine::Image());
+        return image.value_or(Engine::Bitmap());
     }
     // The colour drawn at a point of a UI object (fractions of its rectangle from bottom left).
-    glm::u8vec4 At(const Engine::Image& image, const Engine::Component& component, glm::vec2 along = {0.5f, 0.5f}) const {
+    glm::u8vec4 At(const Engine::Bitmap& image, const Engine::Component& component, glm::vec2 along = {0.5f, 0.5f}) const {
         const auto bounds = component.GetComponent<Engine::UI::RectTransform>()->screenBounds();
         const glm::vec2 point = bounds.min + bounds.size * along;
         const int x = std::clamp(static_cast<int>(point.x), 0, image.width - 1);
@@ -81,7 +81,7 @@ TEST_P(MissionsScreenshotTest, StatisticsFreshWithAFullGaugeAndWithAFinishedTrac
     auto& wins = Datas().gameWonMissionClearArray();
     wins.assign(wins.size(), true);
     panel.UpdateInfos();
-    Engine::Image image = Shot("stats-full-and-done");
+    Engine::Bitmap image = Shot("stats-full-and-done");
     EXPECT_TRUE(Golden(At(image, *panel.m_throwStat->m_RVbtn, {0.1f, 0.6f}))) << "the gold claim button";
     EXPECT_TRUE(Green(At(image, *panel.m_victoryStat->m_allDoneGO->GetComponent<Engine::UI::RectTransform>(), {0.5f, 0.15f})))
         << "the done mark";
@@ -91,7 +91,7 @@ TEST_P(MissionsScreenshotTest, TheCalendarDueClaimedSixthDayAndPrize) {
     SetLocalNow("2026-12-24T10:00:00");
     BuildCalendar();
     calendar->OnClickShowDailyReward();
-    Engine::Image due = Shot("calendar-day1-due");
+    Engine::Bitmap due = Shot("calendar-day1-due");
     const Cell& today = *calendar->dailyRewardsUI[0];
     EXPECT_TRUE(Golden(At(due, *today.rewardAvailable->GetComponent<Engine::UI::RectTransform>(), {0.5f, 0.01f})))
         << "today's cell glows";
@@ -101,7 +101,7 @@ TEST_P(MissionsScreenshotTest, TheCalendarDueClaimedSixthDayAndPrize) {
     PlayerPrefs::SetString(DailyRewards::LAST_REWARD_DATE, "2026-12-24");
     calendar->readyToClaim = false;
     calendar->OnClickShowDailyReward();
-    Engine::Image claimed = Shot("calendar-day3-claimed");
+    Engine::Bitmap claimed = Shot("calendar-day3-claimed");
     const Cell& third = *calendar->dailyRewardsUI[2];
     EXPECT_TRUE(Green(At(claimed, *third.rewardClaimed->GetComponent<Engine::UI::RectTransform>(), {0.5f, 0.36f})))
         << "claimed days are ticked";
@@ -113,7 +113,7 @@ TEST_P(MissionsScreenshotTest, TheCalendarDueClaimedSixthDayAndPrize) {
     Shot("calendar-sixth-day-offer");
 
     Tap(*calendar->buttonClaimVideo);
-    Engine::Image prize = Shot("calendar-prize");
+    Engine::Bitmap prize = Shot("calendar-prize");
     EXPECT_TRUE(calendar->panelReward->activeSelf());
     EXPECT_EQ(calendar->textReward->text, "YOU GOT VIP GIFT!");
 }

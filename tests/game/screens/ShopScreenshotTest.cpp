@@ -11,7 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Window.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
 #include "publisher/core/MXModuleSettingsAbstract.h"
@@ -32,7 +32,7 @@ const char* const NAMES[] = {"players", "bags", "boards", "effects", "locked-pag
 
 // Spread of brightness (standard deviation, 0..255) over a box given in fractions of the picture:
 // a flat backdrop is near 0, a model in front of it is not.
-float Spread(const Engine::Image& image, glm::vec2 from, glm::vec2 to) {
+float Spread(const Engine::Bitmap& image, glm::vec2 from, glm::vec2 to) {
     double sum = 0.0, squares = 0.0;
     int count = 0;
     for (int y = static_cast<int>(from.y * image.height); y < static_cast<int>(to.y * image.height); y += 2)
@@ -49,7 +49,7 @@ float Spread(const Engine::Image& image, glm::vec2 from, glm::vec2 to) {
     return static_cast<float>(std::sqrt(std::max(0.0, squares / count - mean * mean)));
 }
 
-std::optional<Engine::Image> Render(std::size_t entry, glm::ivec2 size, const std::filesystem::path& path) {
+std::optional<Engine::Bitmap> Render(std::size_t entry, glm::ivec2 size, const std::filesystem::path& path) {
     Engine::WindowOptions options;
     options.width = size.x;
     options.height = size.y;
@@ -78,7 +78,7 @@ std::optional<Engine::Image> Render(std::size_t entry, glm::ivec2 size, const st
         }
         ui.ReleaseGraphics();
     }
-    return Engine::Image::LoadPng(path);
+    return Engine::Bitmap::LoadPng(path);
 }
 
 TEST(ShopScreenshots, EveryShopSampleOnTwoScreenSizes) {
@@ -89,7 +89,7 @@ TEST(ShopScreenshots, EveryShopSampleOnTwoScreenSizes) {
     std::filesystem::create_directories(folder);
     for (const glm::ivec2 size : {glm::ivec2(540, 1170), glm::ivec2(1080, 2340)}) {
         const std::string suffix = std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
-        std::vector<Engine::Image> images;
+        std::vector<Engine::Bitmap> images;
         for (std::size_t entry = 0; entry < std::size(NAMES); ++entry) {
             SCOPED_TRACE(NAMES[entry] + std::string(" ") + suffix);
             auto image = Render(entry, size, folder / ("shop-" + std::string(NAMES[entry]) + "-" + suffix));

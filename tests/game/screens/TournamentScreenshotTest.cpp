@@ -12,7 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Window.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
 #include "publisher/core/MXModuleSettingsAbstract.h"
@@ -36,7 +36,7 @@ const Shot SHOTS[] = {{"national-fresh", 3.4f},  {"national-3-beaten", 3.4f}, {"
 static_assert(std::size(SHOTS) == TournamentGallery::COUNT);
 
 // Mean colour of a box given in fractions of the picture, (0, 0) top left.
-glm::vec3 Mean(const Engine::Image& image, glm::vec2 from, glm::vec2 to) {
+glm::vec3 Mean(const Engine::Bitmap& image, glm::vec2 from, glm::vec2 to) {
     glm::dvec3 sum(0.0);
     int count = 0;
     for (int y = static_cast<int>(from.y * image.height); y < static_cast<int>(to.y * image.height); y += 2)
@@ -48,7 +48,7 @@ glm::vec3 Mean(const Engine::Image& image, glm::vec2 from, glm::vec2 to) {
     return count ? glm::vec3(sum / static_cast<double>(count)) : glm::vec3(0.0f);
 }
 
-std::optional<Engine::Image> Render(std::size_t entry, glm::ivec2 size, const std::filesystem::path& path) {
+std::optional<Engine::Bitmap> Render(std::size_t entry, glm::ivec2 size, const std::filesystem::path& path) {
     Engine::WindowOptions options;
     options.width = size.x;
     options.height = size.y;
@@ -83,7 +83,7 @@ std::optional<Engine::Image> Render(std::size_t entry, glm::ivec2 size, const st
         }
         ui.ReleaseGraphics();
     }
-    return Engine::Image::LoadPng(path);
+    return Engine::Bitmap::LoadPng(path);
 }
 
 TEST(TournamentScreenshots, TheDeskOnTwoScreenSizes) {
@@ -93,7 +93,7 @@ TEST(TournamentScreenshots, TheDeskOnTwoScreenSizes) {
     std::filesystem::create_directories(folder);
     for (const glm::ivec2 size : {glm::ivec2(540, 1170), glm::ivec2(1080, 2340)}) {
         const std::string suffix = std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
-        std::vector<Engine::Image> images;
+        std::vector<Engine::Bitmap> images;
         for (std::size_t entry = 0; entry < TournamentGallery::COUNT; ++entry) {
             SCOPED_TRACE(SHOTS[entry].name + std::string(" ") + suffix);
             auto image = Render(entry, size, folder / ("tournament-" + std::string(SHOTS[entry].name) + "-" + suffix));

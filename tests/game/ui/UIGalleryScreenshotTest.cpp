@@ -10,7 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Window.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
 #include "publisher/core/MXModuleSettingsAbstract.h"
@@ -39,7 +39,7 @@ std::vector<Zibbet::UI::UIGallery::Entry> Entries() {
 }
 
 // Mean brightness (0..255) of a box given in fractions of the picture, (0, 0) top left.
-float Brightness(const Engine::Image& image, glm::vec2 from, glm::vec2 to) {
+float Brightness(const Engine::Bitmap& image, glm::vec2 from, glm::vec2 to) {
     double sum = 0.0;
     int count = 0;
     for (int y = static_cast<int>(from.y * image.height); y < static_cast<int>(to.y * image.height); y += 3)
@@ -51,7 +51,7 @@ float Brightness(const Engine::Image& image, glm::vec2 from, glm::vec2 to) {
     return count ? static_cast<float>(sum / count) : 0.0f;
 }
 
-Engine::Image Render(View view, std::size_t entry, glm::ivec2 size, const std::filesystem::path& path) {
+Engine::Bitmap Render(View view, std::size_t entry, glm::ivec2 size, const std::filesystem::path& path) {
     Engine::WindowOptions options;
     options.width = size.x;
     options.height = size.y;
@@ -74,9 +74,9 @@ Engine::Image Render(View view, std::size_t entry, glm::ivec2 size, const std::f
         }
         ui.ReleaseGraphics();
     }
-    auto image = Engine::Image::LoadPng(path);
+    auto image = Engine::Bitmap::LoadPng(path);
     EXPECT_TRUE(image.has_value()) << path;
-    return image.value_or(Engine::Image());
+    return image.value_or(Engine::Bitmap());
 }
 
 } // namespace
@@ -98,12 +98,12 @@ TEST(UIGalleryScreenshots, EveryViewOnTwoScreenSizes) {
                           {View::Entry, "cheat-menu", 8}};
     for (const glm::ivec2 size : {glm::ivec2(540, 1170), glm::ivec2(1080, 2340)}) {
         const std::string suffix = std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
-        std::map<std::string, Engine::Image> images;
+        std::map<std::string, Engine::Bitmap> images;
         for (const Shot& shot : shots) {
             images[shot.name] = Render(shot.view, shot.entry, size, folder / ("ui-gallery-" + std::string(shot.name) + "-" + suffix));
             ASSERT_EQ(images[shot.name].width, size.x) << shot.name;
         }
-        const Engine::Image& panel = images["panel"];
+        const Engine::Bitmap& panel = images["panel"];
         // The white card fills the middle of the panel; the blue backdrop shows above it.
         const glm::u8vec4 cardMiddle = panel.Pixel(size.x / 2, static_cast<int>(size.y * 0.27));
         EXPECT_GT(cardMiddle.r, 230) << suffix;

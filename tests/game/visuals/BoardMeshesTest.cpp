@@ -114,7 +114,7 @@ TEST_F(BoardOnScreen, TheBoardsHoleLetsTheGroundShowThrough) {
     // Straight down onto the hole.
     camera->transform().SetPosition(shape.holeCentre() + glm::vec3(0, 1.2f, 0));
     camera->transform().SetEulerAngles({90, 0, 0});
-    const Image frame = RenderToPng();
+    const Bitmap frame = RenderToPng();
     EXPECT_EQ(frame.Pixel(80, 120), glm::u8vec4(0, 255, 0, 255)) << "the hole is open";
     EXPECT_EQ(frame.Pixel(80, 200), glm::u8vec4(255, 255, 255, 255)) << "the deck around it is solid";
 }

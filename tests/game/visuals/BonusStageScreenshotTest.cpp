@@ -31,7 +31,7 @@ bool IsBadgeGold(glm::u8vec4 p) { return p.r > 200 && p.g > 150 && p.b < 150; }
 bool IsGrass(glm::u8vec4 p) { return p.g > p.r + 15 && p.g > p.b + 15; }
 
 template <class Test>
-bool Near(const Engine::Image& image, glm::vec2 point, Test test, int radius) {
+bool Near(const Engine::Bitmap& image, glm::vec2 point, Test test, int radius) {
     for (int dy = -radius; dy <= radius; ++dy)
         for (int dx = -radius; dx <= radius; ++dx)
             if (test(image.Pixel(static_cast<int>(point.x) + dx, static_cast<int>(point.y) + dy)))
@@ -64,13 +64,13 @@ protected:
         match->runner.RunUntil([&] { return match->manager->CurrentLevel() != nullptr; }, 1.0);
         return match->manager->CurrentLevel();
     }
-    Engine::Image Shoot(const std::string& name) {
+    Engine::Bitmap Shoot(const std::string& name) {
         const auto path = folder / ("stage-" + name + "-" + std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y) + ".png");
         match->world.GetSystem<Engine::RenderSystem>().RequestScreenshot(path);
         match->runner.StepFrames(1);
-        auto image = Engine::Image::LoadPng(path);
+        auto image = Engine::Bitmap::LoadPng(path);
         EXPECT_TRUE(image.has_value()) << path;
-        return image.value_or(Engine::Image());
+        return image.value_or(Engine::Bitmap());
     }
     glm::vec2 Project(glm::vec3 world) const { return ShotDirector(*match).Project(world, GetParam().x, GetParam().y); }
     int Radius() const { return std::max(2, GetParam().x / 180); }
@@ -101,7 +101,7 @@ TEST_P(BonusStageScreenshot, EveryStageShowsItsValuesAndPaysTheThrowAtItsRichest
         for (CollectibleMoney* pickup : stage->gameObject().GetComponentsInChildren<CollectibleMoney>())
             targets.push_back({pickup->transform().Find("ValueLabel"), pickup->transform().position(), pickup->m_value, true});
         ASSERT_FALSE(targets.empty());
-        const Engine::Image before = Shoot(std::string(name) + "-wait");
+        const Engine::Bitmap before = Shoot(std::string(name) + "-wait");
         for (const Target& target : targets) {
             ASSERT_NE(target.badge, nullptr);
             EXPECT_TRUE(Near(before, Project(target.badge->position()), IsBadgeGold, Radius()))
@@ -124,7 +124,7 @@ TEST_P(BonusStageScreenshot, EveryStageShowsItsValuesAndPaysTheThrowAtItsRichest
         Shoot(std::string(name) + "-paid");
         if (richest.pickup) {
             match->runner.RunFor(0.5);
-            const Engine::Image after = Shoot(std::string(name) + "-collected");
+            const Engine::Bitmap after = Shoot(std::string(name) + "-collected");
             EXPECT_FALSE(Near(after, Project(richest.badge->position()), IsBadgeGold, 0)) << "a collected pick-up is gone";
         }
         holes.End();
@@ -137,7 +137,7 @@ TEST_P(BonusStageScreenshot, TheDistanceScoreLevelCentresItsBandsOnTheBoardsHole
     ASSERT_NE(level, nullptr);
     ASSERT_NE(level->m_holeCenter, nullptr);
     ASSERT_TRUE(ShotDirector(*match).ToWaitView());
-    const Engine::Image frame = Shoot("DistanceScore-wait");
+    const Engine::Bitmap frame = Shoot("DistanceScore-wait");
     // The grass shows through the hole where its centre projects, and not on the deck beside it.
     const glm::vec3 hole = level->m_holeCenter->position();
     EXPECT_TRUE(Near(frame, Project(hole), IsGrass, 1)) << "the ground through the hole";

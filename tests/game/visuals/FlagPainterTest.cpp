@@ -34,7 +34,7 @@ TEST(FlagPainterTest, EveryCatalogueFlagShowsAtLeastTwoOfItsColours) {
         for (const FederationInfo& info : *list) {
             SCOPED_TRACE(info.name + " (" + info.flagPattern + ")");
             ASSERT_GE(info.flagColors.size(), 2u);
-            const Engine::Image image = FlagPainter::Paint(info, 60, 40);
+            const Engine::Bitmap image = FlagPainter::Paint(info, 60, 40);
             std::set<std::size_t> seen;
             for (int y = 0; y < image.height; ++y)
                 for (int x = 0; x < image.width; ++x)
@@ -62,14 +62,14 @@ TEST(FlagPainterTest, StripesRunAsThePatternSays) {
                                                       std::string(c.pattern) == "vertical-split"
                                                   ? std::vector<glm::vec4>{BLUE, RED}
                                                   : std::vector<glm::vec4>{BLUE, WHITE, RED};
-        const Engine::Image image = FlagPainter::Paint(Flag(c.pattern, colors), 90, 60);
+        const Engine::Bitmap image = FlagPainter::Paint(Flag(c.pattern, colors), 90, 60);
         EXPECT_TRUE(Close(image.Pixel(c.first.x, c.first.y), Bytes(BLUE)));
         EXPECT_TRUE(Close(image.Pixel(c.last.x, c.last.y), Bytes(RED)));
     }
 }
 
 TEST(FlagPainterTest, TheBoardEmblemIsARoundBadgeWithAWhiteRim) {
-    const Engine::Image badge = FlagPainter::PaintEmblem(Flag("vertical-tricolor", {BLUE, WHITE, RED}), 100);
+    const Engine::Bitmap badge = FlagPainter::PaintEmblem(Flag("vertical-tricolor", {BLUE, WHITE, RED}), 100);
     EXPECT_EQ(badge.Pixel(2, 2).a, 0) << "transparent outside the circle";
     EXPECT_TRUE(Close(badge.Pixel(50, 3), glm::u8vec4(255))) << "the rim";
     EXPECT_TRUE(Close(badge.Pixel(30, 50), Bytes(BLUE))) << "the hoist's colour on the left";
@@ -77,10 +77,10 @@ TEST(FlagPainterTest, TheBoardEmblemIsARoundBadgeWithAWhiteRim) {
 }
 
 TEST(FlagPainterTest, AnUnknownPatternOrNoColoursStillPaint) {
-    const Engine::Image unknown = FlagPainter::Paint(Flag("griffin", {BLUE, RED}), 30, 20);
+    const Engine::Bitmap unknown = FlagPainter::Paint(Flag("griffin", {BLUE, RED}), 30, 20);
     EXPECT_TRUE(Close(unknown.Pixel(2, 2), Bytes(BLUE)));
     EXPECT_TRUE(Close(unknown.Pixel(15, 10), Bytes(RED)));
-    const Engine::Image bare = FlagPainter::Paint(Flag("cross", {}), 30, 20);
+    const Engine::Bitmap bare = FlagPainter::Paint(Flag("cross", {}), 30, 20);
     EXPECT_EQ(bare.Pixel(15, 10), glm::u8vec4(255));
     EXPECT_EQ(FlagPainter::Paint(Flag("star", {RED}), 0, -5).width, 1) << "a bad size paints one pixel";
 }

@@ -17,7 +17,7 @@ using namespace Zibbet;
 namespace {
 
 // Mean per-channel difference of two pictures of the same size, 0 … 255.
-double Difference(const Engine::Image& a, const Engine::Image& b) {
+double Difference(const Engine::Bitmap& a, const Engine::Bitmap& b) {
     double sum = 0.0;
     for (std::size_t i = 0; i < a.rgba.size(); ++i)
         sum += std::abs(static_cast<int>(a.rgba[i]) - static_cast<int>(b.rgba[i]));
@@ -36,7 +36,7 @@ TEST_P(ItemLook, EveryItemOfAKindPaintsDistinctly) {
     Testing::MatchWorld match;
     const auto& items = match.assets.*(GetParam().items);
     ASSERT_GT(items.size(), 1u);
-    std::vector<Engine::Image> looks;
+    std::vector<Engine::Bitmap> looks;
     for (const auto& item : items)
         looks.push_back(PatternPainter::Paint(item->model.style, item->model.colors, GetParam().canvas));
     for (std::size_t i = 0; i < looks.size(); ++i)
@@ -51,10 +51,10 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, ItemLook,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ItemLookPainter, UnknownStyleStillPaintsThePalette) {
-    const Engine::Image image = PatternPainter::Paint("no-such-style", {{1.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 1.0f}}, {16, 16});
+    const Engine::Bitmap image = PatternPainter::Paint("no-such-style", {{1.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 1.0f}}, {16, 16});
     EXPECT_EQ(image.Pixel(8, 8), glm::u8vec4(255, 0, 0, 255));
     EXPECT_EQ(image.Pixel(0, 0), glm::u8vec4(0, 0, 255, 255));
-    const Engine::Image empty = PatternPainter::Paint("plain", {}, {4, 4});
+    const Engine::Bitmap empty = PatternPainter::Paint("plain", {}, {4, 4});
     EXPECT_EQ(empty.width, 4) << "an item without colours paints white, not nothing";
 }
 

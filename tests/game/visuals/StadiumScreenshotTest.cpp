@@ -28,7 +28,7 @@ bool IsSky(glm::u8vec4 p) { return p.b > 150 && p.b > p.r + 20; }
 
 // Any pixel within a few of the point passes the test: projections land on edges by a pixel.
 template <class Test>
-bool Near(const Engine::Image& image, glm::vec2 point, Test test, int radius = 2) {
+bool Near(const Engine::Bitmap& image, glm::vec2 point, Test test, int radius = 2) {
     for (int dy = -radius; dy <= radius; ++dy)
         for (int dx = -radius; dx <= radius; ++dx)
             if (test(image.Pixel(static_cast<int>(point.x) + dx, static_cast<int>(point.y) + dy)))
@@ -58,13 +58,13 @@ protected:
         window.reset();
     }
 
-    Engine::Image Shoot(const char* name) {
+    Engine::Bitmap Shoot(const char* name) {
         const auto path = Engine::DataFolder::Path() / name;
         match->world.GetSystem<Engine::RenderSystem>().RequestScreenshot(path);
         match->runner.StepFrames(1);
-        auto image = Engine::Image::LoadPng(path);
+        auto image = Engine::Bitmap::LoadPng(path);
         EXPECT_TRUE(image.has_value()) << "the screenshot should be a readable PNG";
-        return image.value_or(Engine::Image());
+        return image.value_or(Engine::Bitmap());
     }
 
     // A point on the deck's surface, in the board model's coordinates: x across, z from the hole.
@@ -81,7 +81,7 @@ protected:
 
 TEST_P(StadiumScreenshot, WaitViewShowsSkyBoardAndTheBagReady) {
     ASSERT_TRUE(director->ToWaitView());
-    const Engine::Image frame = Shoot("wait.png");
+    const Engine::Bitmap frame = Shoot("wait.png");
     ASSERT_EQ(frame.width, WIDTH);
     EXPECT_TRUE(IsSky(frame.Pixel(WIDTH / 2, 2))) << "sky at the top";
 
@@ -106,7 +106,7 @@ TEST_P(StadiumScreenshot, ThrownBagRestsOnTheBoardInItsColour) {
     const glm::vec3 onBoard = match->level()->currentBoard()->transform().InverseTransformPoint(rest);
     ASSERT_LT(std::abs(onBoard.x), T::BOARD_HALF_WIDTH) << "the throw should rest on the deck";
 
-    const Engine::Image frame = Shoot("rest.png");
+    const Engine::Bitmap frame = Shoot("rest.png");
     EXPECT_TRUE(Near(frame, Project(rest), IsRedBag)) << "the bag's colour where it rests";
     // Wood on the deck beside the bag, on the side away from the hole's dark well.
     const glm::vec2 deckBeside = Project(OnDeck(onBoard.x > 0.0f ? onBoard.x - 0.9f : onBoard.x + 0.9f, onBoard.z));

@@ -26,7 +26,7 @@ bool IsBlue(glm::u8vec4 p) { return p.b > 90 && p.b > p.r + 40; }
 bool IsRed(glm::u8vec4 p) { return p.r > 110 && p.r > p.b + 50 && p.r > p.g + 50; }
 
 template <class Test>
-bool Near(const Engine::Image& image, glm::vec2 point, Test test, int radius) {
+bool Near(const Engine::Bitmap& image, glm::vec2 point, Test test, int radius) {
     for (int dy = -radius; dy <= radius; ++dy)
         for (int dx = -radius; dx <= radius; ++dx)
             if (test(image.Pixel(static_cast<int>(point.x) + dx, static_cast<int>(point.y) + dy)))
@@ -59,7 +59,7 @@ TEST(TournamentStadiumScreenshots, TheBannersAndTheBoardWearTheOpponentsFlag) {
         const auto path = folder / ("tournament-stadium-" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png");
         match.world.GetSystem<Engine::RenderSystem>().RequestScreenshot(path);
         match.runner.StepFrames(1);
-        const auto frame = Engine::Image::LoadPng(path);
+        const auto frame = Engine::Bitmap::LoadPng(path);
         ASSERT_TRUE(frame.has_value());
 
         const int radius = size.x / 180;

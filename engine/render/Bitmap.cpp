@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include "engine/core/Log.h"
 
@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-Image::Image(int w, int h, glm::u8vec4 fill) : width(std::max(w, 0)), height(std::max(h, 0)) {
+Bitmap::Bitmap(int w, int h, glm::u8vec4 fill) : width(std::max(w, 0)), height(std::max(h, 0)) {
     rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     for (std::size_t i = 0; i < rgba.size(); i += 4) {
         rgba[i] = fill.r;
@@ -18,14 +18,14 @@ Image::Image(int w, int h, glm::u8vec4 fill) : width(std::max(w, 0)), height(std
     }
 }
 
-glm::u8vec4 Image::Pixel(int x, int y) const {
+glm::u8vec4 Bitmap::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height)
         return {0, 0, 0, 0};
     const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
     return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
 }
 
-void Image::SetPixel(int x, int y, glm::u8vec4 colour) {
+void Bitmap::SetPixel(int x, int y, glm::u8vec4 colour) {
     if (x < 0 || y < 0 || x >= width || y >= height)
         return;
     const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
@@ -35,7 +35,7 @@ void Image::SetPixel(int x, int y, glm::u8vec4 colour) {
     rgba[i + 3] = colour.a;
 }
 
-std::optional<Image> Image::LoadPng(const std::filesystem::path& path) {
+std::optional<Bitmap> Bitmap::LoadPng(const std::filesystem::path& path) {
     // libpng's simplified API converts every PNG flavour (palette, grey, 16-bit) to RGBA for us.
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
@@ -44,7 +44,7 @@ std::optional<Image> Image::LoadPng(const std::filesystem::path& path) {
         return std::nullopt;
     }
     png.format = PNG_FORMAT_RGBA;
-    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    Bitmap image(static_cast<int>(png.width), static_cast<int>(png.height));
     if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) {
         Log::Warning("The PNG '" + path.string() + "' is damaged: " + png.message);
         png_image_free(&png);
@@ -53,7 +53,7 @@ std::optional<Image> Image::LoadPng(const std::filesystem::path& path) {
     return image;
 }
 
-bool Image::SavePng(const std::filesystem::path& path) const {
+bool Bitmap::SavePng(const std::filesystem::path& path) const {
     if (empty()) {
         Log::Warning("Not saving an empty image to '" + path.string() + "'");
         return false;
