@@ -6,7 +6,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/FileIO.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
