@@ -26,6 +26,7 @@
 #include "ui/LeaveGamePopup.h"
 #include "ui/MainSceneManager.h"
 #include "ui/PushButton.h"
+#include "publisher/mediation/sdk/MXSimulatedMaxSdk.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -178,6 +179,11 @@ void ScreenBot::Update() {
     UI::AUIManager* ui = SceneUI();
     if (!ui || now < m_nextActionAt)
         return;
+    // An advertisement covers the whole screen: a player watches it and touches nothing of the game.
+    if (auto* ads = Engine::World::Current().FindSystem<Moxitune::MXSimulatedMaxSdk>(); ads && ads->presenter().IsPresenting()) {
+        MarkProgress();
+        return;
+    }
     if (Act(*ui)) {
         Picture(screen); // the frame drawn now is the screen as the bot saw it before its tap
         MarkProgress();
