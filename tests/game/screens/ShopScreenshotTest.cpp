@@ -6,6 +6,7 @@
 #include "content/GameAssets.h"
 #include "content/GameAssetsLoader.h"
 #include "core/ApplicationManager.h"
+#include "GalleryShot.h"
 #include "ui/UIGallery.h"
 
 #include "engine/core/World.h"
@@ -50,35 +51,7 @@ float Spread(const Engine::Bitmap& image, glm::vec2 from, glm::vec2 to) {
 }
 
 std::optional<Engine::Bitmap> Render(std::size_t entry, glm::ivec2 size, const std::filesystem::path& path) {
-    Engine::WindowOptions options;
-    options.width = size.x;
-    options.height = size.y;
-    options.offscreen = true;
-    options.vsync = false;
-    auto window = Engine::Window::Create(options);
-    if (!window)
-        return std::nullopt;
-    {
-        Engine::World world;
-        auto& ui = world.GetSystem<Engine::UI::UISystem>();
-        auto& renderer = world.GetSystem<Engine::RenderSystem>();
-        renderer.AddOverlayPass([&ui](int width, int height) { ui.Render(width, height); });
-        Zibbet::GameAssets assets = Zibbet::GameAssetsLoader::LoadFromFolder(CORNHOLE_ASSETS_DIR);
-        {
-            Engine::ConstructionScope scope;
-            Engine::GameObject::Create("ApplicationManager").AddComponent<Zibbet::ApplicationManager>().m_gameAssets =
-                &assets;
-        }
-        world.Step(1.0f / 60.0f);
-        Zibbet::UI::UIGallery::Build(Zibbet::UI::UIGallery::View::Entry, ShopGallery::Entries(), entry);
-        for (int frame = 0; frame < 45; ++frame) {
-            if (frame == 44)
-                renderer.RequestScreenshot(path);
-            world.Step(1.0f / 60.0f);
-        }
-        ui.ReleaseGraphics();
-    }
-    return Engine::Bitmap::LoadPng(path);
+    return GalleryShot::Render(&ShopGallery::Entries, entry, size, path);
 }
 
 TEST(ShopScreenshots, EveryShopSampleOnTwoScreenSizes) {

@@ -7,6 +7,7 @@
 #include "content/GameAssets.h"
 #include "content/GameAssetsLoader.h"
 #include "core/ApplicationManager.h"
+#include "GalleryShot.h"
 #include "ui/UIGallery.h"
 
 #include "engine/core/World.h"
@@ -49,41 +50,16 @@ glm::vec3 Mean(const Engine::Bitmap& image, glm::vec2 from, glm::vec2 to) {
 }
 
 std::optional<Engine::Bitmap> Render(std::size_t entry, glm::ivec2 size, const std::filesystem::path& path) {
-    Engine::WindowOptions options;
-    options.width = size.x;
-    options.height = size.y;
-    options.offscreen = true;
-    options.vsync = false;
-    auto window = Engine::Window::Create(options);
-    if (!window)
-        return std::nullopt;
-    {
-        Engine::World world;
-        auto& ui = world.GetSystem<Engine::UI::UISystem>();
-        auto& renderer = world.GetSystem<Engine::RenderSystem>();
-        renderer.AddOverlayPass([&ui](int width, int height) { ui.Render(width, height); });
-        Zibbet::GameAssets assets = Zibbet::GameAssetsLoader::LoadFromFolder(CORNHOLE_ASSETS_DIR);
-        {
-            Engine::ConstructionScope scope;
-            Engine::GameObject::Create("ApplicationManager").AddComponent<Zibbet::ApplicationManager>().m_gameAssets =
-                &assets;
-        }
-        world.Step(1.0f / 60.0f);
-        // The menu's screens come first: the announcements open over the menu.
-        auto entries = Zibbet::Scene::MainScene::UI::ScreensGallery::Entries();
-        const std::size_t first = entries.size();
+    // The menu's screens come first: the announcements open over the menu.
+    const std::size_t first = Zibbet::Scene::MainScene::UI::ScreensGallery::COUNT;
+    const auto entries = [] {
+        auto all = Zibbet::Scene::MainScene::UI::ScreensGallery::Entries();
         for (auto& added : TournamentGallery::Entries())
-            entries.push_back(std::move(added));
-        Zibbet::UI::UIGallery::Build(Zibbet::UI::UIGallery::View::Entry, std::move(entries), first + entry);
-        const int steps = static_cast<int>(SHOTS[entry].seconds * 20.0f);
-        for (int step = 0; step <= steps; ++step) {
-            if (step == steps)
-                renderer.RequestScreenshot(path);
-            world.Step(1.0f / 20.0f);
-        }
-        ui.ReleaseGraphics();
-    }
-    return Engine::Bitmap::LoadPng(path);
+            all.push_back(std::move(added));
+        return all;
+    };
+    return GalleryShot::Render(entries, first + entry, size, path, static_cast<int>(SHOTS[entry].seconds * 20.0f) + 1,
+                               1.0f / 20.0f);
 }
 
 TEST(TournamentScreenshots, TheDeskOnTwoScreenSizes) {
