@@ -92,7 +92,7 @@ void Level::NextTurn(Cornbag* cornBag, bool playerThrowed, float delay) {
     PlayerCornbagScript* bag = m_playerCornbagQueue.front().get();
     m_playerCornbagQueue.pop_front();
     m_actualCornbag = bag;
-    PutInPlay(*bag, true);
+    HandOverNextBag(*bag, delay);
 }
 
 void Level::PutInPlay(Cornbag& bag, bool playerTurn) {

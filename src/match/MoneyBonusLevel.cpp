@@ -22,21 +22,8 @@ void MoneyBonusLevel::OnLevelStartFadeInFinished() {
     StartRoutine(DOFadeCameraCR());
 }
 
-void MoneyBonusLevel::NextTurn(Cornbag* cornBag, bool, float delay) {
-    if (cornBag != m_actualCornbag.get())
-        return; // a report for a bag that is not in play
-    if (Cornbag* current = m_actualCornbag.get())
-        current->gameObject().SetActive(true);
-    m_actualCornbag.Reset();
-    DropDestroyedBags(m_playerCornbagQueue);
-    if (m_playerCornbagQueue.empty()) {
-        StartEndSequence(1.0f);
-        return;
-    }
-    PlayerCornbagScript* bag = m_playerCornbagQueue.front().get();
-    m_playerCornbagQueue.pop_front();
-    m_actualCornbag = bag;
-    StartRoutine(ActivateCornBagCR(bag, delay * 1.5f));
+void MoneyBonusLevel::HandOverNextBag(Zibbet::Cornbag& bag, float delay) {
+    StartRoutine(ActivateCornBagCR(&bag, delay * 1.5f));
 }
 
 Engine::Routine MoneyBonusLevel::ActivateCornBagCR(Cornbag* bag, float delay) {

@@ -9,9 +9,11 @@ public:
     static inline Engine::Event<> OnBonusStageFinished;
 
     void StartGame() override;
-    void NextTurn(Zibbet::Cornbag* cornBag, bool playerThrowed, float delay) override;
     Engine::Routine CheckWinLoseConditionCR(float timeToWait) override;
     void OnLevelStartFadeInFinished() override;
+
+protected:
+    void HandOverNextBag(Zibbet::Cornbag& bag, float delay) override;
 
 private:
     Engine::Routine ActivateCornBagCR(Zibbet::Cornbag* bag, float delay);

@@ -1,5 +1,7 @@
 #include "screens/EndMatchPopup.h"
 
+#include "ui/PayoutCountDown.h"
+
 #include "content/FederationInfo.h"
 #include "content/GameAssets.h"
 #include "core/ApplicationManager.h"
@@ -203,17 +205,10 @@ Engine::Routine EndMatchPopup::Collect(float coin, Zibbet::UI::PushButton* btn, 
     if (ps)
         ps->Play();
     // The label runs down while the currency bar counts the gain up.
-    float remaining = COUNT_DOWN_SECONDS;
-    while (true) {
+    Zibbet::UI::PayoutCountDown countDown(btn, coin, COUNT_DOWN_SECONDS);
+    do
         co_await Engine::NextFrame();
-        remaining -= Engine::Time::deltaTime();
-        if (remaining <= 0.0f)
-            break;
-        if (btn)
-            btn->SetText(std::to_string(static_cast<long long>(std::nearbyint(remaining * coin)))); // halves to even
-    }
-    if (btn)
-        btn->SetText("0");
+    while (countDown.Tick(Engine::Time::deltaTime()));
     if (ps)
         ps->Stop();
     co_await Engine::WaitForSeconds(CLOSE_DELAY);

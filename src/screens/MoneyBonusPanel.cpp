@@ -1,5 +1,7 @@
 #include "screens/MoneyBonusPanel.h"
 
+#include "ui/PayoutCountDown.h"
+
 #include "core/ApplicationManager.h"
 #include "match/CollectibleMoney.h"
 #include "match/Cornbag.h"
@@ -275,17 +277,10 @@ Engine::Routine MoneyBonusPanel::CollectCR() {
     Zibbet::UI::UICoinBurst* ps = m_collectPSs[2].get();
     if (ps)
         ps->Play();
-    float remaining = COUNT_DOWN_SECONDS;
-    while (true) {
+    Zibbet::UI::PayoutCountDown countDown(m_VIPCollectBtn.get(), coin, COUNT_DOWN_SECONDS);
+    do
         co_await Engine::NextFrame();
-        remaining -= Engine::Time::deltaTime();
-        if (remaining <= 0.0f)
-            break;
-        if (m_VIPCollectBtn)
-            m_VIPCollectBtn->SetText(std::to_string(static_cast<long long>(std::nearbyint(remaining * coin)))); // halves to even
-    }
-    if (m_VIPCollectBtn)
-        m_VIPCollectBtn->SetText("0");
+    while (countDown.Tick(Engine::Time::deltaTime()));
     if (ps)
         ps->Stop();
     co_await Engine::WaitForSeconds(CLOSE_DELAY);

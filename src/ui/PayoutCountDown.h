@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/PushButton.h"
+
+#include <cmath>
+#include <string>
+
+namespace Zibbet::UI {
+
+// A payout label running down to 0 over `seconds` while the currency bar counts the gain up. The
+// collecting routine ticks it once a frame until it is done.
+class PayoutCountDown {
+public:
+    PayoutCountDown(PushButton* label, float amount, float seconds) : m_label(label), m_amount(amount), m_remaining(seconds) {}
+
+    // False once the time is up; the label then reads "0".
+    bool Tick(float deltaTime) {
+        m_remaining -= deltaTime;
+        const bool running = m_remaining > 0.0f;
+        if (m_label) // halves round to even
+            m_label->SetText(running ? std::to_string(static_cast<long long>(std::nearbyint(m_remaining * m_amount))) : "0");
+        return running;
+    }
+
+private:
+    PushButton* m_label;
+    float m_amount;
+    float m_remaining;
+};
+
+} // namespace Zibbet::UI
