@@ -222,11 +222,16 @@ bool InputSystem::ApplyTouch(const Pending& event, std::set<int>& settled) {
     case Kind::Move:
         if (!touch)
             return true; // nothing is down: ignore
+        if (touch->phase == TouchPhase::Began) {
+            // A finger that went down this frame reports where it went down; the slide since
+            // then is its next frame's move, however many events a slow frame gathered.
+            settled.insert(event.fingerId);
+            return false;
+        }
         if (event.position != touch->position) {
             touch->deltaPosition += event.position - touch->position;
             touch->position = event.position;
-            if (touch->phase != TouchPhase::Began)
-                touch->phase = TouchPhase::Moved;
+            touch->phase = TouchPhase::Moved;
         }
         return true;
     case Kind::Up:

@@ -16,7 +16,8 @@ namespace Engine {
 // Turns what happened since the last frame into the input game code reads this frame: SDL touch
 // events and the left mouse button (finger 0) into touches with phases, SDL keys into held and
 // went-down keys, plus whatever an input script planned for this frame. A finger that goes down
-// and up between two frames reports Began on one frame and Ended on the next, so no tap is lost.
+// and up between two frames reports Began on one frame and Ended on the next, so no tap is lost;
+// one that goes down and moves reports Began at the press and the moves on the next frame.
 // Axes "Horizontal" and "Vertical" read the arrows and WASD (-1, 0 or 1). The acceleration is a
 // phone held upright, (0, -1, 0) g, and shakes hard while the Q key is held or a script shakes.
 class InputSystem : public System {

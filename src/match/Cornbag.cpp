@@ -27,8 +27,11 @@ bool Cornbag::ThrowWithInput(glm::vec2 swipeDirection, float timeInterval, bool 
     const auto& game = ApplicationManager::config().game;
     const glm::vec3 force = ThrowFormula::Force(swipeDirection, timeInterval, game.cohortControlType,
                                                 {m_throwForceX, m_throwForceY, m_throwForceZ});
+    // The engine integrates the force over its next step; scaled to that step, the bag leaves the
+    // hand as fast as over the launch step, so the throw is the same at any frame rate.
     if (m_rb)
-        m_rb->AddForce(force, Engine::ForceMode::Force);
+        m_rb->AddForce(force * (ThrowFormula::LAUNCH_STEP_SECONDS / Engine::Time::fixedDeltaTime()),
+                       Engine::ForceMode::Force);
     Engine::Tween::Rotate(transform(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), 1.0f);
     OnCornbagThrowed.Invoke();
     m_throwed = true;

@@ -9,6 +9,7 @@
 #include "match/EnemyCornbagScript.h"
 #include "match/HorseshoeBag.h"
 #include "match/MatchTuning.h"
+#include "util/SideColors.h"
 #include "match/MoneyBonusLevel3Holes.h"
 #include "match/MoneyTargetBuilder.h"
 #include "match/PlayerCornbagScript.h"
@@ -146,7 +147,7 @@ void MatchTemplates::RegisterBags(Engine::World& world, const GameAssets& assets
         world.RegisterTemplate(enemyMesh, [](Engine::GameObject& root) {
             auto& view = root.AddComponent<ContentModelView>();
             view.model.style = "plain";
-            view.model.colors = {glm::vec4(0.12f, 0.36f, 0.75f, 1.0f), glm::vec4(0.95f, 0.95f, 0.95f, 1.0f)};
+            view.model.colors = {SideColors::OPPONENT_BAG, glm::vec4(0.95f, 0.95f, 0.95f, 1.0f)};
             view.model.parameters = {{"width", 0.6f}, {"thickness", 0.16f}};
             ContentVisuals::Dress(root, view);
         });

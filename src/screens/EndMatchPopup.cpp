@@ -13,6 +13,7 @@
 #include "ui/PushButton.h"
 #include "ui/UICoinBurst.h"
 #include "ui/UILayout.h"
+#include "util/SideColors.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -39,8 +40,6 @@ namespace {
 
 constexpr glm::vec4 VISIBLE_CELL{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 HIDDEN_CELL{0.0f, 0.0f, 0.0f, 0.0f};
-constexpr glm::vec4 PLAYER_ROW{0.16f, 0.45f, 0.95f, 1.0f};
-constexpr glm::vec4 OPPONENT_ROW{0.90f, 0.27f, 0.30f, 1.0f};
 
 // Score table geometry inside its card (canvas units, from the card's top left).
 constexpr float TABLE_PADDING = 50.0f;
@@ -330,9 +329,9 @@ void EndMatchPopup::BuildScoreTable(UILayout& card, ScoreTexts& playerTexts, Sco
     }
     Box(heading, "Total", 1020.0f - TOTAL_WIDTH - 8.0f, 0.0f, TOTAL_WIDTH, 70.0f).AsLabel("TOTAL", TextStyle::Caption, style.mutedText);
     BuildScoreRow(Box(card, "PlayerRow", TABLE_PADDING, TABLE_PADDING + 70.0f, 1020.0f, ROW_HEIGHT), playerTexts,
-                  PLAYER_ROW);
+                  SideColors::PLAYER);
     BuildScoreRow(Box(card, "OpponentRow", TABLE_PADDING, TABLE_PADDING + 94.0f + ROW_HEIGHT, 1020.0f, ROW_HEIGHT),
-                  enemyTexts, OPPONENT_ROW);
+                  enemyTexts, SideColors::OPPONENT);
 }
 
 void EndMatchPopup::BuildScoreRow(UILayout row, ScoreTexts& texts, const glm::vec4& colour) {

@@ -117,6 +117,39 @@ TEST_F(InputSystemTest, ATapWithinOneFrameBeginsAndEndsOnConsecutiveFrames) {
     EXPECT_EQ(log->seen[1].position, glm::vec2(12, 10));
 }
 
+TEST_F(InputSystemTest, APressAndTheMovesOfOneFrameBeginWhereTheFingerWentDown) {
+    // A slow frame gathers the press and the first stretch of the slide, from a finger and from
+    // the mouse alike; the touch begins at the press and the slide arrives on the next frame.
+    Send(Finger(SDL_FINGERDOWN, 3, 0.5f, 0.9f));
+    Send(Finger(SDL_FINGERMOTION, 3, 0.5f, 0.8f));
+    Send(Finger(SDL_FINGERMOTION, 3, 0.52f, 0.7f));
+    runner.StepFrames(1);
+    ASSERT_EQ(log->seen.size(), 1u);
+    EXPECT_EQ(log->seen[0].phase, TouchPhase::Began);
+    EXPECT_LT(glm::distance(log->seen[0].position, glm::vec2(270, 117)), 1e-3f);
+    Send(Finger(SDL_FINGERMOTION, 3, 0.54f, 0.6f));
+    runner.StepFrames(1);
+    ASSERT_EQ(log->seen.size(), 2u);
+    EXPECT_EQ(log->seen[1].phase, TouchPhase::Moved);
+    EXPECT_LT(glm::distance(log->seen[1].position, glm::vec2(291.6f, 468)), 1e-3f) << "the gathered moves and the next frame's";
+    Send(Finger(SDL_FINGERUP, 3, 0.54f, 0.6f));
+    runner.StepFrames(2);
+    ASSERT_EQ(log->seen.size(), 3u);
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(log->seen[2].phase, TouchPhase::Ended);
+
+    log->seen.clear();
+    Send(Mouse(SDL_MOUSEBUTTONDOWN, 100, 1000));
+    Send(Mouse(SDL_MOUSEMOTION, 100, 900));
+    Send(Mouse(SDL_MOUSEBUTTONUP, 100, 800));
+    runner.StepFrames(3);
+    ASSERT_EQ(log->seen.size(), 2u);
+    EXPECT_EQ(log->seen[0].phase, TouchPhase::Began);
+    EXPECT_EQ(log->seen[0].position, glm::vec2(100, 170));
+    EXPECT_EQ(log->seen[1].phase, TouchPhase::Ended);
+    EXPECT_EQ(log->seen[1].position, glm::vec2(100, 370));
+}
+
 TEST_F(InputSystemTest, LeftMouseButtonIsFingerZeroInPixelsFromTheBottomLeft) {
     Send(Mouse(SDL_MOUSEBUTTONDOWN, 100, 170));
     runner.StepFrames(1);

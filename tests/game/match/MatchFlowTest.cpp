@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -301,6 +302,71 @@ TEST(MatchFlowTest, ReleasesWithoutTheirPressAndRejectedSwipesKeepTheBagInPlay) 
     EXPECT_NEAR(bag->swipeDirection().y, 350.0f / 2688.0f, 1e-6f);
     EXPECT_EQ(match.datas->throwCount(), 1u);
     EXPECT_EQ(match.level()->bagCamera->state(), BagCamera::BagCameraState::Throw);
+}
+
+TEST(MatchFlowTest, AFlickThrowsTheSameAtAnyFrameRate) {
+    // One quick flick, sampled by the touch screen at 240 Hz: a press, 0.2 s of slide, a release.
+    // A slow frame gathers the press with the first stretch of the slide; the throw must still
+    // count from where the finger went down.
+    struct Throw {
+        glm::vec2 swipe;
+        float seconds;
+        glm::vec2 launch; // the bag's velocity across and along the field as it leaves the hand
+        glm::vec3 rest;
+    };
+    const auto flickAt = [](int framesPerSecond) -> std::optional<Throw> {
+        Testing::MatchWorld match(6);
+        Engine::Time::SetTargetFrameRate(framesPerSecond);
+        ClassicLevel* level = match.Load(0);
+        if (!level || !match.runner.RunUntil([&] { return !level->searchingCanvas->searching(); }, 10.0))
+            return std::nullopt;
+        match.manager->StartLoadedLevel();
+        if (!match.runner.RunUntil([&] { return match.manager->canInput; }, 5.0))
+            return std::nullopt;
+        auto* bag = dynamic_cast<PlayerCornbagScript*>(level->actualCornbag());
+        std::optional<glm::vec2> launch;
+        std::optional<glm::vec3> rest;
+        auto landed = Cornbag::OnCornbagLanded.Add([&](Cornbag* landing, bool isPlayer, float) {
+            if (isPlayer && !rest)
+                rest = landing->transform().position();
+        });
+        constexpr int kSamples = 48, kSampleRate = 240;
+        const glm::vec2 from{600.0f, 300.0f};
+        const glm::vec2 slide = match.SlideFor({40.0f, 520.0f});
+        auto& input = match.world.GetSystem<Engine::InputSystem>();
+        for (int sample = 0, frame = 0; sample <= kSamples; ++frame) {
+            for (; sample <= kSamples && sample * framesPerSecond / kSampleRate == frame; ++sample) {
+                const auto phase = sample == 0          ? Engine::TouchPhase::Began
+                                   : sample == kSamples ? Engine::TouchPhase::Ended
+                                                        : Engine::TouchPhase::Moved;
+                input.InjectTouch(0, phase, from + slide * (static_cast<float>(sample) / kSamples));
+            }
+            match.runner.Step();
+        }
+        match.runner.Step(); // the physics step that launches the bag
+        if (bag && bag->m_rb)
+            launch = glm::vec2(bag->m_rb->velocity().x, bag->m_rb->velocity().z);
+        if (!bag || !bag->throwed() || !launch || !match.runner.RunUntil([&] { return rest.has_value(); }, 15.0))
+            return std::nullopt;
+        landed.End();
+        return Throw{bag->swipeDirection(), bag->timeInterval(), *launch, *rest};
+    };
+    const auto reference = flickAt(60);
+    ASSERT_TRUE(reference.has_value());
+    EXPECT_NEAR(reference->swipe.y, 520.0f / 2688.0f, 1e-4f) << "the whole slide counts";
+    EXPECT_NEAR(reference->seconds, 0.2f, 1e-4f);
+    EXPECT_GT(reference->launch.y, 5.0f) << "the bag flies towards the board";
+    for (int framesPerSecond : {20, 120}) {
+        const auto flick = flickAt(framesPerSecond);
+        ASSERT_TRUE(flick.has_value()) << framesPerSecond;
+        EXPECT_NEAR(flick->swipe.x, reference->swipe.x, 1e-5f) << framesPerSecond;
+        EXPECT_NEAR(flick->swipe.y, reference->swipe.y, 1e-5f) << framesPerSecond;
+        EXPECT_NEAR(flick->seconds, reference->seconds, 1e-4f) << framesPerSecond;
+        EXPECT_LT(glm::distance(flick->launch, reference->launch), 1e-3f * glm::length(reference->launch) + 1e-4f)
+            << framesPerSecond << " fps: the bag leaves the hand at another speed";
+        // The flight is integrated in steps of the frame rate: coarser steps land it a little apart.
+        EXPECT_LT(glm::distance(flick->rest, reference->rest), 1.0f) << framesPerSecond << " fps";
+    }
 }
 
 TEST(MatchFlowTest, DestroyedBagsPassTheirTurnAndAnUnevenEndIsReported) {

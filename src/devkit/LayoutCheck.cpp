@@ -1,0 +1,187 @@
+#include "devkit/LayoutCheck.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/Utf8.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+namespace Zibbet {
+
+namespace {
+
+using Engine::UI::Rect;
+
+constexpr float VISIBLE_ALPHA = 0.1f;  // fainter than this is not seen
+constexpr float CURTAIN_ALPHA = 0.5f;  // a screen-wide graphic this opaque hides what is under it
+constexpr float TOLERANCE = 2.0f;      // pixels: anti-aliasing and rounding
+
+std::string PathOf(const Engine::GameObject& object) {
+    std::string path = object.name();
+    for (const Engine::GameObject* parent = object.parentObject(); parent; parent = parent->parentObject())
+        path = parent->name() + "/" + path;
+    return path;
+}
+
+bool IsWithin(const Engine::GameObject& object, const Engine::GameObject& ancestor) {
+    for (const Engine::GameObject* at = &object; at; at = at->parentObject())
+        if (at == &ancestor)
+            return true;
+    return false;
+}
+
+Rect ScreenBox(const Engine::UI::RectTransform& rect, glm::vec2 low, glm::vec2 high) {
+    glm::vec2 min(1e9f), max(-1e9f);
+    for (const glm::vec2 corner : {low, high, glm::vec2(low.x, high.y), glm::vec2(high.x, low.y)}) {
+        const glm::vec2 screen = rect.LocalToScreen(corner);
+        min = glm::min(min, screen);
+        max = glm::max(max, screen);
+    }
+    return Rect::FromMinMax(min, max);
+}
+
+// The box the glyphs of a label take on the screen (empty for a blank label).
+Rect InkBox(Engine::UI::Text& text) {
+    const auto& layout = text.layout();
+    glm::vec2 low(1e9f), high(-1e9f);
+    bool any = false;
+    const std::u32string characters = Engine::UI::Utf8::Decode(text.text);
+    for (const auto& placed : layout.glyphs) {
+        if (placed.index < characters.size() && std::iswspace(static_cast<wint_t>(characters[placed.index])))
+            continue;
+        const float advance = placed.glyph ? placed.glyph->advance * layout.glyphScale : 0.0f;
+        low = glm::min(low, placed.pen + glm::vec2(0.0f, layout.descender * 0.6f));
+        high = glm::max(high, placed.pen + glm::vec2(advance, layout.ascender * 0.8f));
+        any = true;
+    }
+    if (!any)
+        return {};
+    return ScreenBox(text.rectTransform(), low, high);
+}
+
+// A line that ends inside a word: the break fell between two letters.
+bool BreaksAWord(Engine::UI::Text& text) {
+    const auto& layout = text.layout();
+    if (layout.lineWidths.size() < 2)
+        return false;
+    const std::u32string characters = Engine::UI::Utf8::Decode(text.text);
+    const auto& glyphs = layout.glyphs;
+    for (std::size_t i = 1; i < glyphs.size(); ++i) {
+        const std::size_t before = glyphs[i - 1].index, after = glyphs[i].index;
+        if (after != before + 1 || after >= characters.size())
+            continue;
+        const bool newLine = glyphs[i].pen.y < glyphs[i - 1].pen.y - 1.0f;
+        if (newLine && std::iswalnum(static_cast<wint_t>(characters[before])) &&
+            std::iswalnum(static_cast<wint_t>(characters[after])))
+            return true;
+    }
+    return false;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.min.x >= outer.min.x - TOLERANCE && inner.min.y >= outer.min.y - TOLERANCE &&
+           inner.max().x <= outer.max().x + TOLERANCE && inner.max().y <= outer.max().y + TOLERANCE;
+}
+
+std::string Box(const Rect& box) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.0f,%.0f)-(%.0f,%.0f)", box.min.x, box.min.y, box.max().x, box.max().y);
+    return text;
+}
+
+} // namespace
+
+const std::vector<LayoutCheck::Meant>& LayoutCheck::meantOverlaps() {
+    static const std::vector<Meant> meant = {
+    };
+    return meant;
+}
+
+std::vector<LayoutCheck::Finding> LayoutCheck::Run(Engine::World& world) {
+    const Rect screen{glm::vec2(0.0f), glm::vec2(static_cast<float>(Engine::Screen::width()),
+                                                 static_cast<float>(Engine::Screen::height()))};
+    const glm::vec4 area = Engine::Screen::safeArea();
+    const Rect safe = area.z > 0.0f && area.w > 0.0f ? Rect{glm::vec2(area.x, area.y), glm::vec2(area.z, area.w)} : screen;
+
+    std::vector<Item> items;
+    std::vector<Finding> words;
+    for (const auto& drawn : world.GetSystem<Engine::UI::UISystem>().CollectGraphics()) {
+        Engine::UI::Graphic& graphic = *drawn.graphic;
+        const float alpha = drawn.group.alpha * graphic.color.a * graphic.tint.a;
+        if (!drawn.visible || alpha < VISIBLE_ALPHA || !graphic.isActiveAndEnabled())
+            continue;
+        const Rect bounds = graphic.rectTransform().screenBounds();
+        auto* text = dynamic_cast<Engine::UI::Text*>(&graphic);
+        if (!text && alpha >= CURTAIN_ALPHA && !drawn.clipped &&
+            bounds.Intersect(screen).width() * bounds.Intersect(screen).height() >= 0.95f * screen.width() * screen.height()) {
+            items.clear(); // a dim or a backdrop: what lies under it is out of sight
+            continue;
+        }
+        Rect box;
+        std::string what;
+        if (text) {
+            box = InkBox(*text);
+            what = "\"" + text->text + "\"";
+        } else if (auto* control = graphic.GetComponent<Engine::UI::Selectable>(); control && control->isActiveAndEnabled()) {
+            box = bounds;
+            what = "button";
+        } else {
+            continue;
+        }
+        if (drawn.clipped)
+            box = box.Intersect(drawn.clip);
+        if (box.width() < 1.0f || box.height() < 1.0f)
+            continue;
+        const std::string name = PathOf(graphic.gameObject()) + " " + what;
+        if (text && BreaksAWord(*text))
+            words.push_back({"word broken", name, "", box});
+        items.push_back({&graphic.gameObject(), name, box});
+    }
+
+    std::vector<Finding> findings;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        if (!Inside(item.box, screen))
+            findings.push_back({"off screen", item.name, "", item.box});
+        else if (!Inside(item.box, safe))
+            findings.push_back({"outside the safe area", item.name, "", item.box});
+        for (std::size_t j = i + 1; j < items.size(); ++j) {
+            const Item& other = items[j];
+            if (IsWithin(*item.object, *other.object) || IsWithin(*other.object, *item.object))
+                continue; // a label on its own button, a button inside its card
+            const Rect overlap = item.box.Intersect(other.box);
+            if (overlap.width() <= TOLERANCE || overlap.height() <= TOLERANCE)
+                continue;
+            const bool meant = std::any_of(meantOverlaps().begin(), meantOverlaps().end(), [&](const Meant& m) {
+                const auto has = [](const std::string& path, const char* part) { return path.find(part) != std::string::npos; };
+                return (has(item.name, m.first) && has(other.name, m.second)) ||
+                       (has(other.name, m.first) && has(item.name, m.second));
+            });
+            if (!meant)
+                findings.push_back({"overlap", item.name, other.name, overlap});
+        }
+    }
+    findings.insert(findings.end(), words.begin(), words.end());
+    return findings;
+}
+
+std::string LayoutCheck::Finding::ToString() const {
+    return kind + ": " + first + (second.empty() ? "" : " / " + second) + " at " + Box(box);
+}
+
+std::string LayoutCheck::Describe(const std::vector<Finding>& findings) {
+    std::string lines;
+    for (const Finding& finding : findings)
+        lines += finding.ToString() + "\n";
+    return lines;
+}
+
+} // namespace Zibbet

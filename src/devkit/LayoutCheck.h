@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/ui/Rect.h"
+
+#include <glm/glm.hpp>
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+class World;
+} // namespace Engine
+
+namespace Zibbet {
+
+// Reads what a screen shows from the UI's own rectangles, not from pixels: every visible label
+// (the box its glyphs take) and every visible button, in draw order. Whatever lies under a curtain
+// (a dim or a backdrop covering the screen) is out of sight and left out. It finds
+//   - two of them overlapping, unless one is part of the other (a label on its button) or the
+//     pair is in the short table of overlaps that are meant;
+//   - one leaving the screen, or the safe area (notch, home bar);
+//   - a label that breaks a word over two lines.
+class LayoutCheck {
+public:
+    struct Finding {
+        std::string kind;   // "overlap", "off screen", "outside the safe area", "word broken"
+        std::string first;  // the object's path and what it shows
+        std::string second; // overlaps only
+        Engine::UI::Rect box;
+        std::string ToString() const;
+    };
+    // An overlap that is meant: a path containing `first` over one containing `second` (either way).
+    struct Meant {
+        const char* first;
+        const char* second;
+        const char* why;
+    };
+
+    static std::vector<Finding> Run(Engine::World& world);
+    // Every finding, one per line ("" when there is none): what a failing test prints.
+    static std::string Describe(const std::vector<Finding>& findings);
+    static const std::vector<Meant>& meantOverlaps();
+
+private:
+    struct Item {
+        const Engine::GameObject* object = nullptr;
+        std::string name;
+        Engine::UI::Rect box;
+    };
+};
+
+} // namespace Zibbet
