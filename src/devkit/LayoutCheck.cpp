@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <set>
 
 namespace Zibbet {
 
@@ -86,6 +87,17 @@ bool BreaksAWord(Engine::UI::Text& text) {
     return false;
 }
 
+// Something of it shows: not clipped away, nor parked off the screen until it slides in.
+bool Shows(const Rect& box, const Rect& screen) {
+    const Rect seen = box.Intersect(screen);
+    return seen.width() >= 1.0f && seen.height() >= 1.0f;
+}
+
+bool CoversTheScreen(const Rect& box, const Rect& screen) {
+    const Rect seen = box.Intersect(screen);
+    return seen.width() * seen.height() >= 0.8f * screen.width() * screen.height();
+}
+
 bool Inside(const Rect& inner, const Rect& outer) {
     return inner.min.x >= outer.min.x - TOLERANCE && inner.min.y >= outer.min.y - TOLERANCE &&
            inner.max().x <= outer.max().x + TOLERANCE && inner.max().y <= outer.max().y + TOLERANCE;
@@ -101,6 +113,8 @@ std::string Box(const Rect& box) {
 
 const std::vector<LayoutCheck::Meant>& LayoutCheck::meantOverlaps() {
     static const std::vector<Meant> meant = {
+        {"/Notification/", "Btn/Body/", "a notification badge sits on the corner of its button's face"},
+        {"/Full/FullBar/Value", "/Bar/Value", "a reached goal's full bar covers the track, its label over the track's"},
     };
     return meant;
 }
@@ -112,7 +126,7 @@ std::vector<LayoutCheck::Finding> LayoutCheck::Run(Engine::World& world) {
     const Rect safe = area.z > 0.0f && area.w > 0.0f ? Rect{glm::vec2(area.x, area.y), glm::vec2(area.z, area.w)} : screen;
 
     std::vector<Item> items;
-    std::vector<Finding> words;
+    std::set<const Engine::UI::Selectable*> controls;
     for (const auto& drawn : world.GetSystem<Engine::UI::UISystem>().CollectGraphics()) {
         Engine::UI::Graphic& graphic = *drawn.graphic;
         const float alpha = drawn.group.alpha * graphic.color.a * graphic.tint.a;
@@ -120,30 +134,28 @@ std::vector<LayoutCheck::Finding> LayoutCheck::Run(Engine::World& world) {
             continue;
         const Rect bounds = graphic.rectTransform().screenBounds();
         auto* text = dynamic_cast<Engine::UI::Text*>(&graphic);
-        if (!text && alpha >= CURTAIN_ALPHA && !drawn.clipped &&
-            bounds.Intersect(screen).width() * bounds.Intersect(screen).height() >= 0.95f * screen.width() * screen.height()) {
+        if (!text && alpha >= CURTAIN_ALPHA && !drawn.clipped && CoversTheScreen(bounds, screen)) {
             items.clear(); // a dim or a backdrop: what lies under it is out of sight
             continue;
         }
-        Rect box;
-        std::string what;
-        if (text) {
-            box = InkBox(*text);
-            what = "\"" + text->text + "\"";
-        } else if (auto* control = graphic.GetComponent<Engine::UI::Selectable>(); control && control->isActiveAndEnabled()) {
-            box = bounds;
-            what = "button";
-        } else {
-            continue;
+        const Engine::UI::Selectable* control = nullptr;
+        for (const Engine::GameObject* at = &graphic.gameObject(); at && !control; at = at->parentObject())
+            control = at->GetComponent<Engine::UI::Selectable>();
+        // A button is the rectangle of its control, from the first of its graphics drawn.
+        if (control && control->isActiveAndEnabled() && controls.insert(control).second) {
+            Rect box = control->GetComponent<Engine::UI::RectTransform>()->screenBounds();
+            if (drawn.clipped)
+                box = box.Intersect(drawn.clip);
+            if (Shows(box, screen) && !CoversTheScreen(box, screen)) // a screen-wide touch zone is no button
+                items.push_back({&control->gameObject(), PathOf(control->gameObject()) + " button", box, nullptr});
         }
+        if (!text)
+            continue;
+        Rect box = InkBox(*text);
         if (drawn.clipped)
             box = box.Intersect(drawn.clip);
-        if (box.width() < 1.0f || box.height() < 1.0f)
-            continue;
-        const std::string name = PathOf(graphic.gameObject()) + " " + what;
-        if (text && BreaksAWord(*text))
-            words.push_back({"word broken", name, "", box});
-        items.push_back({&graphic.gameObject(), name, box});
+        if (Shows(box, screen))
+            items.push_back({&graphic.gameObject(), PathOf(graphic.gameObject()) + " \"" + text->text + "\"", box, text});
     }
 
     std::vector<Finding> findings;
@@ -169,7 +181,9 @@ std::vector<LayoutCheck::Finding> LayoutCheck::Run(Engine::World& world) {
                 findings.push_back({"overlap", item.name, other.name, overlap});
         }
     }
-    findings.insert(findings.end(), words.begin(), words.end());
+    for (const Item& item : items)
+        if (item.text && BreaksAWord(*item.text))
+            findings.push_back({"word broken", item.name, "", item.box});
     return findings;
 }
 

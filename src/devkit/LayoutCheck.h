@@ -11,6 +11,9 @@ namespace Engine {
 class GameObject;
 class World;
 } // namespace Engine
+namespace Engine::UI {
+class Text;
+}
 
 namespace Zibbet {
 
@@ -47,6 +50,7 @@ private:
         const Engine::GameObject* object = nullptr;
         std::string name;
         Engine::UI::Rect box;
+        Engine::UI::Text* text = nullptr; // a label's
     };
 };
 

@@ -76,7 +76,7 @@ void DailyRewardsInterface::BuildLayout(UILayout& layout, int dayCount) {
     canvas = &screen.object();
     UILayout card = screen.Dialog(CARD_SIZE);
     UILayout title = card.Child("Title");
-    title.Place({0.5f, 1.0f}, {0.0f, -50.0f}, {1000.0f, 120.0f});
+    title.Place({0.5f, 1.0f}, {0.0f, -50.0f}, {760.0f, 120.0f}); // clear of the close button on the corner
     title.AsLabel("DAILY REWARDS", TextStyle::Title, style.darkText);
     UILayout due = card.Child("TimeDue");
     due.Place({0.5f, 1.0f}, {0.0f, -170.0f}, {1040.0f, 80.0f});

@@ -340,7 +340,8 @@ void EndMatchPopup::BuildScoreRow(UILayout row, ScoreTexts& texts, const glm::ve
     UILayout name = Box(row, "Name", 36.0f, 0.0f, NAME_WIDTH - 36.0f, ROW_HEIGHT);
     texts[0] = &name.AsLabel("", TextStyle::Heading, style.lightText, TextAnchor::MiddleLeft);
     texts[0]->fontSize = texts[0]->maxSize = 58;
-    texts[0]->wrap = false; // a long name shrinks instead
+    texts[0]->wrap = false; // a long name shrinks instead, far enough for fourteen letters
+    texts[0]->minSize = 26;
     for (int i = 0; i < 4; ++i) {
         UILayout cell = Box(row, "Throw" + std::to_string(i + 1), NAME_WIDTH + 20.0f + i * (CELL_WIDTH + CELL_GAP),
                             20.0f, CELL_WIDTH, ROW_HEIGHT - 40.0f);

@@ -282,6 +282,7 @@ UILayout ItemUnlockPopup::BuildCard(UILayout& layout, const std::string& title) 
     auto& claimBurst = sparkle.object().AddComponent<Zibbet::UI::UICoinBurst>();
     claimBurst.m_sprite = Engine::UI::ProceduralSprites::Star(96);
     claimBurst.m_color = glm::vec4(1.0f, 0.92f, 0.45f, 1.0f);
+    claimBurst.m_riseSpeed = {300.0f, 800.0f}; // around the item, short of the currency bar
     m_claimPS = &claimBurst;
 
     m_itemName = &column.Label("ItemName", "", TextStyle::Heading);

@@ -183,7 +183,7 @@ void MainPanel::BuildLayout(UILayout& layout) {
     field.interactable = false; // the edit button focuses it
     m_nameInputField = &field;
     UILayout edit = player.Child("Main_EditNameBtn");
-    edit.Place({1.0f, 0.5f}, {-80.0f, 0.0f}, {130.0f, 130.0f});
+    edit.Place({1.0f, 0.5f}, {-30.0f, 0.0f}, {130.0f, 130.0f});
     m_inputBtn = &edit.AsRoundButton("\u270E", ButtonStyle::Secondary);
 
     // The tap prompt, over the lower part of the start area.

@@ -39,7 +39,7 @@ void SelectFlagPopup::BuildLayout(UILayout& layout) {
     UILayout card = layout.Dialog({1120.0f, 800.0f + gridHeight});
     m_closeButton = &card.CloseButton("SelectFlag_CloseBtn");
     UILayout title = card.Child("Title");
-    title.Place({0.5f, 1.0f}, {0.0f, -60.0f}, {1000.0f, 120.0f});
+    title.Place({0.5f, 1.0f}, {0.0f, -60.0f}, {780.0f, 120.0f}); // clear of the close button on the corner
     title.rect().pivot = {0.5f, 1.0f};
     title.AsLabel("CHOOSE YOUR FLAG", TextStyle::Title, style.darkText);
 

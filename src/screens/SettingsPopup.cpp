@@ -18,6 +18,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <cmath>
+
 namespace Zibbet::Scene::MainScene::UI {
 
 using Engine::UI::ProceduralSprites;
@@ -35,7 +37,7 @@ void SettingsPopup::BuildLayout(UILayout& layout) {
     column.Label("NameCaption", "YOUR NAME", TextStyle::Caption);
     UILayout nameRow = column.Next("NameRow", 170.0f);
     UILayout field = nameRow.Child("NameField");
-    field.Fill({0.0f, 0.0f, 200.0f, 0.0f});
+    field.Fill({0.0f, 0.0f, 270.0f, 0.0f}); // clear of the pencil beside it
     field.AsPanel(style.cardInset, 40.0f);
     auto& input = field.object().AddComponent<Engine::UI::InputField>();
     input.targetGraphic = field.object().GetComponent<Engine::UI::Image>();
@@ -92,6 +94,17 @@ void SettingsPopup::SetupVibrationText() {
     const bool on = ApplicationManager::datas().isVibrationActive();
     m_vibrationText->text = std::string(VIBRATION_LABEL) + (on ? "ON" : "OFF");
     m_vibrationBtn->SetIcon(on ? m_vibrationON : m_vibrationOFF);
+    if (m_vibrationImg)
+        PlaceSwitchKnob(*m_vibrationImg, on);
+}
+
+void SettingsPopup::PlaceSwitchKnob(Engine::UI::Image& knob, bool on) {
+    Engine::UI::RectTransform& rect = knob.rectTransform();
+    const float inset = std::abs(rect.anchoredPosition.x);
+    const float side = on ? 1.0f : 0.0f;
+    rect.anchorMin = rect.anchorMax = {side, 0.5f};
+    rect.pivot = {side, 0.5f};
+    rect.anchoredPosition.x = on ? -inset : inset;
 }
 
 void SettingsPopup::SetupMiniFlag() {

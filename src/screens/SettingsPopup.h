@@ -41,6 +41,9 @@ public:
     void OnEditGDPR() {}
     void SetupVibrationText();
     void SetupMiniFlag();
+    // A switch's knob sits at the right end of its button while on, at the left while off (every
+    // switch of the popup shows its state this way).
+    static void PlaceSwitchKnob(Engine::UI::Image& knob, bool on);
 
     void Awake() override;
     void OnEnable() override;

@@ -403,6 +403,7 @@ void ShopV2Panel::BuildLayout(UILayout& layout) {
     UILayout header = safe.Header(""); // the currency bar sits where a title would
     m_backButton = &header.BackButton("Shop_BackBtn");
     m_backBtnRectTfm = &Engine::UI::RectTransform::Of(m_backButton->gameObject());
+    m_backBtnRectTfm->anchoredPosition.y -= BACK_BELOW_BAR; // under the currency bar's counters, over the preview
 
     UILayout tabs = safe.Child("Tabs");
     tabs.Place({0.5f, 1.0f}, {0.0f, -TABS_TOP}, {1140.0f, TAB_HEIGHT});
@@ -435,14 +436,14 @@ void ShopV2Panel::BuildLayout(UILayout& layout) {
     }
     UILayout pages = main.Child("Pages");
     pages.Place({0.5f, 1.0f}, {0.0f, -(gridTop + rowCount * (GRID_CARD_HEIGHT + CARD_GAP))}, {1140.0f, 140.0f});
-    m_leftArrowBtn = &pages.Child("Shop_LeftArrowBtn").Place({0.0f, 0.5f}, {0.0f, 0.0f}, {180.0f, 130.0f})
+    m_leftArrowBtn = &pages.Child("Shop_LeftArrowBtn").Place({0.0f, 0.5f}, {0.0f, 0.0f}, {180.0f, 110.0f})
                           .AsButton("<", ButtonStyle::Neutral);
-    m_rightArrowBtn = &pages.Child("Shop_RightArrowBtn").Place({1.0f, 0.5f}, {0.0f, 0.0f}, {180.0f, 130.0f})
+    m_rightArrowBtn = &pages.Child("Shop_RightArrowBtn").Place({1.0f, 0.5f}, {0.0f, 0.0f}, {180.0f, 110.0f})
                            .AsButton(">", ButtonStyle::Neutral);
     m_pagePointManager = &pages.Child("PageDots").object().AddComponent<PagePointManager>();
 
     UILayout bottom = safe.Child("BottomContainer");
-    bottom.Place({0.5f, 0.0f}, {0.0f, 80.0f}, {820.0f, 200.0f});
+    bottom.Place({0.5f, 0.0f}, {0.0f, 56.0f}, {820.0f, 190.0f}); // clear of the page arrows on a short phone
     m_bottomContainer = &bottom.rect();
     // Green, so that the gold coin before the price stands out.
     m_randomBuyBtn = &bottom.Child("Shop_UnlockRndBtn").AsButton("", ButtonStyle::Primary);

@@ -54,6 +54,7 @@ public:
     static constexpr float TABS_TOP = 830.0f;
     static constexpr float TAB_HEIGHT = 190.0f;
     static constexpr float MAIN_TOP = 1050.0f;
+    static constexpr float BACK_BELOW_BAR = 170.0f; // the back button sits under the currency bar
     static constexpr float ROW_CARD_HEIGHT = 330.0f;
     static constexpr float GRID_CARD_HEIGHT = 290.0f;
     static constexpr float CARD_GAP = 30.0f;

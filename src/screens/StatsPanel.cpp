@@ -28,9 +28,10 @@ using Zibbet::UI::TextStyle;
 using Zibbet::UI::UILayout;
 
 namespace {
-constexpr float ROW_HEIGHT = 250.0f;
-constexpr float ROW_GAP = 34.0f;
-constexpr float FIRST_ROW_TOP = 720.0f;
+constexpr float ROW_HEIGHT = 236.0f;
+constexpr float ROW_GAP = 18.0f;
+constexpr float BAR_CLEARANCE = 130.0f; // the header starts under the currency bar's counters
+constexpr float FIRST_ROW_TOP = 820.0f;
 } // namespace
 
 std::string StatsPanel::FormatWorldRank(std::uint64_t rank, const std::string& culture) {
@@ -54,10 +55,11 @@ void StatsPanel::BuildLayout(UILayout& layout) {
     const auto& style = layout.style();
     UILayout screen = layout.Background().SafeArea();
     UILayout header = screen.Header("STATISTICS");
+    header.rect().anchoredPosition = {0.0f, -BAR_CLEARANCE};
     m_backButton = &header.BackButton("Stats_BackBtn");
 
     UILayout player = screen.Child("Player");
-    player.Place({0.5f, 1.0f}, {0.0f, -270.0f}, {1140.0f, 400.0f});
+    player.Place({0.5f, 1.0f}, {0.0f, -270.0f - BAR_CLEARANCE}, {1140.0f, 400.0f});
     player.rect().pivot = {0.5f, 1.0f};
     player.Panel("Back", style.card, 44.0f);
     UILayout name = player.Child("Name");
@@ -77,6 +79,7 @@ void StatsPanel::BuildLayout(UILayout& layout) {
         UILayout value = cell.Child("Value");
         value.Place({0.5f, 0.0f}, {0.0f, 30.0f}, {320.0f, 90.0f});
         *values[i] = &value.AsLabel("", TextStyle::Heading, style.darkText);
+        (*values[i])->wrap = false; // a world rank in the billions shrinks on its line
     }
 
     struct Row {

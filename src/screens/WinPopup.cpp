@@ -343,6 +343,7 @@ void WinPopup::BuildLayout(UILayout& layout) {
         auto& stars = sparkle.object().AddComponent<Zibbet::UI::UICoinBurst>();
         stars.m_sprite = Engine::UI::ProceduralSprites::Star(96);
         stars.m_color = glm::vec4(1.0f, 0.95f, 0.55f, 1.0f);
+        stars.m_riseSpeed = {200.0f, 600.0f}; // they spill over the headline, not up over the currency bar
         *burst = &stars;
     }
     BuildGauge(layout);

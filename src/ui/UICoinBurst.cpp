@@ -41,7 +41,7 @@ void UICoinBurst::Emit() {
     free->alive = true;
     free->age = 0.0f;
     free->position = glm::vec2(Engine::Random::Range(-60.0f, 60.0f), 0.0f);
-    free->velocity = glm::vec2(Engine::Random::Range(-900.0f, 900.0f), Engine::Random::Range(1100.0f, 1700.0f));
+    free->velocity = glm::vec2(Engine::Random::Range(-900.0f, 900.0f), Engine::Random::Range(m_riseSpeed.x, m_riseSpeed.y));
     free->image->gameObject().SetActive(true);
     Place(*free);
 }

@@ -27,6 +27,7 @@ public:
 
     glm::vec4 m_color{1.0f, 0.78f, 0.16f, 1.0f};
     std::shared_ptr<Engine::UI::Sprite> m_sprite; // authored; a coin when empty
+    glm::vec2 m_riseSpeed{1100.0f, 1700.0f};       // slowest and fastest upward spring, canvas units a second
 
     void Play();
     void Stop() { m_playing = false; }

@@ -2,63 +2,22 @@
 // a small and a large phone: the first win over the real match HUD with the currency bar, the bar
 // counting the coins in while the button counts down, and the menu after the fade. The pictures
 // stay in the build folder (screenshots/) to look at.
-#include "ProgramFixture.h"
+#include "ProgramShotFixture.h"
 
 #include "screens/MoneyTopCanvas.h"
 
-#include "engine/platform/Window.h"
-#include "engine/render/Bitmap.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UISystem.h"
-
-#include <filesystem>
 
 using namespace Zibbet;
 
 namespace {
 
-class EndMatchProgramScreenshotTest : public ProgramFixture, public ::testing::WithParamInterface<glm::ivec2> {
+class EndMatchProgramScreenshotTest : public ProgramShotFixture {
 protected:
     void SetUp() override {
-        setenv("LP_NUM_THREADS", "2", 0); // the software renderer shares the machine
-        Engine::WindowOptions windowOptions;
-        windowOptions.width = GetParam().x;
-        windowOptions.height = GetParam().y;
-        windowOptions.offscreen = true;
-        windowOptions.vsync = false;
-        window = Engine::Window::Create(windowOptions);
-        ASSERT_NE(window, nullptr);
-        ProgramFixture::SetUp();
-        options.phone = GetParam();
+        ProgramShotFixture::SetUp();
         options.now = "2026-05-11T17:00:00Z";
         options.seed = 3;
-        folder = std::filesystem::path(CORNHOLE_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override {
-        if (world)
-            world->GetSystem<Engine::UI::UISystem>().ReleaseGraphics();
-        ProgramFixture::TearDown();
-        window.reset();
-    }
-
-    // The world draws only for the pictures: the frames between them cost no rendering.
-    void LaunchDrawingOnDemand() {
-        Launch();
-        auto& ui = world->GetSystem<Engine::UI::UISystem>();
-        renderer = &world->GetSystem<Engine::RenderSystem>();
-        renderer->drawOnlyCapturedFrames = true;
-        renderer->AddOverlayPass([&ui](int width, int height) { ui.Render(width, height); });
-    }
-    Engine::Bitmap Shot(const std::string& name) {
-        const auto path = folder / ("program-" + name + "-" + std::to_string(GetParam().x) + "x" +
-                                    std::to_string(GetParam().y) + ".png");
-        renderer->RequestScreenshot(path);
-        StepFrames(1);
-        auto image = Engine::Bitmap::LoadPng(path);
-        EXPECT_TRUE(image.has_value()) << path;
-        return image.value_or(Engine::Bitmap());
     }
     // The pixel of a UI object `along` its width, at half its height.
     glm::u8vec4 PixelAt(const Engine::Bitmap& image, const Engine::Component& component, float along) const {
@@ -67,10 +26,6 @@ protected:
         return image.Pixel(static_cast<int>(point.x / GetParam().x * (image.width - 1)),
                            static_cast<int>((1.0f - point.y / GetParam().y) * (image.height - 1)));
     }
-
-    std::unique_ptr<Engine::Window> window;
-    Engine::RenderSystem* renderer = nullptr;
-    std::filesystem::path folder;
 };
 
 bool Golden(glm::u8vec4 pixel) { return pixel.r > 190 && pixel.g > 120 && pixel.b < 120; }
