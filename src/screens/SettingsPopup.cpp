@@ -42,7 +42,12 @@ void SettingsPopup::BuildLayout(UILayout& layout) {
     auto& input = field.object().AddComponent<Engine::UI::InputField>();
     input.targetGraphic = field.object().GetComponent<Engine::UI::Image>();
     m_nameText = &field.Label("Text", "", TextStyle::Heading, style.darkText);
+    m_nameText->wrap = false; // fourteen letters shrink on the line
+    m_nameText->rectTransform().SetOffsets({28.0f, 0.0f}, {-28.0f, 0.0f});
     input.textComponent = m_nameText;
+    Engine::UI::Text& hint = field.Label("Placeholder", "TYPE YOUR NAME", TextStyle::Heading, style.mutedText);
+    hint.rectTransform().SetOffsets({28.0f, 0.0f}, {-28.0f, 0.0f});
+    input.placeholder = &hint;
     input.characterLimit = 14;
     input.caretColor = style.darkText;
     m_inputNameField = &input;

@@ -73,6 +73,7 @@ void DecorateTab(PushButton& button, UnlockableContentType kind) {
     if (!items.empty() && items.front())
         button.SetIcon(ItemIconFactory::Icon(*items.front(), 128));
     button.SetIconColor(glm::vec4(1.0f));
+    button.colors.disabled = glm::vec4(1.0f); // the open tab is not tappable, but not greyed out either
     for (const auto& icon : button.m_icons)
         if (icon) {
             auto& rect = Engine::UI::RectTransform::Of(icon->gameObject());
@@ -234,8 +235,14 @@ void ShopV2Panel::ShowPage(int tabIndex) {
     for (int i = 0; i < TAB_COUNT; ++i) {
         if (!tabs[i])
             continue;
-        tabs[i]->SetInteractable(i != m_currentTabIndex);
-        if (i == m_currentTabIndex)
+        const bool open = i == m_currentTabIndex;
+        tabs[i]->SetInteractable(!open);
+        // The open tab takes no tap, yet reads as chosen, not as greyed out.
+        if (tabs[i]->m_blackVeil)
+            tabs[i]->m_blackVeil->SetActive(false);
+        if (const auto& mark = m_tabSelectedMarks[static_cast<std::size_t>(i)])
+            mark->SetActive(open);
+        if (open)
             tabs[i]->transform().SetAsLastSibling();
     }
     if (m_pagePointManager) {
@@ -409,9 +416,14 @@ void ShopV2Panel::BuildLayout(UILayout& layout) {
     tabs.Place({0.5f, 1.0f}, {0.0f, -TABS_TOP}, {1140.0f, TAB_HEIGHT});
     std::array<Engine::Ref<PushButton>*, TAB_COUNT> tabFields{&m_bagTabBtn, &m_boardTabBtn, &m_skinTabBtn, &m_fxTabBtn};
     for (int tab = 0; tab < TAB_COUNT; ++tab) {
-        PushButton& button = tabs.Cell(std::string("Shop_Tab") + TAB_TITLES[tab], tab, TAB_COUNT, 18.0f)
-                                 .AsButton(TAB_TITLES[tab], ButtonStyle::Secondary);
+        UILayout cell = tabs.Cell(std::string("Shop_Tab") + TAB_TITLES[tab], tab, TAB_COUNT, 18.0f);
+        PushButton& button = cell.AsButton(TAB_TITLES[tab], ButtonStyle::Secondary);
         DecorateTab(button, Kind(tab));
+        UILayout mark = cell.Child("SelectedMark");
+        mark.Place({0.5f, 0.0f}, {0.0f, -22.0f}, {150.0f, 16.0f});
+        mark.AsPanel(layout.style().coin, 8.0f).raycastTarget = false;
+        mark.object().SetActive(false);
+        m_tabSelectedMarks[static_cast<std::size_t>(tab)] = &mark.object();
         *tabFields[tab] = &button;
     }
 

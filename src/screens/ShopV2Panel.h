@@ -64,6 +64,7 @@ public:
     // Authored parts.
     Engine::Ref<Engine::UI::RectTransform> m_backBtnRectTfm;
     Engine::Ref<Zibbet::UI::PushButton> m_bagTabBtn, m_boardTabBtn, m_skinTabBtn, m_fxTabBtn;
+    std::array<Engine::Ref<Engine::GameObject>, 4> m_tabSelectedMarks; // the gold bar under the open tab
     Engine::Ref<PagePointManager> m_pagePointManager;
     Engine::Ref<Zibbet::UI::PushButton> m_randomBuyBtn, m_freeMoneyRVBtn, m_rightArrowBtn, m_leftArrowBtn;
     Engine::Ref<Engine::UI::RectTransform> m_bottomContainer, m_mainContainer;
