@@ -164,9 +164,11 @@ void GamePanel::ShowHUD() {
         m_levelTextTween = UITweens::AnchoredY(label, LEVEL_TEXT_SHOWN_Y, 0.5f).SetDelay(0.1f).SetEase(Ease::OutQuad);
     }
     GameDatas& datas = ApplicationManager::datas();
-    if (m_levelText)
-        m_levelText->text = "LEVEL " + std::to_string(datas.totalLevelDoneCount() + 1);
     const auto* classic = dynamic_cast<const ClassicLevel*>(CurrentLevel());
+    // A tournament match is no campaign level: its label says what it is.
+    const bool tournament = CurrentLevel() && CurrentLevel()->levelType() == LevelType::TournamentLevel;
+    if (m_levelText)
+        m_levelText->text = tournament ? std::string(TOURNAMENT_LABEL) : "LEVEL " + std::to_string(datas.totalLevelDoneCount() + 1);
     m_tally.Clear(); // a new match, or a retry of this one
     if (PlayerInfo* player = playerInfo(0))
         player->Init(datas.playerName());

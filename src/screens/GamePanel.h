@@ -32,6 +32,7 @@ class PlayerInfo;
 // opens the result popup.
 class GamePanel : public Zibbet::UI::AUIPanel {
 public:
+    static constexpr const char* TOURNAMENT_LABEL = "TOURNAMENT";
     static constexpr float LEVEL_TEXT_SHOWN_Y = -40.0f;
     static constexpr float LEVEL_TEXT_HIDDEN_Y = 80.0f;
     static constexpr float HINT_DELAY = 1.1f;

@@ -42,7 +42,8 @@ Engine::AnimationClip ShowClip() {
 } // namespace
 
 void PerfectBanner::BuildLayout(UILayout& layout) {
-    layout.Place({0.5f, 0.62f}, {0.0f, 0.0f}, {1100.0f, 420.0f});
+    // Narrow enough that its pop past full size (x 1.25) stays on the narrowest screen.
+    layout.Place({0.5f, 0.62f}, {0.0f, 0.0f}, {880.0f, 420.0f});
     layout.object().AddComponent<Engine::UI::CanvasGroup>().blocksRaycasts = false;
     UILayout glow = layout.Child("Glow");
     glow.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 820.0f});

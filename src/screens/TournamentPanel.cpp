@@ -74,7 +74,7 @@ const glm::vec4 OCEAN{0.38f, 0.62f, 0.88f, 1.0f};
 const glm::vec4 BADGE{0.93f, 0.22f, 0.24f, 1.0f};
 
 // Map tiles: the national map has eleven columns, the world map fourteen (it zooms in).
-constexpr float NATIONAL_STEP = 104.0f, NATIONAL_TILE = 96.0f;
+constexpr float NATIONAL_STEP = 96.0f, NATIONAL_TILE = 88.0f;
 constexpr float WORLD_STEP = 80.0f, WORLD_TILE = 72.0f;
 constexpr float OPPONENT_X = -175.0f, PRIZE_X = 305.0f;
 constexpr const char* WORLD_TAB = "WORLD";
@@ -206,18 +206,18 @@ void TournamentPanel::BuildLayout(UILayout& layout) {
     m_cupCounterImage = &counter.AsPanel(style.bar, 60.0f);
     m_cupCounterImage->raycastTarget = false;
     UILayout cup = counter.Child("Icon");
-    cup.Place({0.0f, 0.5f}, {70.0f, 0.0f}, glm::vec2(90.0f));
+    cup.Place({0.0f, 0.5f}, {56.0f, 0.0f}, glm::vec2(90.0f));
     m_cupCounterIcon = &cup.object().AddComponent<Engine::UI::Image>();
     m_cupCounterIcon->sprite = ProceduralSprites::Star(90);
     m_cupCounterIcon->raycastTarget = false;
     UILayout counterText = counter.Child("Text");
-    counterText.Fill({130.0f, 0.0f, 40.0f, 0.0f});
+    counterText.Fill({150.0f, 0.0f, 30.0f, 0.0f}); // the digits a little apart from the star
     m_cupCounterTxt = &counterText.AsLabel("0/50", TextStyle::Title, style.lightText);
     m_cupCounterTxt->fontSize = m_cupCounterTxt->maxSize = 80;
 
     // The two maps in a masked frame.
     UILayout frame = safe.Child("MapFrame");
-    frame.Place({0.5f, 1.0f}, {0.0f, -755.0f}, {1190.0f, 880.0f});
+    frame.Place({0.5f, 1.0f}, {0.0f, -755.0f}, {1190.0f, 800.0f}); // its bottom row clear of the drawn opponent
     frame.rect().pivot = {0.5f, 1.0f};
     frame.AsPanel(style.card, 48.0f).raycastTarget = false;
     UILayout viewport = frame.Child("Viewport");
@@ -246,13 +246,13 @@ void TournamentPanel::BuildLayout(UILayout& layout) {
     m_bottomContainer = &bottom.rect();
 
     UILayout opponent = bottom.Child("Opponent");
-    opponent.Place({0.5f, 1.0f}, {0.0f, -190.0f}, {440.0f, 320.0f});
+    opponent.Place({0.5f, 1.0f}, {0.0f, -245.0f}, {440.0f, 270.0f});
     m_opponentFedRect = &opponent.rect();
     m_opponentFedRect->pivot = glm::vec2(0.5f);
     m_opponentFedCanvasGr = &opponent.object().AddComponent<Engine::UI::CanvasGroup>();
     m_opponentFedCanvasGr->blocksRaycasts = false;
     UILayout flagFrame = opponent.Child("Frame");
-    flagFrame.Place({0.5f, 1.0f}, {0.0f, 0.0f}, {340.0f, 236.0f});
+    flagFrame.Place({0.5f, 1.0f}, {0.0f, 0.0f}, {282.0f, 190.0f});
     flagFrame.rect().pivot = {0.5f, 1.0f};
     flagFrame.AsPanel(style.card, 26.0f).raycastTarget = false;
     UILayout flag = flagFrame.Child("Flag");
@@ -267,13 +267,13 @@ void TournamentPanel::BuildLayout(UILayout& layout) {
     m_opponentFedNameTxt->wrap = false;
 
     UILayout reward = bottom.Child("Reward");
-    reward.Place({0.5f, 1.0f}, {0.0f, -190.0f}, {260.0f, 320.0f});
+    reward.Place({0.5f, 1.0f}, {0.0f, -245.0f}, {260.0f, 270.0f});
     m_rewardRect = &reward.rect();
     m_rewardRect->pivot = glm::vec2(0.5f);
     m_rewardCanvasGr = &reward.object().AddComponent<Engine::UI::CanvasGroup>();
     m_rewardCanvasGr->blocksRaycasts = false;
     UILayout box = reward.Child("Box");
-    box.Place({0.5f, 1.0f}, {0.0f, 0.0f}, glm::vec2(236.0f));
+    box.Place({0.5f, 1.0f}, {0.0f, 0.0f}, glm::vec2(190.0f));
     box.rect().pivot = {0.5f, 1.0f};
     box.AsPanel(style.card, 36.0f).raycastTarget = false;
     UILayout icon = box.Child("Icon");

@@ -61,6 +61,9 @@ protected:
         Quit();
         Zibbet::RatePrompt::Instance().Reset();
         Engine::ExternalLinks::SetOpeningEnabled(true);
+        // The program fixed the screen at its phone's size and safe area: later tests get the default.
+        Engine::Screen::SetFixedSize(0, 0);
+        Engine::Screen::SetSafeArea(glm::vec4(0.0f));
         Engine::Screen::SetSize(Engine::Screen::DEFAULT_WIDTH, Engine::Screen::DEFAULT_HEIGHT);
         Moxitune::MXUnloadAllSettings();
     }

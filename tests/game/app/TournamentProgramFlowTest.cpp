@@ -94,6 +94,7 @@ TEST_F(TournamentProgramFlowTest, FromTheAnnouncementThroughAWonTournamentMatchB
     ASSERT_TRUE(RunUntil([] { return CurrentPanel<MainPanel>() && CurrentPanel<MainPanel>()->enemyFound(); }, 20.0));
     ASSERT_TRUE(TapWhenPressable(CurrentPanel<MainPanel>()->m_startBtn.get()));
     ASSERT_NE(CurrentPanel<GamePanel>(), nullptr) << "the match HUD";
+    EXPECT_EQ(CurrentPanel<GamePanel>()->m_levelText->text, GamePanel::TOURNAMENT_LABEL) << "no campaign level number";
 
     Engine::GameObject::Create("Bot").AddComponent<BotPlayer>().skill = 0.9f;
     WinPopup* win = nullptr;

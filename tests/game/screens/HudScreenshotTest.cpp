@@ -37,7 +37,7 @@ glm::vec3 Mean(const Engine::Bitmap& image, glm::vec2 from, glm::vec2 to) {
 }
 
 bool Blue(glm::vec3 c) { return c.b > c.r + 60.0f; }
-bool Red(glm::vec3 c) { return c.r > c.b + 35.0f && c.r > c.g + 40.0f; } // the dimmed block is rose over the sky
+bool Red(glm::vec3 c) { return c.r > c.b + 35.0f && c.r > c.g + 40.0f; }
 
 class HudShots {
 public:
@@ -108,8 +108,8 @@ TEST(HudScreenshots, TheMatchHudOnTwoPhoneSizes) {
         ASSERT_TRUE(shots.hud().m_tutoGO->activeSelf());
         const Engine::Bitmap wait = shots.Shoot("wait-hint");
         ASSERT_EQ(wait.width, size.x);
-        EXPECT_TRUE(Blue(Mean(wait, {0.045f, 0.08f}, {0.07f, 0.15f}))) << "the player's block, top left";
-        EXPECT_TRUE(Red(Mean(wait, {0.57f, 0.08f}, {0.595f, 0.15f}))) << "the opponent's block, top right";
+        EXPECT_TRUE(Red(Mean(wait, {0.045f, 0.08f}, {0.07f, 0.15f}))) << "the player's red block, top left";
+        EXPECT_TRUE(Blue(Mean(wait, {0.57f, 0.08f}, {0.595f, 0.15f}))) << "the opponent's blue block, top right";
 
         Cornbag* bag = shots.director->Throw(530.0f);
         ASSERT_NE(bag, nullptr);
@@ -122,7 +122,7 @@ TEST(HudScreenshots, TheMatchHudOnTwoPhoneSizes) {
         ASSERT_TRUE(shots.runner().RunUntil([&] { return banner.m_animator->currentState() == "OpponentTurn" &&
                                                           banner.m_animator->stateTime() > 0.45f; }, 10.0));
         const Engine::Bitmap opponentTurn = shots.Shoot("opponent-turn");
-        EXPECT_TRUE(Red(Mean(opponentTurn, {0.8f, 0.27f}, {0.85f, 0.31f}))) << "the red ribbon across the middle";
+        EXPECT_TRUE(Blue(Mean(opponentTurn, {0.8f, 0.27f}, {0.85f, 0.31f}))) << "the opponent's blue ribbon across the middle";
 
         ASSERT_TRUE(shots.runner().RunUntil([&] { return shots.stage->match.manager->canInput; }, 15.0));
         shots.runner().RunFor(0.5);
@@ -180,7 +180,7 @@ TEST(HudScreenshots, PopUpsOverSandAndSnow) {
         const auto* rect = popUps.front()->GetComponent<Engine::UI::RectTransform>();
         const glm::vec2 screen = rect->LocalToScreen({0.0f, 170.0f + 40.0f});
         const glm::u8vec4 pill = image.Pixel(static_cast<int>(screen.x) - 40, image.height - static_cast<int>(screen.y));
-        EXPECT_GT(pill.b, pill.r + 60) << "the player's blue pill over the " << name;
+        EXPECT_GT(pill.r, pill.b + 60) << "the player's red pill over the " << name;
     }
 }
 
