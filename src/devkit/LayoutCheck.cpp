@@ -24,6 +24,7 @@ using Engine::UI::Rect;
 constexpr float VISIBLE_ALPHA = 0.1f;  // fainter than this is not seen
 constexpr float CURTAIN_ALPHA = 0.5f;  // a screen-wide graphic this opaque hides what is under it
 constexpr float TOLERANCE = 2.0f;      // pixels: anti-aliasing and rounding
+constexpr float COVER_ALPHA = 0.9f;    // a picture this opaque hides a label under it
 
 std::string PathOf(const Engine::GameObject& object) {
     std::string path = object.name();
@@ -113,10 +114,18 @@ std::string Box(const Rect& box) {
 
 const std::vector<LayoutCheck::Meant>& LayoutCheck::meantOverlaps() {
     static const std::vector<Meant> meant = {
-        {"/Notification/", "Btn/Body/", "a notification badge sits on the corner of its button's face"},
-        {"/Full/FullBar/Value", "/Bar/Value", "a reached goal's full bar covers the track, its label over the track's"},
+        {"/Notification", "Btn/Body/", "a notification badge sits on the corner of its button's face"},
+        {"/TitleSparkle/", "/WinPopup/", "the headline's stars sparkle over the popup's own labels (not over the bar)"},
+        {"/Full/FullBar", "/Bar/Value", "a reached goal's full bar covers the track, its label over the track's"},
     };
     return meant;
+}
+
+bool LayoutCheck::IsMeant(const std::string& first, const std::string& second) {
+    const auto has = [](const std::string& path, const char* part) { return path.find(part) != std::string::npos; };
+    return std::any_of(meantOverlaps().begin(), meantOverlaps().end(), [&](const Meant& m) {
+        return (has(first, m.first) && has(second, m.second)) || (has(second, m.first) && has(first, m.second));
+    });
 }
 
 std::vector<LayoutCheck::Finding> LayoutCheck::Run(Engine::World& world) {
@@ -127,6 +136,7 @@ std::vector<LayoutCheck::Finding> LayoutCheck::Run(Engine::World& world) {
 
     std::vector<Item> items;
     std::set<const Engine::UI::Selectable*> controls;
+    std::vector<Finding> covers;
     for (const auto& drawn : world.GetSystem<Engine::UI::UISystem>().CollectGraphics()) {
         Engine::UI::Graphic& graphic = *drawn.graphic;
         const float alpha = drawn.group.alpha * graphic.color.a * graphic.tint.a;
@@ -136,6 +146,7 @@ std::vector<LayoutCheck::Finding> LayoutCheck::Run(Engine::World& world) {
         auto* text = dynamic_cast<Engine::UI::Text*>(&graphic);
         if (!text && alpha >= CURTAIN_ALPHA && !drawn.clipped && CoversTheScreen(bounds, screen)) {
             items.clear(); // a dim or a backdrop: what lies under it is out of sight
+            covers.clear();
             continue;
         }
         const Engine::UI::Selectable* control = nullptr;
@@ -149,8 +160,22 @@ std::vector<LayoutCheck::Finding> LayoutCheck::Run(Engine::World& world) {
             if (Shows(box, screen) && !CoversTheScreen(box, screen)) // a screen-wide touch zone is no button
                 items.push_back({&control->gameObject(), PathOf(control->gameObject()) + " button", box, nullptr});
         }
-        if (!text)
+        if (!text) {
+            // An opaque picture drawn over a label that is not its own hides it.
+            if (alpha >= COVER_ALPHA && dynamic_cast<Engine::UI::Image*>(&graphic))
+                for (const Item& item : items)
+                    if (item.text && !IsWithin(item.object->parentObject() ? *item.object->parentObject() : *item.object,
+                                               graphic.gameObject()) &&
+                        !IsWithin(graphic.gameObject(), *item.object)) {
+                        Rect picture = bounds;
+                        if (drawn.clipped)
+                            picture = picture.Intersect(drawn.clip);
+                        const Rect covered = picture.Intersect(item.box);
+                        if (covered.width() > TOLERANCE * 2 && covered.height() > TOLERANCE * 2)
+                            covers.push_back({"covered", item.name, PathOf(graphic.gameObject()) + " picture", covered});
+                    }
             continue;
+        }
         Rect box = InkBox(*text);
         if (drawn.clipped)
             box = box.Intersect(drawn.clip);
@@ -172,15 +197,14 @@ std::vector<LayoutCheck::Finding> LayoutCheck::Run(Engine::World& world) {
             const Rect overlap = item.box.Intersect(other.box);
             if (overlap.width() <= TOLERANCE || overlap.height() <= TOLERANCE)
                 continue;
-            const bool meant = std::any_of(meantOverlaps().begin(), meantOverlaps().end(), [&](const Meant& m) {
-                const auto has = [](const std::string& path, const char* part) { return path.find(part) != std::string::npos; };
-                return (has(item.name, m.first) && has(other.name, m.second)) ||
-                       (has(other.name, m.first) && has(item.name, m.second));
-            });
+            const bool meant = IsMeant(item.name, other.name);
             if (!meant)
                 findings.push_back({"overlap", item.name, other.name, overlap});
         }
     }
+    for (const Finding& cover : covers)
+        if (!IsMeant(cover.first, cover.second))
+            findings.push_back(cover);
     for (const Item& item : items)
         if (item.text && BreaksAWord(*item.text))
             findings.push_back({"word broken", item.name, "", item.box});

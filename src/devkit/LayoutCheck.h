@@ -20,6 +20,7 @@ namespace Zibbet {
 // Reads what a screen shows from the UI's own rectangles, not from pixels: every visible label
 // (the box its glyphs take) and every visible button, in draw order. Whatever lies under a curtain
 // (a dim or a backdrop covering the screen) is out of sight and left out. It finds
+//   - an opaque picture drawn over a label that is not part of it;
 //   - two of them overlapping, unless one is part of the other (a label on its button) or the
 //     pair is in the short table of overlaps that are meant;
 //   - one leaving the screen, or the safe area (notch, home bar);
@@ -27,7 +28,7 @@ namespace Zibbet {
 class LayoutCheck {
 public:
     struct Finding {
-        std::string kind;   // "overlap", "off screen", "outside the safe area", "word broken"
+        std::string kind;   // "overlap", "covered", "off screen", "outside the safe area", "word broken"
         std::string first;  // the object's path and what it shows
         std::string second; // overlaps only
         Engine::UI::Rect box;
@@ -46,6 +47,7 @@ public:
     static const std::vector<Meant>& meantOverlaps();
 
 private:
+    static bool IsMeant(const std::string& first, const std::string& second);
     struct Item {
         const Engine::GameObject* object = nullptr;
         std::string name;
