@@ -45,6 +45,8 @@ void SearchingCanvasView::Build(Engine::GameObject& root, const Zibbet::UI::UISt
     Engine::UI::RectTransform::Of(root);
     root.AddComponent<Engine::UI::Canvas>().sortOrder = SORT_ORDER;
     root.AddComponent<SearchingCanvasView>();
+    // It only shows: touches go through it to the menu's start area.
+    root.AddComponent<Engine::UI::CanvasGroup>().blocksRaycasts = false;
     UILayout safe = UILayout(root, style).SafeArea();
 
     UILayout searching = safe.Child("Searching");
@@ -75,13 +77,14 @@ void SearchingCanvasView::Build(Engine::GameObject& root, const Zibbet::UI::UISt
     canvas->m_oppInfoDisplay = &PlayerSumupDisplay::Build(display);
 }
 
-bool SearchingCanvasView::PlayersInView() const {
+bool SearchingCanvasView::PlayersInView() {
+    if (!m_brain) // looked up once: finding the main camera walks the whole scene
+        if (const Engine::Camera* camera = Engine::Camera::main())
+            m_brain = camera->GetComponent<Engine::CameraBrain>();
     const auto* level = gameObject().GetComponentInParent<ClassicLevel>();
-    const Engine::Camera* camera = Engine::Camera::main();
-    const auto* brain = camera ? camera->GetComponent<Engine::CameraBrain>() : nullptr;
-    if (!level || !brain)
+    if (!level || !m_brain)
         return true; // no camera choosing the view: nothing to hide from
-    return brain->activeCamera() == level->m_vCamPlayers;
+    return m_brain->activeCamera() == level->m_vCamPlayers;
 }
 
 void SearchingCanvasView::LateUpdate() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace Engine {
+class CameraBrain;
 class World;
 }
 namespace Zibbet::UI {
@@ -26,7 +28,9 @@ public:
 
 private:
     static void Build(Engine::GameObject& root, const Zibbet::UI::UIStyle& style);
-    bool PlayersInView() const;
+    bool PlayersInView();
+
+    Engine::Ref<Engine::CameraBrain> m_brain;
 };
 
 } // namespace Zibbet::Scene::MainScene::UI
