@@ -163,6 +163,8 @@ void GamePanel::ShowHUD() {
         label.anchoredPosition.y = LEVEL_TEXT_HIDDEN_Y;
         m_levelTextTween = UITweens::AnchoredY(label, LEVEL_TEXT_SHOWN_Y, 0.5f).SetDelay(0.1f).SetEase(Ease::OutQuad);
     }
+    if (Level* level = CurrentLevel())
+        level->CloseInputGate();
     GameDatas& datas = ApplicationManager::datas();
     const auto* classic = dynamic_cast<const ClassicLevel*>(CurrentLevel());
     // A tournament match is no campaign level: its label says what it is.
