@@ -121,9 +121,9 @@ TEST(UIGalleryScreenshots, EveryViewOnTwoScreenSizes) {
         EXPECT_LT(Brightness(images["processing"], {0.0f, 0.0f}, {1.0f, 0.35f}),
                   Brightness(panel, {0.0f, 0.0f}, {1.0f, 0.35f}) * 0.5f) << suffix;
         EXPECT_GT(Brightness(images["confirmation"], {0.3f, 0.45f}, {0.7f, 0.5f}), 150.0f) << "its card stays bright";
-        // The HUD sample: the player's blue block in the top left corner over the grass.
+        // The HUD sample: the player's red block in the top left corner over the grass.
         const glm::u8vec4 block = images["hud"].Pixel(size.x / 20, size.y / 10);
-        EXPECT_GT(block.b, block.r + 80) << suffix;
+        EXPECT_GT(block.r, block.b + 80) << suffix;
         const glm::u8vec4 grass = images["hud"].Pixel(size.x / 20, size.y * 9 / 10);
         EXPECT_GT(grass.g, grass.r + 40) << suffix;
     }
