@@ -204,7 +204,7 @@ void MainPanel::BuildLayout(UILayout& layout) {
     tap.object().SetActive(false);
 
     // Round buttons: the shop, statistics and tournament along the bottom, settings and the
-    // gifts up the right edge, the social links up the left.
+    // gifts up the right edge (stacked anew as the gifts come and go), the social links up the left.
     UILayout bottom = safe.Child("Buttons");
     m_shopBtn = &IconButton(bottom, "Main_ShopBtn", "$", "SHOP", ButtonStyle::Gold, {0.5f, 0.0f}, {-360.0f, 250.0f},
                             &m_shopNotificationGO);
@@ -213,12 +213,12 @@ void MainPanel::BuildLayout(UILayout& layout) {
     m_statsBtn = &IconButton(bottom, "Main_StatsBtn", "\u2630", "STATS", ButtonStyle::Secondary, {0.5f, 0.0f},
                              {360.0f, 250.0f}, &m_statsNotificationGO);
     m_settingsBtn = &IconButton(bottom, "Main_SettingsBtn", "\u2699", "SETTINGS", ButtonStyle::Neutral, {1.0f, 1.0f},
-                                {-95.0f, -1050.0f});
+                                {-95.0f, RIGHT_COLUMN_TOP});
     m_giftBtn = &IconButton(bottom, "Main_GiftBtn", "\u2665", "GIFT", ButtonStyle::Danger, {1.0f, 1.0f},
-                            {-95.0f, -1290.0f});
+                            {-95.0f, RIGHT_COLUMN_TOP - 2.0f * RIGHT_COLUMN_STEP});
     Engine::Ref<Engine::GameObject> dailyBadge;
     dailyRewardButton = &IconButton(bottom, "Main_DailyRewardBtn", "31", "DAILY", ButtonStyle::Gold, {1.0f, 1.0f},
-                                    {-95.0f, -1530.0f}, &dailyBadge)
+                                    {-95.0f, RIGHT_COLUMN_TOP - RIGHT_COLUMN_STEP}, &dailyBadge)
                              .gameObject();
     dailyBadge->SetActive(false); // lit by the calendar while a prize is due
 
@@ -310,6 +310,18 @@ void MainPanel::Awake() {
     const int cohort = ApplicationManager::config().game.cohortSocialButtons;
     m_socialButtons->SetActive(cohort == 1);
     m_socialButtonsRewarded->SetActive(cohort == 2);
+}
+
+// The right-hand column closes up over a gift that is away, so no hole is left where it stood.
+void MainPanel::LateUpdate() {
+    float y = RIGHT_COLUMN_TOP;
+    for (Engine::GameObject* button : {m_settingsBtn ? &m_settingsBtn->gameObject() : nullptr, dailyRewardButton.get(),
+                                       m_giftBtn ? &m_giftBtn->gameObject() : nullptr}) {
+        if (!button || !button->activeSelf())
+            continue;
+        Engine::UI::RectTransform::Of(*button).anchoredPosition.y = y;
+        y -= RIGHT_COLUMN_STEP;
+    }
 }
 
 void MainPanel::OnDestroy() {

@@ -99,8 +99,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void LateUpdate() override;
 
 private:
+    static constexpr float RIGHT_COLUMN_TOP = -1050.0f, RIGHT_COLUMN_STEP = 240.0f;
     void SetInputBtn();
     void SetBadges();
     void SetMatchButtonsVisible(bool visible);

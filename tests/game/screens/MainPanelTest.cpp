@@ -132,6 +132,31 @@ TEST_F(MainPanelTest, TappingBeforeTheOpponentIsFoundDoesNothingAndAfterwardsSta
     EXPECT_FALSE(Menu().enemyFound()) << "the start is consumed";
 }
 
+TEST_F(MainPanelTest, TheRightColumnClosesUpOverAGiftThatIsAway) {
+    StartApplication();
+    MainPanel& menu = Menu();
+    auto top = [](const Engine::GameObject& button) {
+        return button.GetComponent<Engine::UI::RectTransform>()->screenBounds().max().y;
+    };
+    Engine::GameObject& settings = menu.m_settingsBtn->gameObject();
+    Engine::GameObject& daily = *menu.dailyRewardButton;
+    Engine::GameObject& gift = menu.m_giftBtn->gameObject();
+    daily.SetActive(true);
+    gift.SetActive(true);
+    StepFrames(1);
+    const float step = top(settings) - top(daily);
+    ASSERT_GT(step, 100.0f);
+    EXPECT_NEAR(top(daily) - top(gift), step, 0.5f);
+    // Whichever gift is away, the next button takes its place: no hole under the settings.
+    for (const auto [dailyShown, giftShown] : {std::pair{false, true}, {true, false}}) {
+        daily.SetActive(dailyShown);
+        gift.SetActive(giftShown);
+        StepFrames(1);
+        EXPECT_NEAR(top(settings) - top(dailyShown ? daily : gift), step, 0.5f)
+            << "daily " << dailyShown << ", gift " << giftShown;
+    }
+}
+
 TEST_F(MainPanelTest, BackFromTheShopKeepsTheMatchStartable) {
     StartApplication();
     ASSERT_TRUE(WaitForOpponent());
