@@ -46,12 +46,13 @@ void PlayerInfo::BuildLayout(Zibbet::UI::UILayout& layout, bool isPlayer, int ce
 
     const auto alignment = isPlayer ? Engine::UI::TextAnchor::MiddleLeft : Engine::UI::TextAnchor::MiddleRight;
     UILayout name = container.Child("Name");
-    name.Place({isPlayer ? 0.0f : 1.0f, 1.0f}, {34.0f * side, -24.0f}, {300.0f, 80.0f});
+    // The name and a two-digit total side by side, with a gap between them.
+    name.Place({isPlayer ? 0.0f : 1.0f, 1.0f}, {34.0f * side, -24.0f}, {280.0f, 80.0f});
     m_nameTxt = &name.AsLabel(isPlayer ? "YOU" : "OPPONENT", TextStyle::Heading, HudStyle::WHITE, alignment);
     HudStyle::SetFontSize(*m_nameTxt, 54.0f);
     m_nameTxt->wrap = false;
     UILayout total = container.Child("Total");
-    total.Place({isPlayer ? 1.0f : 0.0f, 1.0f}, {-30.0f * side, -10.0f}, {170.0f, 150.0f});
+    total.Place({isPlayer ? 1.0f : 0.0f, 1.0f}, {-20.0f * side, -10.0f}, {150.0f, 150.0f});
     m_scoreTxt = &total.AsLabel("0", TextStyle::Title, HudStyle::WHITE);
     HudStyle::SetFontSize(*m_scoreTxt, 136.0f);
     m_scoreTxt->shadow = true;
