@@ -367,7 +367,7 @@ void WinPopup::BuildGauge(UILayout& layout) {
     m_gaugeUnlockParent = &holder.gameObject();
 
     UILayout titles = card.Child("Titles");
-    titles.Place({0.5f, 1.0f}, {-45.0f, -40.0f}, {790.0f, 110.0f}); // clear of the complete marker on the corner
+    titles.Place({0.5f, 1.0f}, {-80.0f, -40.0f}, {720.0f, 110.0f}); // clear of the complete marker on the corner
     titles.rect().pivot = {0.5f, 1.0f};
     m_gaugeTitleTexts[0] = &titles.Child("Filling").object();
     UILayout(*m_gaugeTitleTexts[0], style).AsLabel("NEW ITEM UNLOCKING", TextStyle::Heading, style.darkText);

@@ -3,7 +3,7 @@
 // coins, rank 999, a world rank in the billions, nothing owned or everything owned. On each screen
 // the layout check reads the UI's own rectangles (no pixels): nothing visible overlaps what it
 // should not, leaves the screen or the safe area, or breaks a word. Each screen is also kept as a
-// picture (screenshots/program-layout-*.png in the build folder) to look at.
+// picture (screenshots/program-layout-<player>-<screen>-<shape>.png in the build folder) to look at.
 #include "ProgramShotFixture.h"
 
 #include "content/GameAssetsLoader.h"
@@ -70,13 +70,15 @@ protected:
         datas.SaveDatas();
     }
 
-    // What the player sees now, checked and kept as a picture.
+    // What the player sees now, checked and kept as a picture named after the player and the screen
+    // (the tests run side by side: each writes pictures of its own).
     void Look(const std::string& screen) {
         const auto findings = LayoutCheck::Run(*world);
         if (!findings.empty())
             ADD_FAILURE() << screen << " on " << ShapeName(GetParam()) << ":\n" << LayoutCheck::Describe(findings);
-        Shot("layout-" + screen);
+        Shot("layout-" + player + "-" + screen);
     }
+    std::string player = "newcomer";
     ::testing::AssertionResult TapWhenReady(const Zibbet::UI::PushButton* button, double seconds = 10.0) {
         if (!button || !RunUntil([&] { return Pressable(button) && Reaches(*button); }, seconds))
             return ::testing::AssertionFailure() << "the button never became pressable";
@@ -182,6 +184,7 @@ TEST_P(ScreenLayoutTest, EveryScreenOfAStressedNewcomer) {
 
 TEST_P(ScreenLayoutTest, EveryScreenOfAPlayerWhoOwnsEverything) {
     SaveAStressedPlayer(true);
+    player = "owner";
     LaunchDrawingOnDemand();
     WalkFromTheMenu();
 }
@@ -196,6 +199,7 @@ TEST_P(ScreenLayoutTest, TheMoneyBonusStage) {
         datas.SetLevelProgression(4);
         datas.SaveDatas();
     }
+    player = "bonus";
     LaunchDrawingOnDemand();
     ASSERT_TRUE(RunUntil([] { return CurrentPanel<Screens::MoneyBonusPanel>() != nullptr && !FadeCovers(); }, 40.0));
     ASSERT_TRUE(RunUntil([] { return Manager().canInput; }, 10.0));
