@@ -107,8 +107,11 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     SDL_GLContext context = surface.context;
     if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync && !options.offscreen)
         Log::Info("Vertical sync is not available; frames are paced by the frame clock only");
-    GraphicsDevice::OnContextCreated(options.gles);
-    Log::Info(std::string("Graphics: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+    // Some platforms give only OpenGL ES (a browser's WebGL 2), whatever was asked: the shaders
+    // follow what the context is.
+    const std::string version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    GraphicsDevice::OnContextCreated(options.gles || version.starts_with("OpenGL ES"));
+    Log::Info("Graphics: " + version + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + " (" + SDL_GetCurrentVideoDriver() + ")");
     std::unique_ptr<Window> created(new Window(window, context, options.offscreen));
     created->RefreshSize();

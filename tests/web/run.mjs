@@ -1,0 +1,185 @@
+// The browser version's test table, in the system's Chromium on 127.0.0.1:
+//   node run.mjs --site build/web/site --native build/release/apps/cornhole [--out DIR] [--only NAME]
+// Each case opens the game's page as a phone (390 x 844, touch) or headless, and checks what a
+// player would see or keep. Screenshots of the menu and a match go to --out.
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import {
+  PHONE, exitCode, launchBrowser, logLine, logLines, openGame, option, runNative, startServer, swipe, tap,
+} from "./harness.mjs";
+
+const site = option("--site");
+const native = option("--native");
+const out = option("--out", join(tmpdir(), "cornhole-web-shots"));
+const only = option("--only", "");
+if (!site || !native) {
+  console.error("usage: node run.mjs --site SITE_FOLDER --native CORNHOLE_BINARY [--out DIR] [--only NAME]");
+  process.exit(2);
+}
+mkdirSync(out, { recursive: true });
+
+// One day for every run, so the calendar and the daily gift are the same for both builds.
+const NOW = "--now=2026-06-01T12:00:00Z";
+const AUTOPLAY = ["--headless", "--autoplay", "--matches=1", "--seed=7", NOW, "--phone=1242x2688"];
+
+function check(condition, what) {
+  if (!condition) throw new Error(what);
+}
+
+const readSave = (page) =>
+  page.evaluate(() => {
+    const FS = window.Module.FS;
+    const path = "/home/web_user/.local/share/cornhole/product.sav";
+    return FS.analyzePath(path).exists ? FS.readFile(path, { encoding: "utf8" }) : null;
+  });
+const flushed = (page) => page.waitForFunction(() => window.cornholePage.lastFlush, null, { timeout: 30000 });
+const field = (save, name) => (new RegExp(`"${name}":(\\d+)`).exec(save || "") || [])[1];
+
+// Taps at a share of the viewport (CSS pixels of the phone).
+const at = (x, y) => ({ x: PHONE.viewport.width * x, y: PHONE.viewport.height * y });
+
+const cases = [
+  ["the seeded headless autoplay gives the native build's result line", async ({ browser, base }) => {
+    const folder = mkdtempSync(join(tmpdir(), "cornhole-native-"));
+    try {
+      const report = join(folder, "report.jsonl");
+      const args = AUTOPLAY.flatMap((a) => a.split("=")).concat(["--report", report, "--data-dir", join(folder, "data")]);
+      const ran = await runNative(native, args);
+      check(ran.code === 0, `the native run exited ${ran.code}: ${ran.err}`);
+      const nativeLines = ran.out.split("\n").filter((line) => line.startsWith("match "));
+      check(nativeLines.length === 1, `the native run printed ${nativeLines.length} result lines`);
+
+      const context = await browser.newContext();
+      const { page } = await openGame(context, base, AUTOPLAY.concat(["--report=/tmp/report.jsonl", "--data-dir=/autoplay"]));
+      const code = await exitCode(page);
+      check(code === 0, `the page's run exited ${code}: ${(await logLines(page, "cornhole:")).join(" ")}`);
+      const pageLines = await logLines(page, "match ");
+      check(pageLines.length === 1 && pageLines[0] === nativeLines[0],
+            `result lines differ:\n  native: ${nativeLines[0]}\n  page:   ${pageLines[0]}`);
+      const pageReport = await page.evaluate(() => window.Module.FS.readFile("/tmp/report.jsonl", { encoding: "utf8" }));
+      check(pageReport === readFileSync(report, "utf8"), "the reports differ");
+      await context.close();
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+  }],
+
+  ["a tap starts the match, a nudge throws nothing, a swipe of a fifth of the screen throws and scores",
+   async ({ browser, base }) => {
+    const context = await browser.newContext(PHONE);
+    const { page, said } = await openGame(context, base, ["--log-level=info", "--seed=3", NOW]);
+    await logLine(page, "Main menu up");
+    // The calendar greets a new player: its prize is claimed with the big button.
+    if ((await logLines(page, "the calendar opens")).length) {
+      await page.waitForTimeout(1500);
+      await page.screenshot({ path: join(out, "calendar.png") });
+      await tap(page, at(0.5, 0.82));
+      await logLine(page, "the calendar closes", 20000);
+    }
+    await page.waitForTimeout(3000); // the opponent search, then "TAP TO PLAY"
+    await page.screenshot({ path: join(out, "menu.png") });
+    await tap(page, at(0.5, 0.5));
+    await page.waitForTimeout(3000); // the fade into the match and the first bag
+    const nudgeFrom = at(0.5, 0.8);
+    await swipe(page, nudgeFrom, { x: nudgeFrom.x, y: nudgeFrom.y - PHONE.viewport.height * 0.03 });
+    await logLine(page, "Swipe too short", 10000);
+    check((await logLines(page, "Player throw")).length === 0, "a nudge threw a bag");
+
+    const from = at(0.5, 0.8);
+    await swipe(page, from, { x: from.x, y: from.y - PHONE.viewport.height / 5 });
+    await logLine(page, "Player throw", 10000);
+    await page.waitForTimeout(600);
+    await page.screenshot({ path: join(out, "match.png") });
+    const scored = await logLine(page, "Player bag 0 scored", 30000);
+    check(/scored [1-3]\b/.test(scored), `the thrown bag did not score: ${scored}`);
+    check(said.errors.length === 0, `the console had errors: ${said.errors.join(" | ")}`);
+    await context.close();
+  }],
+
+  ["the save survives a reload and a closed tab", async ({ browser, base }) => {
+    const context = await browser.newContext();
+    const first = await openGame(context, base, AUTOPLAY.slice(0, 5));
+    check((await exitCode(first.page)) === 0, "the autoplay run failed");
+    await flushed(first.page);
+    const won = field(await readSave(first.page), "gameWonCount");
+    check(won === "1", `the save after one won match says gameWonCount ${won}`);
+
+    await first.page.reload();
+    await first.page.waitForFunction(() => window.cornholePage.runtimeAt, null, { timeout: 30000 });
+    check(field(await readSave(first.page), "gameWonCount") === "1", "the reloaded page lost the save");
+    await first.page.close();
+
+    const second = await openGame(context, base, ["--headless", "--exit-after=1", NOW]);
+    check((await exitCode(second.page)) === 0, "the run after the closed tab failed");
+    check(field(await readSave(second.page), "gameWonCount") === "1", "a new tab lost the save");
+    await context.close();
+  }],
+
+  ["a refused storage keeps the game running and says so", async ({ browser, base }) => {
+    const context = await browser.newContext(PHONE);
+    await context.addInitScript(() => {
+      indexedDB.open = () => {
+        const request = {};
+        setTimeout(() => {
+          request.error = new DOMException("The user refused storage", "SecurityError");
+          if (request.onerror) request.onerror({ target: request, preventDefault() {} });
+        }, 0);
+        return request;
+      };
+    });
+    const { page } = await openGame(context, base, ["--log-level=info", NOW]);
+    await logLine(page, "Main menu up");
+    const notice = page.locator("#notice");
+    check(await notice.isVisible(), "no notice about the storage");
+    check(/progress/.test(await notice.textContent()), "the notice does not speak of the progress");
+    await context.close();
+  }],
+
+  ["a second tab on the same save says so and leaves the first alone", async ({ browser, base }) => {
+    const context = await browser.newContext(PHONE);
+    const first = await openGame(context, base, ["--log-level=info", NOW]);
+    await logLine(first.page, "Main menu up");
+    const second = await openGame(context, base, ["--log-level=info", NOW]);
+    check((await exitCode(second.page, 30000)) === 2, "the second tab did not stop");
+    const message = await second.page.locator("#message").textContent();
+    check(/in use by another cornhole tab/.test(message), `the second tab says: ${message}`);
+    check(first.page.isClosed() === false && (await first.page.evaluate(() => window.cornholePage.exitCode)) === null,
+          "the first tab stopped");
+    await context.close();
+  }],
+
+  ["no WebGL 2 gives the message page", async ({ browser, base }) => {
+    const context = await browser.newContext(PHONE);
+    await context.addInitScript(() => {
+      const original = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return kind === "webgl2" ? null : original.call(this, kind, ...rest);
+      };
+    });
+    const { page } = await openGame(context, base, []);
+    const message = page.locator("#message");
+    await message.waitFor({ state: "visible", timeout: 10000 });
+    check(/WebGL 2/.test(await message.textContent()), "the message does not name WebGL 2");
+    await context.close();
+  }],
+];
+
+const { base, stop } = await startServer(site);
+const browser = await launchBrowser();
+let failed = 0;
+for (const [name, run] of cases) {
+  if (only && !name.includes(only)) continue;
+  const started = Date.now();
+  try {
+    await run({ browser, base });
+    console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+  } catch (error) {
+    failed++;
+    console.log(`FAIL ${name}: ${error.message}`);
+  }
+}
+await browser.close();
+stop();
+console.log(failed ? `${failed} case(s) failed` : `all cases passed; screenshots in ${out}`);
+process.exit(failed ? 1 : 0);
