@@ -51,11 +51,16 @@ export async function startServer(site) {
   return { base, stop: () => server.kill() };
 }
 
+// A mid-sized phone (1170 x 2532 pixels). The page draws it at 2 pixels per CSS pixel; software
+// WebGL is slow at that, so the touch tests draw at 1 (the page's pixel-ratio setting).
 export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+export const FAST_DRAWING = "pixel-ratio=1";
 
 // Opens the game with these options (["--seed=7", "--headless"]), keeping what the page said.
+export const opened = [];
 export async function openGame(context, base, options = [], page = null) {
   page = page || (await context.newPage());
+  opened.push(page);
   const said = { errors: [], console: [] };
   page.on("console", (message) => {
     said.console.push(message.text());
@@ -70,9 +75,13 @@ export async function openGame(context, base, options = [], page = null) {
 
 // Waits until the game's log has a line with this text; gives that line.
 export async function logLine(page, text, timeout = 60000) {
-  const handle = await page.waitForFunction(
-    (wanted) => window.cornholePage && window.cornholePage.log.find((line) => line.includes(wanted)), text, { timeout });
-  return handle.jsonValue();
+  try {
+    const handle = await page.waitForFunction(
+      (wanted) => window.cornholePage && window.cornholePage.log.find((line) => line.includes(wanted)), text, { timeout });
+    return await handle.jsonValue();
+  } catch (error) {
+    throw new Error(`the game did not log "${text}" within ${timeout / 1000} s`);
+  }
 }
 
 export async function logLines(page, text) {
@@ -84,22 +93,26 @@ export async function exitCode(page, timeout = 240000) {
   return page.evaluate(() => window.cornholePage.exitCode);
 }
 
-// A finger on the screen: press, slide in a few moves over `seconds`, lift (CSS pixels).
-export async function swipe(page, from, to, seconds = 0.3, moves = 3) {
+// A finger on the screen: press, slide in a few moves, lift (CSS pixels). The game reads touches
+// once a frame, and software WebGL makes frames slow: the press and the last move each wait for a
+// game frame, so neither is merged into the next event; the moves between only take their time.
+export async function swipe(page, from, to, seconds = 0.2, moves = 2) {
   const cdp = await page.context().newCDPSession(page);
   const at = (t) => [{ x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t, id: 1 }];
+  const frame = () => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
   await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: at(0) });
+  await frame();
   for (let i = 1; i <= moves; i++) {
-    await page.waitForTimeout((seconds * 1000) / (moves + 1));
+    await page.waitForTimeout((seconds * 1000) / moves);
     await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: at(i / moves) });
   }
-  await page.waitForTimeout((seconds * 1000) / (moves + 1));
+  await frame();
   await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
   await cdp.detach();
 }
 
 export async function tap(page, point) {
-  await swipe(page, point, point, 0.1, 1);
+  await swipe(page, point, point, 0, 0);
 }
 
 // Runs the native game and gives what it printed.
