@@ -4,8 +4,8 @@
 
 namespace Engine {
 
-// A page may show notifications only once the player has allowed them; the permission is asked
-// on the first touch (web/index.html), as browsers want, and without it reminders stay off.
+// A page may show notifications only once the player has allowed them for the site; without that
+// reminders stay off (the game never nags for the permission).
 EM_JS(int, web_notifications_allowed, (), {
     return typeof Notification !== "undefined" && Notification.permission === "granted" ? 1 : 0;
 });
