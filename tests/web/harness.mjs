@@ -38,8 +38,8 @@ export async function launchBrowser() {
 }
 
 // The page server on a free port of 127.0.0.1.
-export async function startServer(site) {
-  const server = spawn(process.execPath, [join(ROOT, "tools/web/serve.mjs"), "--port", "0", "--root", site],
+export async function startServer(site, extra = []) {
+  const server = spawn(process.execPath, [join(ROOT, "tools/web/serve.mjs"), "--port", "0", "--root", site, ...extra],
                        { stdio: ["ignore", "pipe", "inherit"] });
   const base = await new Promise((resolve, reject) => {
     server.on("exit", (code) => reject(new Error(`the page server stopped (code ${code})`)));
@@ -113,6 +113,19 @@ export async function swipe(page, from, to, seconds = 0.2, moves = 2) {
 
 export async function tap(page, point) {
   await swipe(page, point, point, 0, 0);
+}
+
+// Starts a native program that names its address on its first line ("... http://127.0.0.1:PORT").
+export async function startListening(binary, args) {
+  const child = spawn(binary, args, { stdio: ["ignore", "pipe", "inherit"] });
+  const address = await new Promise((resolve, reject) => {
+    child.on("exit", (code) => reject(new Error(`${binary} stopped (code ${code})`)));
+    child.stdout.on("data", (chunk) => {
+      const found = /(http:\/\/[\d.]+:\d+)/.exec(String(chunk));
+      if (found) resolve(found[1]);
+    });
+  });
+  return { address, stop: () => child.kill() };
 }
 
 // Runs the native game and gives what it printed.

@@ -2,15 +2,18 @@
 //   node run.mjs --site build/web/site --native build/release/apps/cornhole [--out DIR] [--only NAME]
 // Each case opens the game's page as a phone (390 x 844, touch) or headless, and checks what a
 // player would see or keep. Screenshots of the menu and a match go to --out.
+import { createHash, createHmac, randomBytes } from "node:crypto";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import {
-  FAST_DRAWING, PHONE, exitCode, opened, launchBrowser, logLine, logLines, openGame, option, runNative, startServer, swipe, tap,
+  FAST_DRAWING, PHONE, ROOT, exitCode, launchBrowser, logLine, logLines, openGame, opened, option, runNative,
+  startListening, startServer, swipe, tap,
 } from "./harness.mjs";
 
 const site = option("--site");
 const native = option("--native");
+const devserver = option("--devserver", "");
 const out = option("--out", join(tmpdir(), "cornhole-web-shots"));
 const only = option("--only", "");
 if (!site || !native) {
@@ -149,6 +152,35 @@ const cases = [
     check(first.page.isClosed() === false && (await first.page.evaluate(() => window.cornholePage.exitCode)) === null,
           "the first tab stopped");
     await context.close();
+  }],
+
+  ["the page reaches the publisher backend on its own origin, with signatures it accepts", async ({ browser }) => {
+    if (!devserver) throw new Error("no --devserver given");
+    const folder = mkdtempSync(join(tmpdir(), "cornhole-publisher-"));
+    const backend = await startListening(devserver, ["--port", "0", "--store", join(folder, "events.sqlite")]);
+    const server = await startServer(site, ["--publisher", backend.address]);
+    try {
+      const context = await browser.newContext();
+      const origin = server.base.replace(/\/$/, "");
+      const { page, said } = await openGame(context, server.base, AUTOPLAY.concat([`--publisher-url=${origin}`]));
+      check((await exitCode(page)) === 0, "the run with the publisher backend failed");
+      // Every event the backend stored passed its signature check (a wrong one is answered 401).
+      const path = "/v1/debug/events?kind=events";
+      const key = readFileSync(join(ROOT, "assets/publisher/devserver/api.key"), "utf8").trim();
+      const stamp = `${Math.floor(Date.now() / 1000)}.${randomBytes(8).toString("hex")}`;
+      const text = ["GET", path, stamp, createHash("sha256").update("").digest("hex")].join("\n");
+      const signature = createHmac("sha256", key).update(text).digest("hex");
+      const stored = await fetch(backend.address + path, { headers: { Authorization: `HMAC ${signature} ${stamp}` } })
+        .then((r) => r.json());
+      const count = Array.isArray(stored) ? stored.length : (stored.events || []).length;
+      check(count > 0, `the backend stored no tracking event: ${JSON.stringify(stored).slice(0, 200)}`);
+      check(said.errors.length === 0, `the console had errors: ${said.errors.join(" | ")}`);
+      await context.close();
+    } finally {
+      server.stop();
+      backend.stop();
+      rmSync(folder, { recursive: true, force: true });
+    }
   }],
 
   ["no WebGL 2 gives the message page", async ({ browser, base }) => {

@@ -11,11 +11,6 @@ build="$root/build/web"
 prefix="$("$here/deps.sh" | tail -n 1)"
 # The JS optimiser of this emscripten loads acorn from the system's node modules.
 export NODE_PATH=/usr/share/nodejs
-# emcc hands each compile to clang through the compiler cache every clone shares: paths count from
-# the clone's root, so a fresh clone finds what another one compiled.
-if command -v ccache >/dev/null; then
-  export EM_COMPILER_WRAPPER=ccache CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
-fi
 
 # The one family the game writes in, cut to the scripts a player's name may be typed in.
 fonts="$build/fonts"

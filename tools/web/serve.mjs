@@ -1,8 +1,11 @@
 // Serves the browser build (build/web/site) over HTTP: each file in its gzip form when the
 // browser takes it, with the right content type. Usage:
 //   node tools/web/serve.mjs [--port N] [--bind ADDRESS] [--root FOLDER] [--path-hint ?QUERY]
+//                            [--publisher http://127.0.0.1:8787]
 // Prints "serving http://ADDRESS:PORT/" (and the hint) once it listens (port 0 picks a free one).
-import { createServer } from "node:http";
+// With --publisher, requests under /v1/ go on to that publisher backend (tools/publisher-devserver),
+// so the game's page reaches it on its own origin (--publisher-url set to the page's address).
+import { createServer, request as forward } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import { extname, join, normalize, resolve, sep } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -27,6 +30,21 @@ const root = resolve(option("--root", join(here, "../../build/web/site")));
 const port = Number(option("--port", "8080"));
 const bind = option("--bind", "127.0.0.1");
 const hint = option("--path-hint", "");
+const publisher = option("--publisher", "");
+
+function toPublisher(request, response) {
+  const target = new URL(request.url, publisher);
+  const headers = { ...request.headers, host: target.host };
+  const upstream = forward(target, { method: request.method, headers }, (answer) => {
+    response.writeHead(answer.statusCode, answer.headers);
+    answer.pipe(response);
+  });
+  upstream.on("error", (error) => {
+    console.error(`serve: the publisher backend ${publisher} did not answer: ${error.message}`);
+    if (!response.headersSent) response.writeHead(502).end();
+  });
+  request.pipe(upstream);
+}
 if (!Number.isInteger(port) || port < 0 || port > 65535) {
   console.error(`serve: --port takes 0 to 65535, not ${option("--port")}`);
   process.exit(2);
@@ -42,6 +60,10 @@ async function exists(path) {
 
 const server = createServer(async (request, response) => {
   try {
+    if (publisher && request.url.startsWith("/v1/")) {
+      toPublisher(request, response);
+      return;
+    }
     if (request.method !== "GET" && request.method !== "HEAD") {
       response.writeHead(405, { Allow: "GET, HEAD" }).end();
       return;

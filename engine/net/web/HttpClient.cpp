@@ -5,11 +5,25 @@
 #include <emscripten/fetch.h>
 
 #include <algorithm>
-#include <chrono>
+#include <array>
+#include <cctype>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
+
+namespace {
+// Headers a page may not set: the browser writes them itself, and refuses (loudly) to be told.
+bool BrowserOwns(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    static constexpr std::array<std::string_view, 12> OWNED = {
+        "user-agent", "host", "connection", "content-length", "cookie", "date", "expect", "keep-alive",
+        "origin", "referer", "te", "transfer-encoding"};
+    return std::find(OWNED.begin(), OWNED.end(), name) != OWNED.end() || name.starts_with("sec-") ||
+           name.starts_with("proxy-");
+}
+} // namespace
 
 // A request handed to the browser's fetch. The browser answers between frames; the answer waits
 // here until the next frame's poll runs its continuation, as a desktop transfer's does.
@@ -68,6 +82,8 @@ HttpClient::RequestId HttpClient::Send(HttpRequest request, Success onSuccess, F
     const HttpRequest& r = transfer->request;
 
     for (const auto& [name, value] : HeadersOf(r)) {
+        if (BrowserOwns(name))
+            continue;
         transfer->headerTexts.push_back(name);
         transfer->headerTexts.push_back(value);
     }
