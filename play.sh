@@ -21,7 +21,11 @@ if [ "${1:-}" = "--web" ]; then
   "$root/tools/web/build.sh"
   search=""
   if [ ${#query[@]} -gt 0 ]; then search="?$(IFS='&'; echo "${query[*]}")"; fi
-  echo "play.sh: open the address below (add ${search:-?OPTIONS} for the game's options); Ctrl-C stops the server"
+  if [ -n "$search" ]; then
+    echo "play.sh: open the address below (the game's options are in its query string); Ctrl-C stops the server"
+  else
+    echo "play.sh: open the address below (add ?--OPTION=VALUE&... for the game's options); Ctrl-C stops the server"
+  fi
   [ "$bind" = "127.0.0.1" ] || echo "play.sh: from a phone on this network, use this machine's address instead of $bind"
   exec node "$root/tools/web/serve.mjs" --bind "$bind" --port "$port" --path-hint "$search"
 fi
