@@ -46,6 +46,8 @@ web_library(Threads::Threads)
 # Every target of the browser build: exceptions (the game catches at its boundaries), and tail
 # calls, which the routines' awaiters that hand over to another coroutine need.
 add_compile_options(-fexceptions -mtail-call)
+# The coroutine shim uses the std::experimental names this compiler still needs.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -mtail-call)
 
 # The game as a page: cornhole.js, cornhole.wasm and cornhole.data (the assets and the packed
