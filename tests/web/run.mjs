@@ -141,18 +141,21 @@ const cases = [
     await context.close();
   }],
 
-  ["a second tab on the same save says so and leaves the first alone", async ({ browser, base }) => {
-    const context = await browser.newContext(PHONE);
-    const first = await openGame(context, base, ["--log-level=info", NOW]);
-    await logLine(first.page, "Main menu up");
-    const second = await openGame(context, base, ["--log-level=info", NOW]);
-    check((await exitCode(second.page, 30000)) === 2, "the second tab did not stop");
-    const message = await second.page.locator("#message").textContent();
-    check(/in use by another cornhole tab/.test(message), `the second tab says: ${message}`);
-    check(first.page.isClosed() === false && (await first.page.evaluate(() => window.cornholePage.exitCode)) === null,
-          "the first tab stopped");
-    await context.close();
-  }],
+  ...[["", null], [" (a browser without the lock API)", () => {
+    Object.defineProperty(Navigator.prototype, "locks", { get: () => undefined });
+  }]].map(([variant, script]) => [`a second tab on the same save says so and leaves the first alone${variant}`,
+    async ({ browser, base }) => {
+      const context = await browser.newContext(PHONE);
+      if (script) await context.addInitScript(script);
+      const first = await openGame(context, base, [FAST_DRAWING, "--log-level=info", NOW]);
+      await logLine(first.page, "Main menu up");
+      const second = await openGame(context, base, [FAST_DRAWING, "--log-level=info", NOW]);
+      check((await exitCode(second.page, 30000)) === 2, "the second tab did not stop");
+      const message = await second.page.locator("#message").textContent();
+      check(/in use by another cornhole tab/.test(message), `the second tab says: ${message}`);
+      check((await first.page.evaluate(() => window.cornholePage.exitCode)) === null, "the first tab stopped");
+      await context.close();
+    }]),
 
   ["the page reaches the publisher backend on its own origin, with signatures it accepts", async ({ browser }) => {
     if (!devserver) throw new Error("no --devserver given");
