@@ -4,6 +4,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <string>
@@ -44,9 +45,15 @@ void Tick(void* state) {
         } while (loop->virtualClock &&
                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < VIRTUAL_BUDGET_SECONDS);
     } catch (const std::exception& error) {
-        // Nothing may unwind into the browser's loop: the run ends as a crash would, said plainly.
+        // Nothing may unwind into the browser's loop: the run ends, said plainly, saving what it can.
         Log::Error(std::string("The frame loop stopped: ") + error.what());
-        End(loop, 70);
+        int code = 70;
+        try {
+            code = std::max(loop->finish(), 70);
+        } catch (const std::exception& again) {
+            Log::Error(std::string("Finishing the run failed too: ") + again.what());
+        }
+        End(loop, code);
     }
 }
 } // namespace
