@@ -1,6 +1,5 @@
 #include "engine/net/HttpClient.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 #include <curl/curl.h>
@@ -16,7 +15,6 @@ struct CurlGlobal {
     CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
     ~CurlGlobal() { curl_global_cleanup(); }
 };
-
 } // namespace
 
 struct HttpClient::Transfer {
