@@ -16,11 +16,18 @@ struct Loop {
     FrameLoop::Frame frame;
     FrameLoop::Finish finish;
     bool virtualClock = false;
+    bool framed = false;
 };
 
 // A frame of the virtual clock is quick: many run in one animation frame, leaving the browser
 // time to draw and to answer.
 constexpr double VIRTUAL_BUDGET_SECONDS = 0.012;
+
+// The page keeps its loading screen up until the game has drawn its first frame.
+EM_JS(void, web_report_first_frame, (), {
+    if (Module.onFirstFrame)
+        Module.onFirstFrame();
+});
 
 EM_JS(void, web_report_exit, (int code), {
     if (Module.onExit)
@@ -41,6 +48,10 @@ void Tick(void* state) {
             if (!loop->frame()) {
                 End(loop, loop->finish());
                 return;
+            }
+            if (!loop->framed) {
+                loop->framed = true;
+                web_report_first_frame();
             }
         } while (loop->virtualClock &&
                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < VIRTUAL_BUDGET_SECONDS);
