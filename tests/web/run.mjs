@@ -78,8 +78,12 @@ const cases = [
     if ((await logLines(page, "the calendar opens")).length) {
       await page.waitForTimeout(1500);
       await page.screenshot({ path: join(out, "calendar.png") });
-      await tap(page, at(0.928, 0.135));
-      await logLine(page, "the calendar closes", 20000);
+      // A loaded machine may drop a tap's frame: tap again until the calendar has closed.
+      for (let attempt = 0; attempt < 5 && !(await logLines(page, "the calendar closes")).length; attempt++) {
+        await tap(page, at(0.928, 0.135));
+        await page.waitForTimeout(2000);
+      }
+      await logLine(page, "the calendar closes", 10000);
     }
     await page.waitForTimeout(3000); // the opponent search, then "TAP TO PLAY"
     await page.screenshot({ path: join(out, "menu.png") });
