@@ -32,7 +32,7 @@ const std::shared_ptr<Font>& Font::Default() {
     static const std::shared_ptr<Font> font = [] {
         const std::string file = FontLibrary::FindFontFile("DejaVu Sans");
         if (file.empty())
-            Log::Error("UI - no font found through fontconfig; text will not show");
+            Log::Error("UI - no font file found for DejaVu Sans; text will not show");
         return file.empty() ? nullptr : Load(file);
     }();
     return font;

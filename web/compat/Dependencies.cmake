@@ -57,7 +57,7 @@ function(web_page target)
   set(rsp ${CMAKE_BINARY_DIR}/web-link.rsp)
   file(WRITE ${rsp} "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]\n")
   target_link_options(${target} PRIVATE
-    -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2 -sFULL_ES3 -sFETCH -sALLOW_MEMORY_GROWTH
+    -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2 -sFULL_ES3 -sFETCH -sFETCH_SUPPORT_INDEXEDDB=0 -sALLOW_MEMORY_GROWTH
     -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM -sENVIRONMENT=web -sUSE_SDL=0 -lidbfs.js
     "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"IDBFS\"]" @${rsp}
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"

@@ -1,5 +1,6 @@
 #include "engine/net/HttpClient.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 #include <emscripten/fetch.h>
@@ -22,6 +23,12 @@ bool BrowserOwns(std::string name) {
         "origin", "referer", "te", "transfer-encoding"};
     return std::find(OWNED.begin(), OWNED.end(), name) != OWNED.end() || name.starts_with("sec-") ||
            name.starts_with("proxy-");
+}
+
+// A browser sends header text of single bytes only and throws on anything else; plain ASCII is what
+// every server reads alike.
+bool PlainText(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 } // namespace
 
@@ -84,6 +91,10 @@ HttpClient::RequestId HttpClient::Send(HttpRequest request, Success onSuccess, F
     for (const auto& [name, value] : HeadersOf(r)) {
         if (BrowserOwns(name))
             continue;
+        if (!PlainText(name) || !PlainText(value)) {
+            Log::Warning("HTTP header '" + name + "' is not plain ASCII text; the browser cannot send it");
+            continue;
+        }
         transfer->headerTexts.push_back(name);
         transfer->headerTexts.push_back(value);
     }
@@ -94,7 +105,9 @@ HttpClient::RequestId HttpClient::Send(HttpRequest request, Success onSuccess, F
     emscripten_fetch_attr_t attributes;
     emscripten_fetch_attr_init(&attributes);
     std::strncpy(attributes.requestMethod, r.method.c_str(), sizeof(attributes.requestMethod) - 1);
-    attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+    // Straight to the network: without REPLACE, fetch would first look in its IndexedDB cache,
+    // asynchronously, and start the request after the caller may have let it go.
+    attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY | EMSCRIPTEN_FETCH_REPLACE;
     attributes.requestHeaders = transfer->headerPointers.data();
     attributes.timeoutMSecs = static_cast<unsigned>(std::clamp(r.timeoutSeconds, 0.05, 600.0) * 1000.0);
     if (r.method != "GET" && r.method != "HEAD") {
