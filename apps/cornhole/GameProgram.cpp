@@ -52,8 +52,8 @@ int GameProgram::Run() {
     });
     world.LoadScene(GameScenes::INIT_SCENE);
 
-    // Headless with a screenshot asked for: render offscreen, still on the virtual clock.
-    if (m_options.headless && m_options.screenshotPath.empty())
+    // Headless with pictures asked for: render offscreen, still on the virtual clock.
+    if (m_options.headless && m_options.screenshotPath.empty() && m_options.autoplayShots.empty())
         return RunHeadless(world);
     return RunInWindow(world, m_options.headless);
 }
@@ -69,6 +69,9 @@ void GameProgram::ApplyProcessOptions() const {
         Engine::DataFolder::SetPath(m_options.dataDir);
     if (m_options.seed)
         Engine::Random::Seed(*m_options.seed);
+    // Headless opens no sound device, even when it draws pictures offscreen.
+    if (m_options.headless)
+        Engine::AudioMixer::SetSilent(true);
 }
 
 void GameProgram::Compose(Engine::World& world) const {
@@ -130,6 +133,10 @@ int GameProgram::Finish(Engine::World& world) const {
     if (Zibbet::ScreenBot::stuck) {
         std::fprintf(stderr, "cornhole: the bot player got stuck (what it saw is on the line above%s)\n",
                      m_options.reportPath.empty() ? "" : " and in the report");
+        exitCode = 1;
+    }
+    if (Zibbet::ScreenBot::outputClosed) {
+        std::fprintf(stderr, "cornhole: the standard output was closed, so the run ended early\n");
         exitCode = 1;
     }
     if (Zibbet::ScreenBot::reportFailed) {

@@ -13,6 +13,19 @@
 
 namespace Moxitune {
 
+namespace {
+// A reminder's texts are a line or two; a longer stored one is cut.
+std::string Bounded(std::string text) {
+    if (text.size() <= MXEngineNotifs::MAX_TEXT_BYTES)
+        return text;
+    std::size_t cut = MXEngineNotifs::MAX_TEXT_BYTES;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut; // never inside a character
+    text.resize(cut);
+    return text;
+}
+} // namespace
+
 std::string MXEngineNotifs::LogColor() const { return MXDebugSettings::settings().notificationColor; }
 
 void MXEngineNotifs::OnAwake() {
@@ -21,7 +34,14 @@ void MXEngineNotifs::OnAwake() {
 }
 
 void MXEngineNotifs::Load() {
-    const auto text = Engine::FileIO::ReadAll(Engine::DataFolder::Path() / FILENAME);
+    const auto path = Engine::DataFolder::Path() / FILENAME;
+    Engine::FileIO::ReadFailure failure;
+    const auto text = Engine::FileIO::ReadBounded(path, MAX_FILE_BYTES, &failure);
+    if (!text && failure.tooLarge()) {
+        const auto aside = Engine::FileIO::SetAside(path);
+        LogError("The scheduled notifications are unusable (" + failure.reason + "); none are kept" +
+                 (aside ? ", the file is kept as " + aside->string() : ""));
+    }
     if (!text)
         return;
     const auto stored = Engine::JsonText::Parse(*text);
@@ -34,9 +54,9 @@ void MXEngineNotifs::Load() {
             continue;
         Scheduled notification;
         notification.id = entry.value("id", 0);
-        notification.title = entry.value("title", "");
-        notification.body = entry.value("body", "");
-        notification.channel = entry.value("channel", "");
+        notification.title = Bounded(entry.value("title", ""));
+        notification.body = Bounded(entry.value("body", ""));
+        notification.channel = Bounded(entry.value("channel", ""));
         notification.dueUtcSeconds = entry.value("due", std::int64_t{0});
         m_scheduled.push_back(notification);
     }

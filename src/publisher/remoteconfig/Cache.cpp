@@ -26,7 +26,13 @@ void Cache::Initialize() {
 bool Cache::IsVariableCached(const std::string& key) { return GetRoot().contains(key); }
 
 Cache::Json Cache::GetRoot() {
-    const auto text = Engine::FileIO::ReadAll(Path());
+    Engine::FileIO::ReadFailure failure;
+    const auto text = Engine::FileIO::ReadBounded(Path(), MAX_FILE_BYTES, &failure);
+    if (!text && failure.tooLarge()) {
+        const auto aside = Engine::FileIO::SetAside(Path());
+        Engine::Log::Error("[MX Remote Config] The cache file is unusable (" + failure.reason + "); " +
+                           (aside ? "kept it as " + aside->string() + " and " : "") + "starting from an empty cache");
+    }
     return text ? Parse(*text) : EmptyRoot();
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstddef>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace DevServer {
+
+// The HTTP server with its connections kept in check, so that slow or many clients of one address
+// cannot starve the others: a request's head must arrive within a short deadline and the whole
+// request within a longer one (DeadlineStream); one peer address holds at most a few connections;
+// and the last workers are kept for peers that hold none, so a newcomer is served at once.
+// A connection refused by these rules gets a 503 and is closed.
+class GuardedServer : public httplib::Server {
+public:
+    struct Limits {
+        std::size_t workers = 64;
+        std::size_t connectionsPerPeer = 16;
+        std::size_t reservedForNewPeers = 16;
+        std::chrono::milliseconds headDeadline{3000};
+        std::chrono::milliseconds requestDeadline{10000};
+        std::chrono::milliseconds ioTimeout{5000};
+        std::chrono::milliseconds keepAlive{2000};
+    };
+
+    explicit GuardedServer(Limits limits);
+
+    // Connections refused so far (over a peer's bound or past the reserve).
+    std::size_t refused() const;
+
+private:
+    bool process_and_close_socket(socket_t sock) override;
+    bool Admit(const std::string& peer);
+    void Release(const std::string& peer);
+    void Serve(int sock);
+
+    Limits m_limits;
+    mutable std::mutex m_lock;
+    std::map<std::string, std::size_t> m_perPeer;
+    std::size_t m_serving = 0;
+    std::size_t m_refused = 0;
+};
+
+} // namespace DevServer
