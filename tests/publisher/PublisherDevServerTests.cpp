@@ -30,7 +30,6 @@ public:
     bool Send(const std::string& bytes) {
         return ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
     }
-    // True once the server has closed the connection (end of stream or reset).
     // What the server answered within a few seconds (empty when nothing came).
     std::string Answer() {
         std::string answer;
@@ -44,12 +43,16 @@ public:
         }
         return answer;
     }
+    // True once the server has closed the connection (end of stream or reset), whatever it said before.
     bool ClosedByServer() {
-        pollfd wait{m_socket, POLLIN, 0};
-        if (::poll(&wait, 1, 0) <= 0)
-            return false;
-        char byte;
-        return ::recv(m_socket, &byte, 1, MSG_DONTWAIT) <= 0;
+        char buffer[512];
+        while (true) {
+            pollfd wait{m_socket, POLLIN, 0};
+            if (::poll(&wait, 1, 0) <= 0)
+                return false;
+            if (::recv(m_socket, buffer, sizeof buffer, MSG_DONTWAIT) <= 0)
+                return true;
+        }
     }
 
 private:

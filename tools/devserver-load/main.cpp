@@ -64,6 +64,7 @@ int Throughput(const Target& target, int clients, int batch, int seconds) {
         threads.emplace_back([&] {
             httplib::Client client(target.host, target.port);
             client.set_keep_alive(true);
+            client.set_tcp_nodelay(true); // the body goes out at once, as the game's client sends it
             client.set_read_timeout(10);
             while (true) {
                 const auto at = Clock::now() - start;
@@ -131,6 +132,7 @@ void SlowPeer(const Target& target, const std::string& from, std::chrono::millis
 
 double NormalRate(const Target& target, int seconds) {
     httplib::Client client(target.host, target.port);
+    client.set_tcp_nodelay(true);
     client.set_read_timeout(10);
     long long served = 0;
     const auto end = Clock::now() + std::chrono::seconds(seconds);

@@ -27,6 +27,8 @@ std::string PeerAddress(int sock) {
     return text;
 }
 
+thread_local bool t_closeAfterResponse = false; // handlers run on the worker serving the connection
+
 void CloseSocket(int sock) {
     ::shutdown(sock, SHUT_RDWR);
     ::close(sock);
@@ -38,6 +40,13 @@ GuardedServer::GuardedServer(Limits limits) : m_limits(limits) {
     m_limits.reservedForNewPeers = std::min(m_limits.reservedForNewPeers, m_limits.workers - 1);
     const std::size_t workers = m_limits.workers;
     new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
+}
+
+void GuardedServer::CloseAfterResponse() { t_closeAfterResponse = true; }
+
+void GuardedServer::WidenBacklog() {
+    if (svr_sock_ != INVALID_SOCKET)
+        ::listen(svr_sock_, SOMAXCONN);
 }
 
 std::size_t GuardedServer::refused() const {
@@ -93,7 +102,9 @@ void GuardedServer::Serve(int sock) {
         }
         stream.BeginRequest(m_limits.headDeadline, m_limits.requestDeadline);
         bool connectionClosed = false;
-        if (!process_request(stream, count == 1, connectionClosed, nullptr) || connectionClosed)
+        t_closeAfterResponse = false;
+        if (!process_request(stream, count == 1, connectionClosed, nullptr) || connectionClosed ||
+            t_closeAfterResponse)
             return;
     }
 }

@@ -29,6 +29,12 @@ public:
 
     explicit GuardedServer(Limits limits);
 
+    // After binding: lets the system queue many connections for accepting, not the library's
+    // five, so a burst of clients (or of slow ones reconnecting) is not held in the handshake.
+    void WidenBacklog();
+    // From a handler: the connection ends once this answer is written. For a request refused
+    // before its body was read, whose unread body must never be taken for the next request.
+    static void CloseAfterResponse();
     // Connections refused so far (over a peer's bound or past the reserve).
     std::size_t refused() const;
 

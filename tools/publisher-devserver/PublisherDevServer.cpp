@@ -98,6 +98,7 @@ bool PublisherDevServer::Start() {
         std::fprintf(stderr, "devserver: cannot listen on %s:%d\n", m_options.bindAddress.c_str(), m_options.port);
         return false;
     }
+    m_server->WidenBacklog();
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
     return true;
 }
@@ -146,6 +147,7 @@ httplib::Server::HandlerResponse PublisherDevServer::Screen(const httplib::Reque
     auto refuse = [&](int status, const char* error) {
         Reply(response, status, {{"error", error}});
         response.set_header("Connection", "close");
+        GuardedServer::CloseAfterResponse();
         return Handled::Handled;
     };
     if (!known)
@@ -182,11 +184,13 @@ bool PublisherDevServer::ReadBody(const httplib::ContentReader& reader, std::str
     if (tooLarge) {
         Reply(response, 413, {{"error", "the body is larger than the server takes"}});
         response.set_header("Connection", "close");
+        GuardedServer::CloseAfterResponse();
         return false;
     }
     if (!whole) {
         Reply(response, 400, {{"error", "the body could not be read"}});
         response.set_header("Connection", "close");
+        GuardedServer::CloseAfterResponse();
         return false;
     }
     return true;
@@ -246,6 +250,7 @@ void PublisherDevServer::CollectEvents(const std::string& kind, const std::strin
     auto received = nlohmann::json::array();
     auto rejected = nlohmann::json::array();
     int accepted = 0, duplicates = 0, unnamed = 0;
+    std::vector<EventStore::Entry> entries;
     for (const auto& event : events) {
         const auto id = event.is_object() ? event.find("event_id") : event.end();
         const bool named = event.is_object() && id != event.end() && id->is_string() &&
@@ -255,23 +260,22 @@ void PublisherDevServer::CollectEvents(const std::string& kind, const std::strin
             ++unnamed;
             continue;
         }
-        const std::string text = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        std::string text = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         if (text.size() > m_options.maxEventBytes) {
             rejected.push_back(*id);
             continue;
         }
-        switch (m_events.Add(kind, id->get<std::string>(), text)) {
-        case EventStore::Added::Stored:
-            ++accepted;
-            break;
-        case EventStore::Added::Duplicate:
-            ++duplicates;
-            break;
-        case EventStore::Added::Failed:
-            Reply(response, 503, {{"error", "the event store failed; send again later"}});
-            return;
-        }
-        received.push_back(*id);
+        entries.push_back({id->get<std::string>(), std::move(text)});
+    }
+    // The whole batch is kept or, when the store fails, none of it: the sender sends it again.
+    const auto added = m_events.AddAll(kind, entries);
+    if (!added) {
+        Reply(response, 503, {{"error", "the event store failed; send again later"}});
+        return;
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        ++((*added)[i] == EventStore::Added::Stored ? accepted : duplicates);
+        received.push_back(entries[i].eventId);
     }
     Reply(response, 200,
           {{"accepted", accepted},
