@@ -3,6 +3,7 @@
 #include "GameScenes.h"
 
 #include "core/ApplicationManager.h"
+#include "devkit/BotReport.h"
 #include "devkit/ScreenBot.h"
 #include "screens/MainPanel.h"
 #include "ui/MainSceneManager.h"
@@ -29,6 +30,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 int GameProgram::Run() {
     const auto processStart = m_processStart;
@@ -123,6 +125,14 @@ int GameProgram::Finish(Engine::World& world) const {
     if (const int signal = Engine::QuitSignals::Received())
         Engine::Log::Warning(std::string("Quitting on ") + Engine::QuitSignals::Name(signal) + "; saving first");
     world.RequestQuit(); // saves as the application manager does on quit
+    // Quit before the bot's first frame (a signal during the loading screen): its report still
+    // gets the ledger line that closes every run.
+    if (m_options.autoplay && !std::exchange(Zibbet::ScreenBot::reportClosed, false)) {
+        Zibbet::BotReport report(m_options.reportPath);
+        report.OpenLedger();
+        report.WriteLedger();
+        Zibbet::ScreenBot::reportFailed = Zibbet::ScreenBot::reportFailed || report.failed();
+    }
     int exitCode = 0;
     const Zibbet::GameDatas& datas = Zibbet::ApplicationManager::datas();
     if (Zibbet::ApplicationManager::isInitialized() && datas.hasUnsavedProgress()) {

@@ -132,6 +132,7 @@ void ScreenBot::OnApplicationQuit() {
         return;
     m_report->BookItems(m_screen);
     m_report->WriteLedger();
+    reportClosed = true;
     reportFailed = reportFailed || m_report->failed();
 }
 

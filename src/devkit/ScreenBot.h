@@ -59,6 +59,9 @@ public:
     static inline bool stuck = false;
     // The standard output closed under the bot (its reader went away): the run ends early.
     static inline bool outputClosed = false;
+    // Set once the bot closed its report with the ledger line (a quit before the bot started has
+    // none to close: the program writes it then).
+    static inline bool reportClosed = false;
 
     void Start() override;
     void Update() override;

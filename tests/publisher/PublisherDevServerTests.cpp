@@ -43,6 +43,15 @@ public:
         }
         return answer;
     }
+    // What the server has sent so far, without waiting.
+    std::string Received() {
+        std::string received;
+        char buffer[512];
+        ssize_t n;
+        while ((n = ::recv(m_socket, buffer, sizeof buffer, MSG_DONTWAIT)) > 0)
+            received.append(buffer, static_cast<std::size_t>(n));
+        return received;
+    }
     // True once the server has closed the connection (end of stream or reset), whatever it said before.
     bool ClosedByServer() {
         char buffer[512];
@@ -189,17 +198,17 @@ TEST_F(PublisherDevServerTest, OneAddressHoldsFewConnectionsAndANewcomerIsStillS
     for (const char* host : hosts)
         for (int i = 0; i < 20; ++i)
             slow.push_back(std::make_unique<SlowClient>(port, host));
-    // Three hosts get 16 connections each (48 of the 64 workers); the fourth only one, from the
+    // Three hosts get 16 connections each (48 of the 64 workers); the fourth only two, from the
     // reserve; the rest are refused at once.
-    const std::size_t expectedRefusals = 3 * 4 + 19;
+    const std::size_t expectedRefusals = 3 * 4 + 18;
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (server->refusedConnections() < expectedRefusals && std::chrono::steady_clock::now() < limit)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(server->refusedConnections(), expectedRefusals);
-    std::size_t closed = 0;
+    std::size_t busy = 0;
     for (auto& client : slow)
-        closed += client->ClosedByServer() ? 1 : 0;
-    EXPECT_EQ(closed, expectedRefusals);
+        busy += client->Received().starts_with("HTTP/1.1 503 Service Unavailable") ? 1 : 0;
+    EXPECT_EQ(busy, expectedRefusals) << "each refused one is told so at once";
 
     const auto answer = SignedGet(port, "/v1/debug/events?kind=events", Engine::RequestSigner::NewStamp());
     ASSERT_TRUE(answer);

@@ -15,9 +15,12 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -95,6 +98,8 @@ void SlowPeer(const Target& target, const std::string& from, std::chrono::millis
               const std::atomic<bool>& stop, std::atomic<long long>& drops) {
     while (!stop) {
         const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+        const timeval patience{2, 0}; // a connect the server's queue holds up gives up and retries
+        ::setsockopt(sock, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
         sockaddr_in local{};
         local.sin_family = AF_INET;
         ::inet_pton(AF_INET, from.c_str(), &local.sin_addr);
@@ -134,16 +139,25 @@ double NormalRate(const Target& target, int seconds) {
     httplib::Client client(target.host, target.port);
     client.set_tcp_nodelay(true);
     client.set_read_timeout(10);
-    long long served = 0;
+    long long served = 0, failed = 0;
+    double longest = 0.0;
     const auto end = Clock::now() + std::chrono::seconds(seconds);
-    while (Clock::now() < end)
+    while (Clock::now() < end) {
+        const auto start = Clock::now();
         if (PostBatch(client, target, 1))
             ++served;
+        else
+            ++failed;
+        longest = std::max(longest, std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    std::printf("  %lld served, %lld failed, longest request %.3f s\n", served, failed, longest);
     return static_cast<double>(served) / seconds;
 }
 
 int SlowClients(const Target& target, int slow, int seconds, int addresses) {
     const double alone = NormalRate(target, seconds);
+    std::printf("normal client alone: %.1f requests/s\n", alone);
+    std::fflush(stdout);
     std::atomic<bool> stop{false};
     std::atomic<long long> drops{0};
     std::vector<std::thread> threads;
@@ -182,6 +196,7 @@ int main(int argc, char** argv) {
         const int code = app.exit(error);
         return code == 0 ? 0 : 2;
     }
+    std::signal(SIGPIPE, SIG_IGN); // a connection the server closed is a failed request, not the end
     std::ifstream in(keyFile);
     std::getline(in, target.key);
     while (!target.key.empty() && (target.key.back() == '\r' || target.key.back() == ' '))

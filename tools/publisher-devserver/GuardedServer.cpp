@@ -27,6 +27,8 @@ std::string PeerAddress(int sock) {
     return text;
 }
 
+constexpr std::size_t kMostLingering = 512;
+constexpr std::size_t kNewPeerConnections = 2;
 thread_local bool t_closeAfterResponse = false; // handlers run on the worker serving the connection
 
 void CloseSocket(int sock) {
@@ -35,11 +37,54 @@ void CloseSocket(int sock) {
 }
 } // namespace
 
-GuardedServer::GuardedServer(Limits limits) : m_limits(limits) {
+GuardedServer::GuardedServer(Limits limits) : m_limits(limits), m_closer([this] { CloseRefused(); }) {
     m_limits.workers = std::max<std::size_t>(m_limits.workers, 2);
     m_limits.reservedForNewPeers = std::min(m_limits.reservedForNewPeers, m_limits.workers - 1);
     const std::size_t workers = m_limits.workers;
     new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
+}
+
+GuardedServer::~GuardedServer() {
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    m_closer.join();
+}
+
+void GuardedServer::Refuse(int sock) {
+    static constexpr char BUSY[] =
+        "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nRetry-After: 1\r\nContent-Length: 0\r\n\r\n";
+    [[maybe_unused]] const auto sent = ::send(sock, BUSY, sizeof BUSY - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+    ::shutdown(sock, SHUT_RD);
+    std::lock_guard<std::mutex> guard(m_lock);
+    // Past a bound (descriptors are finite), refusals close at once.
+    if (m_stopping || m_lingering.size() >= kMostLingering) {
+        CloseSocket(sock);
+        return;
+    }
+    m_lingering.emplace_back(std::chrono::steady_clock::now() + m_limits.refusalLinger, sock);
+    m_wake.notify_one();
+}
+
+void GuardedServer::CloseRefused() {
+    std::unique_lock<std::mutex> guard(m_lock);
+    while (true) {
+        if (m_lingering.empty()) {
+            if (m_stopping)
+                return;
+            m_wake.wait(guard);
+            continue;
+        }
+        const auto [due, sock] = m_lingering.front();
+        if (!m_stopping && std::chrono::steady_clock::now() < due) {
+            m_wake.wait_until(guard, due);
+            continue;
+        }
+        m_lingering.pop_front();
+        CloseSocket(sock);
+    }
 }
 
 void GuardedServer::CloseAfterResponse() { t_closeAfterResponse = true; }
@@ -58,8 +103,10 @@ std::size_t GuardedServer::refused() const {
 bool GuardedServer::Admit(const std::string& peer) {
     std::lock_guard<std::mutex> guard(m_lock);
     std::size_t& held = m_perPeer[peer];
+    // A client of ours holds one connection, two while the last one closes: it is still new here.
     const bool reserveOnly = m_serving >= m_limits.workers - m_limits.reservedForNewPeers;
-    if (held >= m_limits.connectionsPerPeer || (reserveOnly && held > 0) || m_serving + 1 >= m_limits.workers) {
+    if (held >= m_limits.connectionsPerPeer || (reserveOnly && held >= kNewPeerConnections) ||
+        m_serving + 1 >= m_limits.workers) {
         if (held == 0)
             m_perPeer.erase(peer);
         ++m_refused;
@@ -80,10 +127,7 @@ void GuardedServer::Release(const std::string& peer) {
 bool GuardedServer::process_and_close_socket(socket_t sock) {
     const std::string peer = PeerAddress(sock);
     if (!Admit(peer)) {
-        static constexpr char BUSY[] =
-            "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nRetry-After: 1\r\nContent-Length: 0\r\n\r\n";
-        [[maybe_unused]] const auto sent = ::send(sock, BUSY, sizeof BUSY - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
-        CloseSocket(sock);
+        Refuse(sock);
         return true;
     }
     Serve(sock);

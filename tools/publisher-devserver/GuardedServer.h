@@ -3,18 +3,24 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 
 namespace DevServer {
 
 // The HTTP server with its connections kept in check, so that slow or many clients of one address
 // cannot starve the others: a request's head must arrive within a short deadline and the whole
 // request within a longer one (DeadlineStream); one peer address holds at most a few connections;
-// and the last workers are kept for peers that hold none, so a newcomer is served at once.
-// A connection refused by these rules gets a 503 and is closed.
+// and the last workers are kept for peers that hold at most one, so a newcomer is served at once.
+// A connection refused by these rules gets a 503 at once and is closed a second later, by a
+// thread of its own and holding no worker, so a client that reconnects the moment it is dropped
+// cannot turn the refusals into a flood that crowds out everyone else's connections.
 class GuardedServer : public httplib::Server {
 public:
     struct Limits {
@@ -25,9 +31,11 @@ public:
         std::chrono::milliseconds requestDeadline{10000};
         std::chrono::milliseconds ioTimeout{5000};
         std::chrono::milliseconds keepAlive{2000};
+        std::chrono::milliseconds refusalLinger{1000};
     };
 
     explicit GuardedServer(Limits limits);
+    ~GuardedServer() override;
 
     // After binding: lets the system queue many connections for accepting, not the library's
     // five, so a burst of clients (or of slow ones reconnecting) is not held in the handshake.
@@ -43,12 +51,18 @@ private:
     bool Admit(const std::string& peer);
     void Release(const std::string& peer);
     void Serve(int sock);
+    void Refuse(int sock);
+    void CloseRefused();
 
     Limits m_limits;
     mutable std::mutex m_lock;
     std::map<std::string, std::size_t> m_perPeer;
     std::size_t m_serving = 0;
     std::size_t m_refused = 0;
+    std::deque<std::pair<std::chrono::steady_clock::time_point, int>> m_lingering; // refused, closing soon
+    std::condition_variable m_wake;
+    bool m_stopping = false;
+    std::thread m_closer;
 };
 
 } // namespace DevServer

@@ -75,8 +75,8 @@ std::string MXDevice::UniqueIdentifier() {
     const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     if (kept.stored || !kept.retry.Due(now))
         return kept.id;
-    std::string error;
-    if (Engine::FileIO::WriteAtomic(path, kept.id, &error)) {
+    std::string error = "the disk is nearly full; its last space is kept for the save";
+    if (Engine::FileIO::LeavesRoomForEssentials(path, kept.id.size()) && Engine::FileIO::WriteAtomic(path, kept.id, &error)) {
         kept.stored = true;
         kept.retry.Succeeded();
     } else if (kept.retry.Failed(now)) {

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace Moxitune {
 
@@ -66,8 +67,16 @@ void MXEngineNotifs::Save() const {
     nlohmann::json all = nlohmann::json::array();
     for (const auto& n : m_scheduled)
         all.push_back({{"id", n.id}, {"title", n.title}, {"body", n.body}, {"channel", n.channel}, {"due", n.dueUtcSeconds}});
-    if (!Engine::FileIO::WriteAtomic(Engine::DataFolder::Path() / FILENAME, all.dump()))
-        LogError("The scheduled notifications could not be saved");
+    // Reminders can wait in memory: the last space of a nearly full disk is the save's.
+    const auto path = Engine::DataFolder::Path() / FILENAME;
+    const std::string text = all.dump();
+    std::string error = "the disk is nearly full; its last space is kept for the save";
+    if (Engine::FileIO::LeavesRoomForEssentials(path, text.size()) && Engine::FileIO::WriteAtomic(path, text, &error)) {
+        m_saveFailing = false;
+        return;
+    }
+    if (!std::exchange(m_saveFailing, true))
+        LogError("The scheduled notifications could not be saved (" + error + "); they are kept for this run");
 }
 
 void MXEngineNotifs::CreateTimeIntervalNotifs(const std::string& title, const std::string& body,

@@ -50,6 +50,7 @@ private:
     void Save() const;
 
     std::vector<Scheduled> m_scheduled;
+    mutable bool m_saveFailing = false; // said once until a save works again
 };
 
 } // namespace Moxitune

@@ -257,20 +257,42 @@ TEST(CommandLineTest, AClosedOutputQuitsWithASaveAndExitsWithOne) {
     EXPECT_LT(saved->gameWonCount + saved->gameLostCount, 50u) << "the run ended early";
 }
 
-// Every orderly quit closes the report with its ledger line, a quit asked by a signal too.
+// Whether the process catches SIGTERM yet (its quit handler is installed), read from /proc.
+bool CatchesSigterm(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("SigCgt:"))
+            return (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1)) & 1u;
+    return false;
+}
+
+// Every orderly quit closes the report with its ledger line, a quit asked by a signal too, even
+// one that comes during the loading screen, before the bot has played.
 TEST(CommandLineTest, TheReportEndsWithItsLedgerAfterASigterm) {
-    const auto folder = Engine::DataFolder::Path() / "ledger";
-    const auto report = Engine::DataFolder::Path() / "ledger.jsonl";
-    const pid_t game = StartGame("--headless --autoplay --matches 100000 --report " + report.string() +
-                                 " --data-dir " + folder.string());
-    ASSERT_TRUE(WaitForAThrow(folder, game));
-    ::kill(game, SIGTERM);
-    int status = 0;
-    ASSERT_EQ(::waitpid(game, &status, 0), game);
-    const std::string text = Engine::FileIO::ReadAll(report).value_or("");
-    ASSERT_FALSE(text.empty());
-    const std::string last = text.substr(text.rfind('\n', text.size() - 2) + 1);
-    EXPECT_TRUE(nlohmann::json::parse(last, nullptr, false).contains("end")) << text;
+    for (const bool early : {true, false}) {
+        SCOPED_TRACE(early ? "during the loading screen" : "during a match");
+        const auto folder = Engine::DataFolder::Path() / (early ? "ledger-early" : "ledger");
+        const auto report = folder.string() + ".jsonl";
+        const pid_t game = StartGame("--headless --autoplay --matches 100000 --report " + report + " --data-dir " +
+                                     folder.string());
+        if (early) {
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+            while (!CatchesSigterm(game) && std::chrono::steady_clock::now() < giveUp)
+                ::usleep(1000);
+        } else {
+            ASSERT_TRUE(WaitForAThrow(folder, game));
+        }
+        ::kill(game, SIGTERM);
+        int status = 0;
+        ASSERT_EQ(::waitpid(game, &status, 0), game);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        const std::string text = Engine::FileIO::ReadAll(report).value_or("");
+        ASSERT_FALSE(text.empty());
+        const std::size_t lineStart = text.size() < 2 ? 0 : text.rfind('\n', text.size() - 2);
+        const std::string last = text.substr(lineStart == std::string::npos ? 0 : lineStart + 1);
+        EXPECT_TRUE(nlohmann::json::parse(last, nullptr, false).contains("end")) << text;
+    }
 }
 
 // Headless, the bot's pictures are drawn offscreen, and no sound device is opened.
