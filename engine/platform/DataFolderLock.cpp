@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/FileIO.h"
 
 #include <cerrno>
 #include <cstring>
@@ -41,9 +42,10 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::p
         ::close(fd);
         return nullptr;
     }
-    // Who holds it, for a person looking into the folder.
+    // Who holds it, for a person looking into the folder; on a nearly full disk the block it
+    // would take is the save's.
     const std::string pid = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(fd, 0) == 0)
+    if (::ftruncate(fd, 0) == 0 && FileIO::LeavesRoomForEssentials(path, pid.size()))
         [[maybe_unused]] const auto written = ::write(fd, pid.data(), pid.size());
     return std::unique_ptr<DataFolderLock>(new DataFolderLock(fd));
 }

@@ -1,6 +1,7 @@
 #include "publisher/notifications/MXEngineNotifs.h"
 
 #include "engine/core/JsonText.h"
+#include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DesktopNotifications.h"
@@ -40,8 +41,9 @@ void MXEngineNotifs::Load() {
     const auto text = Engine::FileIO::ReadBounded(path, MAX_FILE_BYTES, &failure);
     if (!text && failure.tooLarge()) {
         const auto aside = Engine::FileIO::SetAside(path);
-        LogError("The scheduled notifications are unusable (" + failure.reason + "); none are kept" +
-                 (aside ? ", the file is kept as " + aside->string() : ""));
+        // A data file the game cannot use is said whatever the module's own log setting.
+        Engine::Log::Warning("[MX EngineNotifs] The scheduled notifications are unusable (" + failure.reason +
+                             "); none are kept" + (aside ? ", the file is kept as " + aside->string() : ""));
     }
     if (!text)
         return;

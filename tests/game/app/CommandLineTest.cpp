@@ -298,7 +298,7 @@ TEST(CommandLineTest, TheReportEndsWithItsLedgerAfterASigterm) {
 // Headless, the bot's pictures are drawn offscreen, and no sound device is opened.
 TEST(CommandLineTest, AHeadlessBotTakesItsPicturesAndOpensNoSoundDevice) {
     const auto folder = Engine::DataFolder::Path() / "bot-shots";
-    const GameRun run = RunGameErrors("--headless --autoplay --matches 1 --autoplay-shots " + (folder / "shots").string() +
+    const GameRun run = RunGameErrors("--headless --autoplay --matches 1 --window 90x195 --autoplay-shots " + (folder / "shots").string() +
                                       " --log-level info --data-dir " + (folder / "data").string());
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     std::size_t pictures = 0;
