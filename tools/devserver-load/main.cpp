@@ -124,7 +124,8 @@ void SlowPeer(const Target& target, const std::string& from, std::chrono::millis
             pollfd wait{sock, POLLIN, 0};
             const auto until = Clock::now() + interval;
             while (alive && !stop && Clock::now() < until) {
-                if (::poll(&wait, 1, 100) > 0) {
+                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+                if (::poll(&wait, 1, static_cast<int>(std::min<long long>(left.count(), 500)) + 1) > 0) {
                     char sink[512];
                     alive = ::recv(sock, sink, sizeof sink, MSG_DONTWAIT) > 0;
                 }
