@@ -194,21 +194,34 @@ TEST_F(PublisherDevServerTest, OneAddressHoldsFewConnectionsAndANewcomerIsStillS
     requestDeadlineSeconds = 60.0;
     StartServer();
     std::vector<std::unique_ptr<SlowClient>> slow;
-    const char* hosts[] = {"127.0.0.3", "127.0.0.4", "127.0.0.5", "127.0.0.6"};
-    for (const char* host : hosts)
+    const auto refusalsReach = [&](std::size_t count) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (server->refusedConnections() < count && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return server->refusedConnections();
+    };
+    // Two hosts get 16 connections each and a third 8: the 40 workers outside the reserve.
+    for (const char* host : {"127.0.0.3", "127.0.0.4", "127.0.0.5"})
         for (int i = 0; i < 20; ++i)
             slow.push_back(std::make_unique<SlowClient>(port, host));
-    // Three hosts get 16 connections each (48 of the 64 workers); the fourth only two, from the
-    // reserve; the rest are refused at once.
-    const std::size_t expectedRefusals = 3 * 4 + 18;
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (server->refusedConnections() < expectedRefusals && std::chrono::steady_clock::now() < limit)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(server->refusedConnections(), expectedRefusals);
+    EXPECT_EQ(refusalsReach(4 + 4 + 12), 20u);
+    // A fourth host holding none gets two from the reserve; the rest are refused at once.
+    for (int i = 0; i < 20; ++i)
+        slow.push_back(std::make_unique<SlowClient>(port, "127.0.0.6"));
+    const std::size_t expectedRefusals = 20 + 18;
+    EXPECT_EQ(refusalsReach(expectedRefusals), expectedRefusals);
+    // Each refused one is told so at once (its connection closes a second later).
+    std::vector<std::string> said(slow.size());
     std::size_t busy = 0;
-    for (auto& client : slow)
-        busy += client->Received().starts_with("HTTP/1.1 503 Service Unavailable") ? 1 : 0;
-    EXPECT_EQ(busy, expectedRefusals) << "each refused one is told so at once";
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (busy < expectedRefusals && std::chrono::steady_clock::now() < limit) {
+        busy = 0;
+        for (std::size_t i = 0; i < slow.size(); ++i) {
+            said[i] += slow[i]->Received();
+            busy += said[i].starts_with("HTTP/1.1 503 Service Unavailable") ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(busy, expectedRefusals);
 
     const auto answer = SignedGet(port, "/v1/debug/events?kind=events", Engine::RequestSigner::NewStamp());
     ASSERT_TRUE(answer);

@@ -26,7 +26,7 @@ public:
     struct Limits {
         std::size_t workers = 64;
         std::size_t connectionsPerPeer = 16;
-        std::size_t reservedForNewPeers = 16;
+        std::size_t reservedForNewPeers = 24;
         std::chrono::milliseconds headDeadline{3000};
         std::chrono::milliseconds requestDeadline{10000};
         std::chrono::milliseconds ioTimeout{5000};

@@ -24,7 +24,7 @@ struct DevServerOptions {
     double headDeadlineSeconds = 3.0;     // the same for its request line and headers
     std::size_t workers = 64;             // so a few slow clients cannot take every worker
     std::size_t connectionsPerPeer = 16;  // open connections one address may hold
-    std::size_t reservedForNewPeers = 16; // workers only an address holding none may take
+    std::size_t reservedForNewPeers = 24; // workers only an address holding at most one may take
     int signatureWindowSeconds = 300;     // stamps further from the server's clock are refused
 };
 
