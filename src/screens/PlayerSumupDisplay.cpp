@@ -4,12 +4,12 @@
 #include "ui/UILayout.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Locale.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-#include <unicode/unistr.h>
 
 namespace Zibbet::Scene::MainScene::UI {
 
@@ -18,9 +18,7 @@ using Zibbet::UI::UILayout;
 
 std::string ToUpper(const std::string& text) {
     // Names are typed in any script: ICU upper-cases what std::toupper cannot (é → É).
-    std::string upper;
-    icu::UnicodeString::fromUTF8(text).toUpper().toUTF8String(upper);
-    return upper;
+    return Engine::Locale::ToUpper(text);
 }
 
 std::string DisplayName(const std::string& name) { return name.empty() ? PlayerSumupDisplay::DEFAULT_NAME : ToUpper(name); }
@@ -51,6 +49,9 @@ PlayerSumupDisplay& PlayerSumupDisplay::Build(const UILayout& node) {
     name.Fill({260.0f, 70.0f, 20.0f, 0.0f});
     display.m_nameTxt = &name.AsLabel(DEFAULT_NAME, TextStyle::Heading, style.lightText, Engine::UI::TextAnchor::MiddleLeft);
     display.m_nameTxt->shadow = true;
+    // A long name shrinks onto one line rather than breaking mid-word.
+    display.m_nameTxt->wrap = false;
+    display.m_nameTxt->minSize = static_cast<int>(display.m_nameTxt->fontSize * 0.4f);
     UILayout caption = row.Child("RankCaption");
     caption.Fill({260.0f, 0.0f, 20.0f, 150.0f});
     caption.AsLabel("RANK", TextStyle::Body, style.coin, Engine::UI::TextAnchor::MiddleLeft);
