@@ -70,8 +70,45 @@ HttpClient::~HttpClient() {
 
 HttpClient& HttpClient::Current() { return World::Current().GetSystem<HttpClient>(); }
 
-void HttpClient::SetDefaultHeader(const std::string& name, const std::string& value) { m_defaultHeaders[name] = value; }
-void HttpClient::RemoveDefaultHeader(const std::string& name) { m_defaultHeaders.erase(name); }
+std::string HttpClient::Origin(std::string_view url) {
+    CURLU* parsed = curl_url();
+    std::string origin;
+    if (curl_url_set(parsed, CURLUPART_URL, std::string(url).c_str(), 0) == CURLUE_OK) {
+        char* scheme = nullptr;
+        char* host = nullptr;
+        char* port = nullptr;
+        if (curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+            curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+            curl_url_get(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK)
+            origin = Lower(std::string(scheme) + "://" + host + ":" + port);
+        curl_free(scheme);
+        curl_free(host);
+        curl_free(port);
+    }
+    curl_url_cleanup(parsed);
+    return origin;
+}
+
+void HttpClient::SetDefaultHeader(std::string_view url, const std::string& name, const std::string& value) {
+    const std::string origin = Origin(url);
+    if (origin.empty()) {
+        Log::Warning("HTTP default header '" + name + "' names no origin; it is not kept");
+        return;
+    }
+    m_defaultHeaders[origin][name] = value;
+}
+
+void HttpClient::RemoveDefaultHeader(std::string_view url, const std::string& name) {
+    auto it = m_defaultHeaders.find(Origin(url));
+    if (it != m_defaultHeaders.end())
+        it->second.erase(name);
+}
+
+const HttpClient::HeaderMap& HttpClient::defaultHeaders(std::string_view url) const {
+    static const HeaderMap none;
+    auto it = m_defaultHeaders.find(Origin(url));
+    return it == m_defaultHeaders.end() ? none : it->second;
+}
 
 std::size_t HttpClient::pendingCount() const { return m_transfers.size(); }
 
@@ -86,9 +123,10 @@ HttpClient::RequestId HttpClient::Send(HttpRequest request, Success onSuccess, F
     transfer->easy = curl_easy_init();
     const HttpRequest& r = transfer->request;
 
-    // Request headers replace default ones of the same name (header names are case-insensitive).
+    // Request headers replace the origin's default ones of the same name (header names are
+    // case-insensitive).
     std::map<std::string, std::pair<std::string, std::string>> merged;
-    for (const auto& [name, value] : m_defaultHeaders)
+    for (const auto& [name, value] : defaultHeaders(r.url))
         merged[Lower(name)] = {name, value};
     for (const auto& [name, value] : r.headers)
         merged[Lower(name)] = {name, value};
