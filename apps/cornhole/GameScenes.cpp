@@ -17,7 +17,6 @@
 #include "ui/UIGallery.h"
 #include "publisher/MXPublisherModules.h"
 #include "publisher/attribution/MXAdjust.h"
-#include "publisher/core/MoxituneSDK.h"
 
 #include "engine/core/World.h"
 #include "engine/platform/AssetsFolder.h"
@@ -30,7 +29,6 @@ void GameScenes::Register(Engine::World& world, const GameOptions& options) {
     s_assets = Zibbet::GameAssetsLoader::LoadFromFolder(assetsFolder);
     Zibbet::AttributionMilestones::LoadSettings(assetsFolder / Zibbet::AttributionMilestones::SETTINGS_FILE);
     Zibbet::AttributionMilestones::tracker = [](const std::string& token) { Moxitune::MXAdjust::TrackEvent(token); };
-    Zibbet::AttributionMilestones::isFirstConnection = [] { return Moxitune::MoxituneSDK::IsFirstConnection(); };
     Zibbet::MatchTemplates::RegisterAll(world, s_assets);
     // Headless runs have no desktop to open links on: they are logged instead.
     Engine::ExternalLinks::SetOpeningEnabled(!options.headless);

@@ -27,8 +27,6 @@ struct AttributionMilestones {
         Levels400Token, Levels500Token;
 
     static inline std::function<void(const std::string& token)> tracker;
-    // True while the publisher reports this run as the player's first connection.
-    static inline std::function<bool()> isFirstConnection;
 
     static void Send(const std::string& token) {
         if (tracker && !token.empty())

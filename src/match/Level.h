@@ -2,6 +2,9 @@
 
 #include "content/LevelDefinition.h"
 #include "content/LevelType.h"
+#include "core/MatchOutcome.h"
+#include "match/MatchReferee.h"
+#include "match/ScoreTally.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -12,6 +15,7 @@
 #include <glm/glm.hpp>
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,10 +31,15 @@ class Cornbag;
 class PlayerCornbagScript;
 
 // The base of every match level: the player's bags and the board, the bag in play, the timed start
-// and end sequences with their fades, and the notifications that drive the match HUD.
+// and end sequences with their fades, and the notifications that drive the match HUD. It keeps
+// the match's one score tally, and its referee decides the match at the end sequence.
 class Level : public Engine::Component {
 public:
     using LevelType = Zibbet::LevelType;
+
+    // The match's outcome, once per playing, before OnMatchFinished goes out. The game manager
+    // books it; the HUD that shows this level opens the result screen for it.
+    Engine::Event<const MatchOutcome&> onOutcome;
 
     static inline Engine::Event<> OnMatchFinished;
     static inline Engine::Event<> HideHUDAction;
@@ -53,6 +62,15 @@ public:
     Cornbag* actualCornbag() const { return m_actualCornbag.get(); }
     const std::vector<Engine::Ref<PlayerCornbagScript>>& playerCornbags() const { return m_playerCornbagArray; }
     Engine::GameObject* currentBoard() const { return m_currentBoard.get(); }
+    // Every bag's points of this match (a retry starts with empty bags).
+    const ScoreTally& tally() const { return m_tally; }
+    // The last decided outcome of this level.
+    const std::optional<MatchOutcome>& outcome() const { return m_outcome; }
+    // Has the referee decide the match and raises onOutcome; a second call before the next start
+    // or retry decides nothing.
+    void DecideMatch();
+    // What the outcome says of this level: its kind, and the opponent where there is one.
+    virtual void DescribeOutcome(MatchOutcome& outcome) const;
 
     virtual void StartGame();
     virtual void SendStartEvent();
@@ -98,11 +116,14 @@ protected:
     std::deque<Engine::Ref<PlayerCornbagScript>> m_playerCornbagQueue;
     Engine::Ref<Engine::GameObject> m_currentBoard;
     Engine::Ref<Cornbag> m_actualCornbag;
+    ScoreTally m_tally;
 
 private:
     static void SetInputOpen(bool open);
 
-    Engine::Subscription m_bagLanded, m_bagThrown;
+    Engine::Subscription m_bagLanded, m_bagThrown, m_bagScored;
+    MatchReferee m_referee;
+    std::optional<MatchOutcome> m_outcome;
 };
 
 } // namespace Zibbet

@@ -1,6 +1,7 @@
 #include "screens/DailyItemUnlockPopup.h"
 
 #include "core/ApplicationManager.h"
+#include "core/Ledger.h"
 #include "ui/PushButton.h"
 #include "ui/UICoinBurst.h"
 #include "ui/UILayout.h"
@@ -51,7 +52,7 @@ void DailyItemUnlockPopup::UnlockItem() {
     } else {
         if (m_blockClickGO)
             m_blockClickGO->SetActive(true);
-        ApplicationManager::AddSoftCurrency(m_coinGift);
+        Ledger::Credit(m_coinGift);
         ShowClaimed();
         StartClosing(CLAIM_CLOSE_DELAY);
     }

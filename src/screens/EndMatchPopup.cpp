@@ -1,5 +1,6 @@
 #include "screens/EndMatchPopup.h"
 
+#include "core/Ledger.h"
 #include "ui/PayoutCountDown.h"
 
 #include "content/FederationInfo.h"
@@ -198,10 +199,11 @@ std::string EndMatchPopup::AmountText(float amount) {
     return text;
 }
 
-Engine::Routine EndMatchPopup::Collect(float coin, Zibbet::UI::PushButton* btn, Zibbet::UI::UICoinBurst* ps) {
+Engine::Routine EndMatchPopup::Collect(float owed, float multiplier, Zibbet::UI::PushButton* btn,
+                                       Zibbet::UI::UICoinBurst* ps) {
     SetCanClick(false);
-    const float amount = std::max(0.0f, std::floor(coin));
-    ApplicationManager::AddSoftCurrency(static_cast<std::uint64_t>(amount));
+    const float coin = owed * multiplier;
+    Ledger::Pay(owed, multiplier);
     if (ps)
         ps->Play();
     // The label runs down while the currency bar counts the gain up.

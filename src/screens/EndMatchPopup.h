@@ -70,8 +70,9 @@ protected:
     // Shows the header of the match's kind and fills its tables; for a tournament, the flag.
     void ShowHeader(bool tournament, const std::vector<int>& playerScores, const std::vector<int>& enemyScores);
 
-    // Adds `coin` at once, counts the button's label down to 0 over a second, then closes.
-    Engine::Routine Collect(float coin, Zibbet::UI::PushButton* btn, Zibbet::UI::UICoinBurst* ps);
+    // Has the ledger pay `owed` times the button's multiplier at once, counts the button's label
+    // down to 0 over a second, then closes.
+    Engine::Routine Collect(float owed, float multiplier, Zibbet::UI::PushButton* btn, Zibbet::UI::UICoinBurst* ps);
     // Covers the screen, then runs `covered` (which uncovers it).
     void FadeInThen(void (EndMatchPopup::*covered)());
     void OnFadeInFinishedGetBackToMainPanel();

@@ -5,6 +5,7 @@
 #include "match/GameManager.h"
 #include "match/Level.h"
 #include "core/ApplicationManager.h"
+#include "core/Ledger.h"
 #include "match/SearchingCanvas.h"
 #include "screens/BannerAnimator.h"
 #include "screens/HudStyle.h"
@@ -132,7 +133,6 @@ void GamePanel::BuildHint(UILayout& safe) {
 // Made once, when the panel is created; they end with it.
 void GamePanel::Awake() {
     AUIPanel::Awake();
-    m_subscriptions.push_back(Level::OnMatchFinished.Add([this] { OnMatchFinished(); }));
     m_subscriptions.push_back(Level::HideHUDAction.Add([this] { HideHUD(); }));
     m_subscriptions.push_back(Cornbag::OnCornBagScoreAction.Add(
         [this](int player, int bag, int score, glm::vec3 pos) { UpdateScore(player, bag, score, pos); }));
@@ -174,6 +174,10 @@ void GamePanel::ShowHUD() {
         opponent->Init(UpperCase(classic ? classic->opponentName : ""));
     SetHintVisible(false);
     m_matchLive = true;
+    // The HUD opens the result screen for the level it shows, once per showing.
+    m_outcomeListener.End();
+    if (Level* shown = CurrentLevel())
+        m_outcomeListener = shown->onOutcome.Add([this](const MatchOutcome& outcome) { OnMatchDecided(outcome); });
     StartRoutine(FocusCR(0, true, 1.2f));
 }
 
@@ -214,7 +218,7 @@ Engine::Routine GamePanel::FocusCR(int player, bool focus, float delay) {
     if (m_banner)
         m_banner->ShowBanner(player == 0);
     if (player == 1) {
-        ApplicationManager::datas().SetHaveCompleteTutorial(true);
+        Ledger::CompleteTutorial();
         co_return;
     }
     if (IsRoutineRunning(m_hintRoutine))
@@ -305,38 +309,16 @@ void GamePanel::UpdateScore(int playerIndex, int bagIndex, int score, glm::vec3 
     feedback->ShowScoreFeedback(score, playerIndex);
 }
 
-// ---------------------------------------------------------------------------- the decision
+// ---------------------------------------------------------------------------- the result
 
-void GamePanel::OnMatchFinished() {
-    // One decision per match: the HUD decides the match it was shown for.
+void GamePanel::OnMatchDecided(const MatchOutcome& outcome) {
     if (!m_matchLive)
         return;
     m_matchLive = false;
-    PlayerInfo* player = playerInfo(0);
-    PlayerInfo* opponent = playerInfo(1);
-    if (!player || !opponent)
+    if (!playerInfo(0) || !playerInfo(1))
         return;
-    GameDatas& datas = ApplicationManager::datas();
-    const int playerTotal = player->GetTotalScore();
-    datas.SetTotalScore(datas.totalScore() + static_cast<std::uint64_t>(std::max(0, playerTotal)));
-    const bool won = m_tally.PlayerWins(); // a tie goes to the player
-    const Level* level = CurrentLevel();
-    const bool tournament = level && level->levelType() == LevelType::TournamentLevel;
-    GameManager* manager = GameManager::Instance();
-    if (won) {
-        datas.SetGameWonCount(datas.gameWonCount() + 1);
-        if (manager)
-            manager->LevelWon();
-    } else {
-        datas.SetGameLostCount(datas.gameLostCount() + 1);
-        if (manager)
-            manager->LevelFailed();
-    }
-    m_lastMatchWon = won;
-    OpenResultPopup(won);
-    if (tournament)
-        datas.SetTournamentDoneCount(datas.tournamentDoneCount() + 1);
-    ApplicationManager::config().game.isGamePlayState = false;
+    m_lastMatchWon = outcome.won;
+    OpenResultPopup(outcome.won);
 }
 
 // The result popups get both sides' points of every bag; a scene without them goes on.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MatchOutcome.h"
 #include "match/ScoreTally.h"
 #include "ui/AUIPanel.h"
 
@@ -27,9 +28,8 @@ class PerfectBanner;
 class PlayerInfo;
 
 // The match HUD: both score blocks, the level label, the turn banner, the three-point banner, the
-// score pop-ups and the swipe hint. It is also the one place that decides a match: when the level
-// reports the end it compares the totals (a tie goes to the player), updates the counters and
-// opens the result popup.
+// score pop-ups and the swipe hint. When the level it shows has its match decided, it opens the
+// result popup; the level's referee decides and the ledger books.
 class GamePanel : public Zibbet::UI::AUIPanel {
 public:
     static constexpr float LEVEL_TEXT_SHOWN_Y = -40.0f;
@@ -55,10 +55,10 @@ public:
     // Records the score in the tally and shows it on the side's block, without pop-up or banner.
     // False when the block has no cell for the bag or the bag already held this score.
     bool ShowScore(int playerIndex, int bagIndex, int score);
-    void OnMatchFinished();
+    void OnMatchDecided(const Zibbet::MatchOutcome& outcome);
     static bool IsTouchingInput();
 
-    // The result of the last match this HUD decided: true for a win.
+    // The result of the last match this HUD showed the end of: true for a win.
     std::optional<bool> lastMatchWon() const { return m_lastMatchWon; }
     PlayerInfo* playerInfo(int player) const;
     const Zibbet::ScoreTally& tally() const { return m_tally; }
@@ -76,7 +76,8 @@ private:
     void BuildHint(Zibbet::UI::UILayout& layout);
 
     std::vector<Engine::Subscription> m_subscriptions;
-    Zibbet::ScoreTally m_tally; // both blocks show it; the match is decided on it
+    Engine::Subscription m_outcomeListener; // the shown level's
+    Zibbet::ScoreTally m_tally; // what both blocks show
     bool m_matchLive = false;
     std::optional<bool> m_lastMatchWon;
     Engine::RoutineHandle m_hintRoutine;

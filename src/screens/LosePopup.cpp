@@ -1,6 +1,7 @@
 #include "screens/LosePopup.h"
 
 #include "core/ApplicationManager.h"
+#include "core/Ledger.h"
 #include "match/GameManager.h"
 #include "ui/AUIManager.h"
 #include "ui/MainSceneManager.h"
@@ -103,7 +104,7 @@ void LosePopup::OnClickNoThanks() {
     if (isClosing() || !CanClick())
         return;
     SetCanClick(false); // no advertisement may start on the way out
-    ApplicationManager::datas().SetLastRndOpponentFederationIndex(-1);
+    Ledger::ForfeitTournamentOpponent();
     StartRoutine(NoThanks());
 }
 

@@ -18,6 +18,7 @@
 
 #include "content/GameAssets.h"
 #include "core/ApplicationManager.h"
+#include "core/Ledger.h"
 #include "core/DailyRewards.h"
 #include "core/MissionTracks.h"
 #include "match/GameManager.h"
@@ -455,8 +456,7 @@ void MainPanel::OpenInternationalUnlock() {
 Engine::Routine MainPanel::UnlockTournamentCR() {
     SetCanClick(false);
     co_await Engine::NextFrame();
-    ApplicationManager::datas().SetTournamentIsUnlocked(true);
-    ApplicationManager::SaveGameDatas();
+    Ledger::UnlockTournament();
     m_unlockTournamentFXGO->SetActive(true);
     co_await Engine::WaitForSeconds(0.7);
     m_unlockTournamentPS->Play();

@@ -42,12 +42,8 @@ MainSceneBuilder::Built MainSceneBuilder::Build(Options options) {
     cameraObject.AddComponent<Engine::CameraBrain>();
     FXManager::Build();
     auto& managerObject = Engine::GameObject::Create("GameManager");
-    auto& gameManager = managerObject.AddComponent<GameManager>();
-    Engine::Ref<AppReview> review(&managerObject.AddComponent<AppReview>());
-    gameManager.appReview = [review] {
-        if (review)
-            review->RequestReview();
-    };
+    managerObject.AddComponent<GameManager>();
+    managerObject.AddComponent<AppReview>(); // the ledger asks it after the wins that earn a prompt
 
     Built built;
     {

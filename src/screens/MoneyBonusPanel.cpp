@@ -3,6 +3,7 @@
 #include "ui/PayoutCountDown.h"
 
 #include "core/ApplicationManager.h"
+#include "core/Ledger.h"
 #include "match/CollectibleMoney.h"
 #include "match/Cornbag.h"
 #include "match/CornholeMoney.h"
@@ -239,11 +240,9 @@ void MoneyBonusPanel::OnCornbagLanded(Cornbag*, bool, float) {
 void MoneyBonusPanel::OnBonusStageFinished() {
     if (!gameObject().activeInHierarchy())
         return; // a stage played without this screen (a test stage, a tool) pays nothing here
-    if (GameManager* manager = GameManager::Instance())
-        manager->LevelWon(); // a bonus stage always counts as won
     if (m_VIPCollectBtn) {
         m_VIPCollectBtn->gameObject().SetActive(true);
-        m_VIPCollectBtn->SetText(MoneyText(3.0f * m_totalMoney));
+        m_VIPCollectBtn->SetText(MoneyText(COLLECT_MULTIPLIER * m_totalMoney));
     }
     if (m_topContainer) {
         m_layoutTweens.push_back(UITweens::AnchoredY(*m_topContainer, TOP_PAYOUT_Y, 0.7f).SetEase(Ease::OutQuad));
@@ -267,8 +266,8 @@ void MoneyBonusPanel::OnClickVIPCollect() {
 
 Engine::Routine MoneyBonusPanel::CollectCR() {
     SetCanClick(false);
-    const float coin = 3.0f * m_totalMoney;
-    ApplicationManager::AddSoftCurrency(static_cast<std::uint64_t>(std::max(0.0f, coin)));
+    const float coin = COLLECT_MULTIPLIER * m_totalMoney;
+    Ledger::Pay(m_totalMoney, COLLECT_MULTIPLIER);
     if (m_VIPCollectBtn) {
         // Off and on again: the button plays its entrance once more.
         m_VIPCollectBtn->gameObject().SetActive(false);

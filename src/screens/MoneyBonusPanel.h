@@ -42,6 +42,7 @@ public:
     static constexpr float TOP_PAYOUT_Y = -230.0f;
     static constexpr float BOTTOM_HIDDEN_Y = -1000.0f;
     static constexpr float COUNT_DOWN_SECONDS = 1.0f;
+    static constexpr float COLLECT_MULTIPLIER = 3.0f; // the collect button pays three times the stage's money
     static constexpr float CLOSE_DELAY = 0.4f;
 
     Engine::Ref<Engine::UI::Text> m_moneyText, m_moneyTextFx;

@@ -1,6 +1,7 @@
 #include "screens/OnDailyRewardClaimPrize.h"
 
 #include "core/ApplicationManager.h"
+#include "core/Ledger.h"
 #include "core/DailyRewards.h"
 #include "match/GameManager.h"
 
@@ -35,7 +36,7 @@ void OnDailyRewardClaimPrize::OnClaimPrize(int day) {
         // Days 2 and 5, and any later day shown with an amount, pay what their cell promises.
         const int coins = dailyRewards->GetReward(day).reward;
         if (coins > 0)
-            Zibbet::ApplicationManager::AddSoftCurrency(static_cast<std::uint64_t>(coins));
+            Zibbet::Ledger::Credit(static_cast<std::uint64_t>(coins));
         return;
     }
     }

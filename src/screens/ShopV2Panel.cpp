@@ -2,6 +2,7 @@
 
 #include "content/ItemIconFactory.h"
 #include "core/ApplicationManager.h"
+#include "core/Ledger.h"
 #include "match/FXManager.h"
 #include "match/GameManager.h"
 #include "screens/PagePointManager.h"
@@ -324,7 +325,7 @@ void ShopV2Panel::OnClickRandomUnlock() {
         UpdateRndBtnStatus();
         return;
     }
-    ApplicationManager::RemoveSoftCurrency(static_cast<std::uint64_t>(std::max(0, m_currentPrice)));
+    Ledger::Debit(static_cast<std::uint64_t>(std::max(0, m_currentPrice)));
     UnlockableContentPtr item = manager->UnlockRandomUnlockableContent(kind, 0);
     const int position = m_catalogue.GridPosition(kind, item.get());
     if (position < 0) {
@@ -355,7 +356,7 @@ void ShopV2Panel::OnClickFreeMoneyRV() {
             if (adEvent != AdsManagement::RewardedVideoEvent::Rewarded)
                 return;
             // The coins are the player's even when the shop has been left meanwhile.
-            ApplicationManager::AddSoftCurrency(FREE_COINS);
+            Ledger::Credit(FREE_COINS);
             if (self)
                 self->UpdateRndBtnStatus();
         },

@@ -1,6 +1,7 @@
 #include "screens/SocialButton.h"
 
 #include "core/ApplicationManager.h"
+#include "core/Ledger.h"
 #include "core/SocialLinks.h"
 #include "ui/PushButton.h"
 #include "ui/UILayout.h"
@@ -94,7 +95,7 @@ void SocialButton::Follow(const std::string& link, bool (GameDatas::*gotReward)(
     }
     GameDatas& datas = ApplicationManager::datas();
     if (!(datas.*gotReward)()) {
-        ApplicationManager::AddSoftCurrency(REWARD);
+        Ledger::Credit(REWARD);
         (datas.*setGotReward)(true);
         ApplicationManager::SaveGameDatas();
         if (badge)

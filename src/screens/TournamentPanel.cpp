@@ -8,6 +8,7 @@
 #include "content/GameAssets.h"
 #include "content/ItemIconFactory.h"
 #include "core/ApplicationManager.h"
+#include "core/Ledger.h"
 #include "core/MathHelper.h"
 #include "match/GameManager.h"
 #include "match/TournamentRules.h"
@@ -58,13 +59,7 @@ std::int32_t DrawnOpponent(bool international) {
     return international ? datas.lastRndOpponentNationIndex() : datas.lastRndOpponentFederationIndex();
 }
 
-void SetDrawnOpponent(bool international, std::int32_t index) {
-    GameDatas& datas = ApplicationManager::datas();
-    if (international)
-        datas.SetLastRndOpponentNationIndex(index);
-    else
-        datas.SetLastRndOpponentFederationIndex(index);
-}
+void SetDrawnOpponent(bool international, std::int32_t index) { Ledger::DrawTournamentOpponent(international, index); }
 
 int RandomBelow(int count) { return Engine::Random::Range(0, count); }
 
@@ -484,7 +479,7 @@ void TournamentPanel::SelectRandomNational() {
     const std::int32_t drawn = TournamentRules::DrawOther(count, ApplicationManager::datas().lastRndOpponentNationIndex(), RandomBelow);
     if (m_states[static_cast<std::size_t>(drawn)])
         m_states[static_cast<std::size_t>(drawn)]->TickFromRandom();
-    ApplicationManager::datas().SetLastRndOpponentNationIndex(drawn);
+    Ledger::DrawTournamentOpponent(true, drawn);
     UpdateMenuState();
 }
 
@@ -513,7 +508,7 @@ Engine::Routine TournamentPanel::RouletteCR() {
     }
     if (last < 0)
         last = TournamentRules::DrawOther(count, -1, RandomBelow);
-    ApplicationManager::datas().SetLastRndOpponentFederationIndex(last);
+    Ledger::DrawTournamentOpponent(false, last);
     m_rolling = false;
     Unblock();
     UpdateMenuState();
@@ -613,14 +608,11 @@ void TournamentPanel::OnRerollRV(RewardedVideoEvent adEvent) {
 }
 
 void TournamentPanel::DoSkipCoolDown() {
-    GameDatas& datas = ApplicationManager::datas();
-    if (m_isInternational) {
-        datas.SetTournamentInternationalCooldownRemainingTime(0);
+    Ledger::EndTournamentCooldown(m_isInternational);
+    if (m_isInternational)
         m_isCoolDownInternationalFinished = true;
-    } else {
-        datas.SetTournamentUSACooldownRemainingTime(0);
+    else
         m_isCoolDownUSAFinished = true;
-    }
     UpdateMenuState(); // draws the next opponent
     UpdateTabBtns();
 }
@@ -658,8 +650,7 @@ Engine::Routine TournamentPanel::UnlockInternationalCR() {
     m_unlocking = true;
     Block();
     co_await Engine::NextFrame();
-    ApplicationManager::datas().SetTournamentInternationalIsUnlocked(true);
-    ApplicationManager::SaveGameDatas();
+    Ledger::UnlockInternationalTournament();
     m_unlockTournamentFXGO->SetActive(true);
     co_await Engine::WaitForSeconds(0.7);
     m_unlockTournamentPS->Play();
@@ -683,7 +674,7 @@ void TournamentPanel::OnClickUSWorldTab() {
     if (FederationTerritory* territory = Territory(DrawnOpponent(m_isInternational)))
         territory->SelectTerritory(false);
     m_isInternational = !m_isInternational;
-    ApplicationManager::datas().SetTournamentModeIsInternational(m_isInternational);
+    Ledger::ChooseTournamentMode(m_isInternational);
     HideOpponentInfos();
     UpdateAllPage();
 }
@@ -727,15 +718,11 @@ void TournamentPanel::SetWorldZoom(float f, float scale, glm::vec2 offset) {
 void TournamentPanel::OnClickPlayAgainstSelectedOpponent() {
     if (!HasOpponentSelected())
         return;
-    GameDatas& datas = ApplicationManager::datas();
     // The cooldown runs from the start of the match, whatever its result.
     const std::uint32_t end =
         TournamentRules::CoolDownEnd(ApplicationManager::utcTime(), ApplicationManager::config().game.tournamentCoolDown);
-    if (m_isInternational)
-        datas.SetTournamentInternationalCooldownRemainingTime(end);
-    else
-        datas.SetTournamentUSACooldownRemainingTime(end);
-    datas.SetTournamentModeIsInternational(m_isInternational);
+    Ledger::StartTournamentCooldown(m_isInternational, end);
+    Ledger::ChooseTournamentMode(m_isInternational);
     ApplicationManager::SaveGameDatas();
     UIManager()->ClosePanel<TournamentPanel>();
     if (auto* menu = UIManager()->OpenPanel<MainPanel>()) {

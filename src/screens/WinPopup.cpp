@@ -2,6 +2,7 @@
 
 #include "content/FederationInfo.h"
 #include "core/ApplicationManager.h"
+#include "core/Ledger.h"
 #include "match/ClassicLevel.h"
 #include "match/GameManager.h"
 #include "screens/CoinButton.h"
@@ -90,8 +91,6 @@ void WinPopup::OnEnable() {
 // ---------------------------------------------------------------------------- init
 
 void WinPopup::Init(const std::vector<int>& playerScores, const std::vector<int>& enemyScores) {
-    auto& datas = ApplicationManager::datas();
-    const auto& game = ApplicationManager::config().game;
     m_payoutStarted = false;
     SetCanClick(true);
     if (MainSceneManager* scene = MainScene())
@@ -109,19 +108,14 @@ void WinPopup::Init(const std::vector<int>& playerScores, const std::vector<int>
 
     const bool tournament = IsTournamentMatch();
     if (tournament) {
-        // The drawn opponent is consumed: the map draws a new one for the next match.
-        if (datas.tournamentModeIsInternational())
-            datas.SetLastRndOpponentNationIndex(-1);
-        else
-            datas.SetLastRndOpponentFederationIndex(-1);
         const FederationInfo* opponent = TournamentOpponent();
         m_unlockableContent = opponent ? opponent->unlockableContent : nullptr;
         ShowHeader(true, playerScores, enemyScores);
         if (m_titleTournamentPS)
             m_titleTournamentPS->Play();
-        m_coinToEarn = static_cast<float>(game.softCurrencyGainOnTournament);
+        m_coinToEarn = Ledger::Owed(MatchKind::Tournament);
         if (m_VIPTournamentCollectBtn)
-            m_VIPTournamentCollectBtn->SetText(AmountText(3.0f * m_coinToEarn));
+            m_VIPTournamentCollectBtn->SetText(AmountText(COLLECT_MULTIPLIER * m_coinToEarn));
         GameManager* manager = GameManager::Instance();
         // Without an item to give (an authoring fault) the coins stand in for it.
         const bool owned = !m_unlockableContent || (manager && manager->IsContentUnlocked(m_unlockableContent.get()));
@@ -146,9 +140,9 @@ void WinPopup::Init(const std::vector<int>& playerScores, const std::vector<int>
             m_nextToItemUnlockBtn->gameObject().SetActive(false);
         if (m_VIPTournamentCollectBtn)
             m_VIPTournamentCollectBtn->gameObject().SetActive(false);
-        m_coinToEarn = static_cast<float>(game.softCurrencyGain);
+        m_coinToEarn = Ledger::Owed(MatchKind::Classic);
         if (m_VIPCollectBtn)
-            m_VIPCollectBtn->SetText(AmountText(3.0f * m_coinToEarn));
+            m_VIPCollectBtn->SetText(AmountText(COLLECT_MULTIPLIER * m_coinToEarn));
     }
 
     // The gauge: levels 1-4 of each group of five fill it a quarter each; the fifth shows none.
@@ -292,7 +286,7 @@ void WinPopup::OnClickVIPCollect() {
         return;
     SetCanClick(false);
     m_payoutStarted = true;
-    StartRoutine(Collect(3.0f * m_coinToEarn, m_VIPCollectBtn.get(), m_collectPSs[2].get()));
+    StartRoutine(Collect(m_coinToEarn, COLLECT_MULTIPLIER, m_VIPCollectBtn.get(), m_collectPSs[2].get()));
 }
 
 void WinPopup::OnClickVIPTournamentCollect() {
@@ -300,7 +294,7 @@ void WinPopup::OnClickVIPTournamentCollect() {
         return;
     SetCanClick(false);
     m_payoutStarted = true;
-    StartRoutine(Collect(3.0f * m_coinToEarn, m_VIPTournamentCollectBtn.get(), m_collectPSs[2].get()));
+    StartRoutine(Collect(m_coinToEarn, COLLECT_MULTIPLIER, m_VIPTournamentCollectBtn.get(), m_collectPSs[2].get()));
 }
 
 // The item is the prize: no coins on this path.

@@ -31,6 +31,7 @@ public:
     static constexpr float ANIMATE_GAUGE_AT = 0.5f;
     static constexpr float GAUGE_WIDTH = 860.0f; // the fill's width at 100 %
     static constexpr int RATE_PROMPT_MIN_RANK = 5;
+    static constexpr float COLLECT_MULTIPLIER = 3.0f; // the collect buttons pay three times what is owed
     static constexpr const char* COINS_CAPTION = "COLLECT YOUR COINS";
     static constexpr const char* PRIZE_CAPTION = "YOU WON A PRIZE";
 

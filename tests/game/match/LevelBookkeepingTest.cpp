@@ -1,4 +1,5 @@
-// What a win or a loss records: counters, analytics, attribution milestones and review prompts.
+// What a win or a loss records in a played world: the ledger's progress, analytics and attribution
+// milestones reach the save and the publisher (the ledger's rules row by row: LedgerTest).
 #include "MatchWorld.h"
 
 #include "core/AttributionMilestones.h"
@@ -32,8 +33,6 @@ protected:
         AttributionMilestones::Levels10Token = "w10fff";
         AttributionMilestones::Levels50Token = "w50ggg";
         AttributionMilestones::tracker = [this](const std::string& token) { events.push_back(token); };
-        AttributionMilestones::isFirstConnection = [this] { return firstConnection; };
-        match.manager->appReview = [this] { events.push_back("review"); };
         auto& callbacks = Moxitune::MXAnalytics::Callbacks();
         m_progression = callbacks.OnSendProgressionEvent.Add([this](LevelStatus status, std::string level, std::string sub, int score) {
             progression.push_back(std::to_string(static_cast<int>(status)) + ":" + level + ":" + sub + ":" + std::to_string(score));
@@ -44,13 +43,11 @@ protected:
     }
     ~LevelBookkeepingTest() override {
         AttributionMilestones::tracker = nullptr;
-        AttributionMilestones::isFirstConnection = nullptr;
         m_progression.End();
         m_design.End();
     }
 
     Testing::MatchWorld match{14};
-    bool firstConnection = false;
     std::vector<std::string> events;
     std::vector<std::string> progression;
     std::vector<std::string> design;
@@ -59,31 +56,19 @@ private:
     Engine::Subscription m_progression, m_design;
 };
 
-TEST_F(LevelBookkeepingTest, WinMilestonesByCountedWins) {
+TEST_F(LevelBookkeepingTest, WinsReachTheSaveAndThePublisher) {
     struct Case {
         int levelsDone;
-        bool firstConnection;
         std::vector<std::string> expected;
     };
-    const Case cases[] = {
-        {3, false, {}},
-        {4, false, {"review"}},
-        {5, true, {"fs5aaa"}},
-        {5, false, {}},
-        {7, false, {"lvl1cc"}},
-        {10, true, {"fs10bb", "w10fff", "review"}},
-        {12, false, {"lvl2dd"}},
-        {22, false, {"lvl3ee"}},
-        {50, false, {"w50ggg"}},
-    };
+    const Case cases[] = {{3, {}}, {7, {"lvl1cc"}}, {50, {"w50ggg"}}};
     for (const auto& c : cases) {
         ASSERT_NE(match.Load(0), nullptr);
         events.clear();
         progression.clear();
-        firstConnection = c.firstConnection;
         match.datas->SetTotalLevelDoneCount(c.levelsDone);
         match.datas->SetLevelProgression(0);
-        match.manager->LevelWon();
+        Testing::FinishMatch(*match.manager, true);
         EXPECT_EQ(events, c.expected) << c.levelsDone << " wins before";
         EXPECT_EQ(progression, std::vector<std::string>{"2:" + std::to_string(c.levelsDone) + "::-1"});
         EXPECT_EQ(match.datas->totalLevelDoneCount(), c.levelsDone + 1);
@@ -95,8 +80,8 @@ TEST_F(LevelBookkeepingTest, LossesSendAFailEventAndChangeNoCounter) {
     ASSERT_NE(match.Load(2), nullptr);
     match.datas->SetLevelProgression(2);
     match.datas->SetTotalLevelDoneCount(2);
-    match.manager->LevelFailed();
-    match.manager->LevelFailed();
+    Testing::FinishMatch(*match.manager, false);
+    Testing::FinishMatch(*match.manager, false);
     EXPECT_EQ(progression, (std::vector<std::string>{"3:2::-1", "3:2::-1"}));
     EXPECT_EQ(match.datas->totalLevelDoneCount(), 2);
     EXPECT_EQ(match.datas->levelProgression(), 2);
@@ -114,8 +99,8 @@ TEST_F(LevelBookkeepingTest, ATournamentResultChangesNoCounter) {
     EXPECT_EQ(match.manager->CurrentLevelIndex(), -1);
     match.level()->opponentFederationNationIndex = 17;
     match.datas->SetTotalLevelDoneCount(4);
-    match.manager->LevelWon();
-    match.manager->LevelFailed();
+    Testing::FinishMatch(*match.manager, true);
+    Testing::FinishMatch(*match.manager, false);
     EXPECT_EQ(design, (std::vector<std::string>{"TournamentWon:17", "TournamentLost:17"}));
     EXPECT_TRUE(progression.empty());
     EXPECT_TRUE(events.empty());

@@ -24,8 +24,8 @@ using namespace Zibbet;
 
 namespace {
 
-// Plays matches as a player and a minimal match HUD would: swipes whenever the gate opens, adds up
-// the score reports, and when the level reports the end decides it (a tie goes to the player).
+// Plays matches as a player would: swipes whenever the gate opens, adds up the score reports, and
+// reads the referee's decision when the level reports the end.
 class MatchPlayer {
 public:
     explicit MatchPlayer(Testing::MatchWorld& match) : m_match(match) {
@@ -43,9 +43,8 @@ public:
             finishedTime = Engine::Time::time();
             coverAtFinish = m_match.fader->cover();
             hudHiddenBeforeFinish = hudHidden;
-            won = totals[0] >= totals[1];
-            if (decide)
-                won ? m_match.manager->LevelWon() : m_match.manager->LevelFailed();
+            const Level* level = m_match.manager->CurrentLevel();
+            won = level && level->outcome() && level->outcome()->won;
         });
         m_hide = Level::HideHUDAction.Add([this] { hudHidden = true; });
     }
@@ -88,7 +87,6 @@ public:
         }, maxSeconds);
     }
 
-    bool decide = true;
     std::vector<std::pair<int, int>> turns;
     std::vector<float> pauses;
     int landings[2] = {0, 0};
@@ -205,7 +203,7 @@ TEST(MatchFlowTest, RetryKeepsTheOpponentOneStepEasierWithNewBags) {
     MatchPlayer player(match);
     ASSERT_TRUE(player.Play(360.0f));
     ASSERT_FALSE(player.won);
-    const int opponentTotal = level->totalScore.ReportedSum(1);
+    const int opponentTotal = level->tally().ReportedSum(1);
 
     const double retryTime = Engine::Time::time();
     EXPECT_EQ(match.manager->ReloadCurrentLevel(), 10);
@@ -214,7 +212,7 @@ TEST(MatchFlowTest, RetryKeepsTheOpponentOneStepEasierWithNewBags) {
     EXPECT_EQ(level->opponentName, name);
     EXPECT_EQ(level->opponentRank, rank);
     EXPECT_EQ(level->opponentCharacterDatas, character);
-    EXPECT_EQ(level->totalScore.ReportedSum(1), opponentTotal); // the running score is not cleared
+    EXPECT_EQ(level->tally().ReportedSum(1), opponentTotal); // the running score is not cleared
     ASSERT_EQ(level->playerCornbags().size(), 4u);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(level->playerCornbags()[static_cast<std::size_t>(i)]->idCornbag, i);
