@@ -59,6 +59,10 @@ public:
     void NextTurn(Cornbag* cornBag, bool playerThrowed, float delay) override;
     void OnLevelEndFadeInFinished() override;
     void DescribeOutcome(MatchOutcome& outcome) const override;
+    std::string OpponentName() const override { return opponentName; }
+    UnlockableContentPtr OpponentCharacter() const override { return opponentCharacterDatas; }
+    int OpponentTerritory() const override { return opponentFederationNationIndex; }
+    SearchingCanvas* OpponentSearch() const override { return searchingCanvas; }
     void OnLevelWon() override;
     void OnLevelFailed() override;
 

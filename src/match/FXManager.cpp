@@ -204,7 +204,7 @@ void FXManager::PlayCornhole(const glm::vec3& position) {
 void FXManager::PlayWinParticles() {
     const GameManager* manager = GameManager::Instance();
     const Level* level = manager ? manager->CurrentLevel() : nullptr;
-    const bool bonus = level && level->levelType() == LevelType::MoneyBonusLevel;
+    const bool bonus = level && level->traits().bonusStage;
     Engine::Camera* camera = Engine::Camera::main();
     Spawn(bonus ? m_moneyShowerParticles : m_winParticles, camera ? &camera->transform() : nullptr);
 }

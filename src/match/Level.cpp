@@ -139,11 +139,7 @@ void Level::DecideMatch() {
 }
 
 void Level::DescribeOutcome(MatchOutcome& outcome) const {
-    switch (m_levelType) {
-    case LevelType::TournamentLevel: outcome.kind = MatchKind::Tournament; break;
-    case LevelType::MoneyBonusLevel: outcome.kind = MatchKind::Bonus; break;
-    default: outcome.kind = MatchKind::Classic; break;
-    }
+    outcome.kind = traits().tournament ? MatchKind::Tournament : traits().bonusStage ? MatchKind::Bonus : MatchKind::Classic;
 }
 
 void Level::OnLevelEndFadeInFinished() {

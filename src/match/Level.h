@@ -2,6 +2,7 @@
 
 #include "content/LevelDefinition.h"
 #include "content/LevelType.h"
+#include "content/UnlockableContentScriptable.h"
 #include "core/MatchOutcome.h"
 #include "match/MatchReferee.h"
 #include "match/ScoreTally.h"
@@ -29,6 +30,7 @@ namespace Zibbet {
 class BagCamera;
 class Cornbag;
 class PlayerCornbagScript;
+class SearchingCanvas;
 
 // The base of every match level: the player's bags and the board, the bag in play, the timed start
 // and end sequences with their fades, and the notifications that drive the match HUD. It keeps
@@ -41,10 +43,13 @@ public:
     // books it; the HUD that shows this level opens the result screen for it.
     Engine::Event<const MatchOutcome&> onOutcome;
 
+    // The end of any match, for whoever follows every match of the game (the report, tools).
     static inline Engine::Event<> OnMatchFinished;
-    static inline Engine::Event<> HideHUDAction;
-    static inline Engine::Event<int, bool, float> SetHUDFocusAction;
-    static inline Engine::Event<int, int> SetBagFocusAction;
+    // What this level's match asks of the HUD that shows it: slide out; highlight a side's block
+    // (player 0 or 1, on or off, after a delay); point at a side's bag in play (-1: none).
+    Engine::Event<> HideHUDAction;
+    Engine::Event<int, bool, float> SetHUDFocusAction;
+    Engine::Event<int, int> SetBagFocusAction;
 
     static constexpr int FADE_CAMERA_PRIORITY = 11;
 
@@ -59,6 +64,8 @@ public:
     Engine::Transform* spawnCornbagTFM = nullptr;
 
     LevelType levelType() const { return m_levelType; }
+    // What the level's type means to the screens and the tools.
+    const LevelTypeTraits& traits() const { return LevelTypes::Of(m_levelType); }
     Cornbag* actualCornbag() const { return m_actualCornbag.get(); }
     const std::vector<Engine::Ref<PlayerCornbagScript>>& playerCornbags() const { return m_playerCornbagArray; }
     Engine::GameObject* currentBoard() const { return m_currentBoard.get(); }
@@ -71,6 +78,14 @@ public:
     void DecideMatch();
     // What the outcome says of this level: its kind, and the opponent where there is one.
     virtual void DescribeOutcome(MatchOutcome& outcome) const;
+
+    // What the screens show of the opponent; a level without one (a bonus stage) answers empty.
+    virtual std::string OpponentName() const { return {}; }
+    virtual UnlockableContentPtr OpponentCharacter() const { return nullptr; }
+    // The nation or federation a tournament match is played against (-1: none).
+    virtual int OpponentTerritory() const { return -1; }
+    // The "searching for an opponent" display of the level, if it has one.
+    virtual SearchingCanvas* OpponentSearch() const { return nullptr; }
 
     virtual void StartGame();
     virtual void SendStartEvent();

@@ -1,7 +1,7 @@
 #include "screens/BannerAnimator.h"
 
 #include "content/ItemIconFactory.h"
-#include "match/ClassicLevel.h"
+#include "match/Level.h"
 #include "match/GameManager.h"
 #include "content/GameAssets.h"
 #include "core/ApplicationManager.h"
@@ -116,7 +116,7 @@ Engine::Routine BannerAnimator::ShowBannerCR(bool isPlayerTurn) {
         m_animator->SetBool("player", isPlayerTurn);
     }
     const GameManager* manager = GameManager::Instance();
-    const auto* level = manager ? dynamic_cast<const ClassicLevel*>(manager->CurrentLevel()) : nullptr;
+    const Level* level = manager ? manager->CurrentLevel() : nullptr;
     UnlockableContentPtr character;
     if (isPlayerTurn) {
         const auto& characters = ApplicationManager::assets().unlockableCharacterScriptableArray;
@@ -124,14 +124,14 @@ Engine::Routine BannerAnimator::ShowBannerCR(bool isPlayerTurn) {
         if (selected < characters.size())
             character = characters[selected];
     } else if (level) {
-        character = level->opponentCharacterDatas;
+        character = level->OpponentCharacter();
     }
     const auto portrait = character ? ItemIconFactory::Icon(*character, 256) : nullptr;
     for (auto& image : m_characterImgs)
         if (image)
             image->sprite = portrait;
     if (m_text)
-        m_text->text = TurnText(isPlayerTurn, level ? level->opponentName : "");
+        m_text->text = TurnText(isPlayerTurn, level ? level->OpponentName() : "");
     if (m_ribbon)
         m_ribbon->color = isPlayerTurn ? HudStyle::PLAYER : HudStyle::OPPONENT;
     co_await Engine::NextFrame();

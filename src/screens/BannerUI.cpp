@@ -1,6 +1,6 @@
 #include "screens/BannerUI.h"
 
-#include "match/ClassicLevel.h"
+#include "match/Level.h"
 #include "match/GameManager.h"
 #include "screens/BannerAnimator.h"
 #include "screens/HudStyle.h"
@@ -43,8 +43,8 @@ void BannerUI::BuildLayout(UILayout& layout) {
 
 void BannerUI::ShowBanner(bool isPlayerTurn) {
     const GameManager* manager = GameManager::Instance();
-    const auto* level = manager ? dynamic_cast<const ClassicLevel*>(manager->CurrentLevel()) : nullptr;
-    Play(BannerAnimator::TurnText(isPlayerTurn, level ? level->opponentName : ""), m_shadowColors[isPlayerTurn ? 0 : 1],
+    const Level* level = manager ? manager->CurrentLevel() : nullptr;
+    Play(BannerAnimator::TurnText(isPlayerTurn, level ? level->OpponentName() : ""), m_shadowColors[isPlayerTurn ? 0 : 1],
          m_backColors[isPlayerTurn ? 1 : 2]);
 }
 

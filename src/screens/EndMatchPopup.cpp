@@ -6,7 +6,7 @@
 #include "content/FederationInfo.h"
 #include "content/GameAssets.h"
 #include "core/ApplicationManager.h"
-#include "match/ClassicLevel.h"
+#include "match/Level.h"
 #include "match/GameManager.h"
 #include "match/FXManager.h"
 #include "ui/AUIManager.h"
@@ -122,24 +122,24 @@ void EndMatchPopup::OnEnable() {
     m_closing = false;
 }
 
-ClassicLevel* EndMatchPopup::CurrentMatch() {
+Level* EndMatchPopup::CurrentMatch() {
     GameManager* manager = GameManager::Instance();
-    return manager ? dynamic_cast<ClassicLevel*>(manager->CurrentLevel()) : nullptr;
+    return manager ? manager->CurrentLevel() : nullptr;
 }
 
 bool EndMatchPopup::IsTournamentMatch() {
-    const ClassicLevel* level = CurrentMatch();
-    return level && level->levelType() == LevelType::TournamentLevel;
+    const Level* level = CurrentMatch();
+    return level && level->traits().tournament;
 }
 
 const FederationInfo* EndMatchPopup::TournamentOpponent() {
-    const ClassicLevel* level = CurrentMatch();
+    const Level* level = CurrentMatch();
     const GameAssets* assets = &ApplicationManager::assets();
     if (!level || !assets)
         return nullptr;
     const auto& infos = ApplicationManager::datas().tournamentModeIsInternational() ? assets->nationInfos
                                                                                     : assets->federationInfos;
-    const int index = level->opponentFederationNationIndex;
+    const int index = level->OpponentTerritory();
     if (index < 0 || index >= static_cast<int>(infos.size())) {
         Engine::Log::Warning("EndMatchPopup - no tournament opponent at " + std::to_string(index));
         return nullptr;
@@ -156,7 +156,7 @@ MainSceneManager* EndMatchPopup::MainScene() const {
 void EndMatchPopup::SetScoresAndNameTxt(ScoreTexts& playerTexts, ScoreTexts& enemyTexts,
                                         const std::vector<int>& playerScores,
                                         const std::vector<int>& enemyScores) const {
-    const ClassicLevel* level = CurrentMatch();
+    const Level* level = CurrentMatch();
     const auto fill = [](ScoreTexts& texts, const std::string& name, const std::vector<int>& scores) {
         if (texts[0])
             texts[0]->text = name;
@@ -167,7 +167,7 @@ void EndMatchPopup::SetScoresAndNameTxt(ScoreTexts& playerTexts, ScoreTexts& ene
             texts[5]->text = std::to_string(std::accumulate(scores.begin(), scores.end(), 0));
     };
     fill(playerTexts, ApplicationManager::datas().playerName(), playerScores);
-    fill(enemyTexts, level ? UpperCase(level->opponentName) : std::string(), enemyScores);
+    fill(enemyTexts, level ? UpperCase(level->OpponentName()) : std::string(), enemyScores);
 }
 
 void EndMatchPopup::ShowHeader(bool tournament, const std::vector<int>& playerScores,

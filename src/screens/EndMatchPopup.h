@@ -15,7 +15,7 @@ class Text;
 }
 
 namespace Zibbet {
-class ClassicLevel;
+class Level;
 struct FederationInfo;
 }
 
@@ -58,8 +58,8 @@ public:
     void OnClose() override;
 
 protected:
-    // The current level as a match against an opponent, if it is one.
-    static ClassicLevel* CurrentMatch();
+    // The level whose match this popup ends.
+    static Level* CurrentMatch();
     static bool IsTournamentMatch();
     // The drawn opponent of the current tournament match: a nation or a federation.
     static const FederationInfo* TournamentOpponent();

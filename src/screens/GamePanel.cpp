@@ -1,6 +1,5 @@
 #include "screens/GamePanel.h"
 
-#include "match/ClassicLevel.h"
 #include "match/Cornbag.h"
 #include "match/GameManager.h"
 #include "match/Level.h"
@@ -133,12 +132,20 @@ void GamePanel::BuildHint(UILayout& safe) {
 // Made once, when the panel is created; they end with it.
 void GamePanel::Awake() {
     AUIPanel::Awake();
-    m_subscriptions.push_back(Level::HideHUDAction.Add([this] { HideHUD(); }));
     m_subscriptions.push_back(Cornbag::OnCornBagScoreAction.Add(
         [this](int player, int bag, int score, glm::vec3 pos) { UpdateScore(player, bag, score, pos); }));
-    m_subscriptions.push_back(
-        Level::SetHUDFocusAction.Add([this](int player, bool focus, float delay) { UpdateFocus(player, focus, delay); }));
-    m_subscriptions.push_back(Level::SetBagFocusAction.Add([this](int player, int index) { UpdateBagIndexFocus(player, index); }));
+}
+
+// The HUD follows the level it shows, and opens the result screen for it once per showing.
+void GamePanel::ListenTo(Level* level) {
+    m_levelListeners.clear();
+    if (!level)
+        return;
+    m_levelListeners.push_back(level->onOutcome.Add([this](const MatchOutcome& outcome) { OnMatchDecided(outcome); }));
+    m_levelListeners.push_back(level->HideHUDAction.Add([this] { HideHUD(); }));
+    m_levelListeners.push_back(
+        level->SetHUDFocusAction.Add([this](int player, bool focus, float delay) { UpdateFocus(player, focus, delay); }));
+    m_levelListeners.push_back(level->SetBagFocusAction.Add([this](int player, int index) { UpdateBagIndexFocus(player, index); }));
 }
 
 PlayerInfo* GamePanel::playerInfo(int player) const {
@@ -166,25 +173,21 @@ void GamePanel::ShowHUD() {
     GameDatas& datas = ApplicationManager::datas();
     if (m_levelText)
         m_levelText->text = "LEVEL " + std::to_string(datas.totalLevelDoneCount() + 1);
-    const auto* classic = dynamic_cast<const ClassicLevel*>(CurrentLevel());
     m_tally.Clear(); // a new match, or a retry of this one
     if (PlayerInfo* player = playerInfo(0))
         player->Init(datas.playerName());
     if (PlayerInfo* opponent = playerInfo(1))
-        opponent->Init(UpperCase(classic ? classic->opponentName : ""));
+        opponent->Init(UpperCase(CurrentLevel() ? CurrentLevel()->OpponentName() : ""));
     SetHintVisible(false);
     m_matchLive = true;
-    // The HUD opens the result screen for the level it shows, once per showing.
-    m_outcomeListener.End();
-    if (Level* shown = CurrentLevel())
-        m_outcomeListener = shown->onOutcome.Add([this](const MatchOutcome& outcome) { OnMatchDecided(outcome); });
+    ListenTo(CurrentLevel());
     StartRoutine(FocusCR(0, true, 1.2f));
 }
 
 void GamePanel::HideHUD() {
-    if (auto* classic = dynamic_cast<ClassicLevel*>(CurrentLevel()))
-        if (classic->searchingCanvas)
-            classic->searchingCanvas->gameObject().SetActive(false);
+    if (Level* level = CurrentLevel())
+        if (SearchingCanvas* search = level->OpponentSearch())
+            search->gameObject().SetActive(false);
     if (Zibbet::UI::AUIManager* ui = UIManager())
         if (auto* menu = ui->GetPanel<MainPanel>())
             menu->SetPlayerCanvasVisible(false);
@@ -288,16 +291,13 @@ void GamePanel::UpdateScore(int playerIndex, int bagIndex, int score, glm::vec3 
     if (!ShowScore(playerIndex, bagIndex, score))
         return;
     const Level* level = CurrentLevel();
-    const LevelType type = level ? level->levelType() : LevelType::ClassicLevel;
-    if (type == LevelType::MoneyBonusLevel)
-        return;
-    const int bannerAbove = type == LevelType::DistanceScoreLevel ? 9 : 2;
-    if (score > bannerAbove) {
+    const LevelTypeTraits& traits = LevelTypes::Of(level ? level->levelType() : LevelType::ClassicLevel);
+    if (traits.ringerBannerAbove >= 0 && score > traits.ringerBannerAbove) {
         if (m_perfectBanner)
             m_perfectBanner->Show(score);
         return;
     }
-    if (type == LevelType::DistanceScoreLevel || !m_feedbackLayer)
+    if (!traits.scorePopUps || !m_feedbackLayer)
         return;
     Engine::GameObject* object = Engine::World::Current().Instantiate(m_scoreFeedbackTemplate, &m_feedbackLayer->transform());
     auto* feedback = object ? object->GetComponent<ScoreFeedback>() : nullptr;

@@ -17,6 +17,9 @@ namespace Engine::UI {
 class RectTransform;
 class Text;
 }
+namespace Zibbet {
+class Level;
+}
 namespace Zibbet::UI {
 class UILayout;
 }
@@ -70,13 +73,14 @@ private:
     Engine::Routine FocusCR(int player, bool focus, float delay);
     Engine::Routine HintCR();
     void SetHintVisible(bool visible);
+    void ListenTo(Zibbet::Level* level);
     void OpenResultPopup(bool won);
     static bool InputOpen();
     static bool TutorialDone();
     void BuildHint(Zibbet::UI::UILayout& layout);
 
     std::vector<Engine::Subscription> m_subscriptions;
-    Engine::Subscription m_outcomeListener; // the shown level's
+    std::vector<Engine::Subscription> m_levelListeners; // the shown level's
     Zibbet::ScoreTally m_tally; // what both blocks show
     bool m_matchLive = false;
     std::optional<bool> m_lastMatchWon;

@@ -387,7 +387,7 @@ void MainPanel::Init() {
                 type = definition->levelType;
     }
     // A bonus stage starts at once: the calendar or the holiday greeting would lie over it.
-    const bool bonusNext = type == LevelType::MoneyBonusLevel;
+    const bool bonusNext = LevelTypes::Of(type).bonusStage;
 
     m_tapText->gameObject().SetActive(false);
     if (Engine::GameObject* flag = FlagBlock())

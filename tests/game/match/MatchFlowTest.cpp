@@ -29,7 +29,7 @@ namespace {
 class MatchPlayer {
 public:
     explicit MatchPlayer(Testing::MatchWorld& match) : m_match(match) {
-        m_focus = Level::SetBagFocusAction.Add([this](int player, int bag) {
+        m_focus = match.level()->SetBagFocusAction.Add([this](int player, int bag) {
             if (bag >= 0)
                 turns.emplace_back(player, bag);
         });
@@ -46,7 +46,7 @@ public:
             const Level* level = m_match.manager->CurrentLevel();
             won = level && level->outcome() && level->outcome()->won;
         });
-        m_hide = Level::HideHUDAction.Add([this] { hudHidden = true; });
+        m_hide = match.level()->HideHUDAction.Add([this] { hudHidden = true; });
     }
     ~MatchPlayer() {
         m_focus.End();
@@ -234,15 +234,15 @@ TEST(MatchFlowTest, StartDuringTheLoadWaitStartsTheNewLevelOnce) {
     Testing::MatchWorld match(2);
     ASSERT_NE(match.Load(0), nullptr);
     int starts = 0;
-    auto listener = Level::SetHUDFocusAction.Add([&](int player, bool focus, float) {
-        if (player == 0 && focus)
-            ++starts;
-    });
     match.manager->LoadLevel(1);
     EXPECT_EQ(match.manager->CurrentLevel(), nullptr); // the old level is gone, the new one not there yet
     match.manager->StartLoadedLevel();
     match.runner.StepFrames(2);
     ASSERT_NE(match.manager->CurrentLevel(), nullptr);
+    auto listener = match.manager->CurrentLevel()->SetHUDFocusAction.Add([&](int player, bool focus, float) {
+        if (player == 0 && focus)
+            ++starts;
+    });
     EXPECT_EQ(match.manager->CurrentLevelIndex(), 1);
     match.runner.RunFor(3.0); // past the camera hand-over, when the first turn opens
     EXPECT_EQ(starts, 1);
@@ -345,7 +345,7 @@ TEST(MatchFlowTest, TheFirstTurnOpensOnceTheViewHasReachedTheBag) {
     ASSERT_NE(level, nullptr);
     ASSERT_TRUE(match.runner.RunUntil([&] { return !level->searchingCanvas->searching(); }, 10.0));
     int playerFocus = 0;
-    auto focus = Level::SetHUDFocusAction.Add([&](int player, bool focused, float) {
+    auto focus = level->SetHUDFocusAction.Add([&](int player, bool focused, float) {
         playerFocus += player == 0 && focused;
     });
     const double start = Engine::Time::time();
