@@ -28,7 +28,6 @@ void GameScenes::Register(Engine::World& world, const GameOptions& options) {
     const auto assetsFolder = Engine::AssetsFolder::Path();
     s_assets = Zibbet::GameAssetsLoader::LoadFromFolder(assetsFolder);
     Zibbet::AttributionMilestones::LoadSettings(assetsFolder / Zibbet::AttributionMilestones::SETTINGS_FILE);
-    Zibbet::AttributionMilestones::tracker = [](const std::string& token) { Moxitune::MXAdjust::TrackEvent(token); };
     Zibbet::MatchTemplates::RegisterAll(world, s_assets);
     // Headless runs have no desktop to open links on: they are logged instead.
     Engine::ExternalLinks::SetOpeningEnabled(!options.headless);
