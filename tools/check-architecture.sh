@@ -50,16 +50,13 @@ done
 
 # The screens show the player's bookkeeping and ask the ledger (src/core/Ledger.h) to change it:
 # no currency call and no setter of progress, counters or the tournament under src/screens. The
-# player's own choices (name, flag, switches) stay with their screens. The galleries and sample
-# stages fill a made-up player for developers and are left out.
+# player's own choices (name, flag, switches) stay with their screens. (The galleries, which fill
+# a made-up player for developers, live in src/devkit.)
 bookkeeping='\b(Add|Remove)(Soft|Hard)Currency[[:space:]]*\(|\bSet(Soft|Hard)Currency[[:space:]]*\('
 bookkeeping+='|\bSet(GameWonCount|GameLostCount|TotalScore|TotalLevelDoneCount|LevelProgression|PostGameLevelDoneCount'
 bookkeeping+='|PlayerRank|ThrowCount|CornholeCount|LifetimeCollect|HaveCompleteTutorial|WeeklyVIPGiftProgression'
 bookkeeping+='|Unlocked[A-Za-z]*|Tournament[A-Za-z]*|LastRndOpponent[A-Za-z]*)[[:space:]]*\('
 while IFS= read -r file; do
-    case "$file" in
-    src/screens/gallery/* | *Gallery.cpp | *Gallery.h | *SampleStage.cpp | *PreviewStage.cpp) continue ;;
-    esac
     while IFS= read -r hit; do
         fail "$file:$hit changes the player's bookkeeping from a screen; ask the ledger (core/Ledger.h)"
     done < <(grep -n -E "$bookkeeping" "$file")

@@ -1,9 +1,9 @@
-#include "ui/gallery/GallerySamplesPanel.h"
+#include "devkit/gallery/GallerySamplesPanel.h"
 
 #include "ui/AUIManager.h"
 #include "ui/PushButton.h"
 #include "ui/UIColumn.h"
-#include "ui/UIGallery.h"
+#include "devkit/gallery/UIGallery.h"
 #include "ui/UILayout.h"
 
 #include "engine/ui/RectTransform.h"

@@ -1,4 +1,4 @@
-#include "screens/gallery/MatchHudGallery.h"
+#include "devkit/gallery/MatchHudGallery.h"
 
 #include "screens/BannerUI.h"
 #include "screens/GamePanel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/UIGallery.h"
+#include "devkit/gallery/UIGallery.h"
 
 #include <vector>
 

@@ -1,15 +1,15 @@
-#include "screens/EndMatchGallery.h"
+#include "devkit/gallery/EndMatchGallery.h"
 
 #include "match/GameManager.h"
 #include "match/FXManager.h"
 #include "screens/DailyItemUnlockPopup.h"
-#include "screens/EndMatchSampleStage.h"
+#include "devkit/gallery/EndMatchSampleStage.h"
 #include "screens/ItemUnlockPopup.h"
 #include "screens/LosePopup.h"
 #include "screens/WinPopup.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/UIBuilder.h"
-#include "ui/UIGallery.h"
+#include "devkit/gallery/UIGallery.h"
 
 namespace Zibbet::Scene::MainScene::UI {
 

@@ -1,4 +1,4 @@
-#include "ui/gallery/GalleryDetailsPanel.h"
+#include "devkit/gallery/GalleryDetailsPanel.h"
 
 #include "ui/PushButton.h"
 #include "ui/UIColumn.h"

@@ -1,13 +1,13 @@
-#include "ui/UIGallery.h"
+#include "devkit/gallery/UIGallery.h"
 
 #include "ui/InformationPopup.h"
 #include "ui/LeaveGamePopup.h"
 #include "ui/MainSceneManager.h"
 #include "ui/UIBuilder.h"
-#include "ui/gallery/GalleryDetailsPanel.h"
-#include "ui/gallery/GalleryPanel.h"
-#include "ui/gallery/GallerySamplesPanel.h"
-#include "ui/gallery/GalleryTopCanvas.h"
+#include "devkit/gallery/GalleryDetailsPanel.h"
+#include "devkit/gallery/GalleryPanel.h"
+#include "devkit/gallery/GallerySamplesPanel.h"
+#include "devkit/gallery/GalleryTopCanvas.h"
 
 #include "core/ApplicationManager.h"
 

@@ -1,4 +1,4 @@
-#include "screens/EndMatchSampleStage.h"
+#include "devkit/gallery/EndMatchSampleStage.h"
 
 #include "content/GameAssets.h"
 #include "core/ApplicationManager.h"

@@ -1,4 +1,4 @@
-#include "screens/MissionsGallery.h"
+#include "devkit/gallery/MissionsGallery.h"
 
 #include "core/ApplicationManager.h"
 #include "core/DailyRewards.h"

@@ -1,4 +1,4 @@
-#include "screens/TournamentGallery.h"
+#include "devkit/gallery/TournamentGallery.h"
 
 #include "screens/MainPanel.h"
 #include "screens/TournamentPanel.h"
@@ -7,7 +7,7 @@
 #include "core/ApplicationManager.h"
 #include "ui/AUIManager.h"
 #include "ui/UIBuilder.h"
-#include "ui/gallery/GalleryTopCanvas.h"
+#include "devkit/gallery/GalleryTopCanvas.h"
 
 namespace Zibbet::Scene::MainScene::UI {
 

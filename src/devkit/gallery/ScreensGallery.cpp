@@ -1,4 +1,4 @@
-#include "screens/ScreensGallery.h"
+#include "devkit/gallery/ScreensGallery.h"
 
 #include "screens/ChristmasPopup.h"
 #include "screens/DailyRewardsInterface.h"
@@ -13,8 +13,8 @@
 #include "core/ApplicationManager.h"
 #include "ui/AUIManager.h"
 #include "ui/UIBuilder.h"
-#include "ui/UIGallery.h"
-#include "ui/gallery/GalleryTopCanvas.h"
+#include "devkit/gallery/UIGallery.h"
+#include "devkit/gallery/GalleryTopCanvas.h"
 
 namespace Zibbet::Scene::MainScene::UI {
 

@@ -1,4 +1,4 @@
-#include "ui/gallery/GalleryPanel.h"
+#include "devkit/gallery/GalleryPanel.h"
 
 #include "ui/AUIManager.h"
 #include "ui/InformationPopup.h"
@@ -6,8 +6,8 @@
 #include "ui/PushButton.h"
 #include "ui/UIColumn.h"
 #include "ui/UILayout.h"
-#include "ui/gallery/GalleryDetailsPanel.h"
-#include "ui/gallery/GallerySamplesPanel.h"
+#include "devkit/gallery/GalleryDetailsPanel.h"
+#include "devkit/gallery/GallerySamplesPanel.h"
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

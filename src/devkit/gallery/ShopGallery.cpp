@@ -1,4 +1,4 @@
-#include "screens/ShopGallery.h"
+#include "devkit/gallery/ShopGallery.h"
 
 #include "match/FXManager.h"
 #include "core/ApplicationManager.h"

@@ -1,4 +1,4 @@
-#include "ui/gallery/GalleryTopCanvas.h"
+#include "devkit/gallery/GalleryTopCanvas.h"
 
 #include "ui/UILayout.h"
 
