@@ -17,6 +17,7 @@
 #include "devkit/gallery/UIGallery.h"
 #include "publisher/MXPublisherModules.h"
 #include "publisher/attribution/MXAdjust.h"
+#include "publisher/services/MoxituneSocial.h"
 
 #include "engine/core/World.h"
 #include "engine/platform/AssetsFolder.h"
@@ -40,6 +41,7 @@ void GameScenes::BuildInitScene() {
     Engine::GameObject::Create("ApplicationManager").AddComponent<Zibbet::ApplicationManager>().m_gameAssets =
         &s_assets;
     Moxitune::MXPublisherModules::CreateAll();
+    Engine::GameObject::Create("MoxituneSocial").AddComponent<Moxitune::MoxituneSocial>();
     LoadingScreenView::Build();
 }
 
