@@ -4,7 +4,7 @@
 #include "match/GameManager.h"
 #include "match/Level.h"
 #include "match/MoneyBonusLevel.h"
-#include "screens/MoneyBonusPanel.h"
+#include "screens/bonus/MoneyBonusPanel.h"
 #include "ui/MainSceneManager.h"
 #include "ui/MainSceneUIManager.h"
 

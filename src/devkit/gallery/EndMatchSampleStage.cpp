@@ -4,9 +4,9 @@
 #include "core/ApplicationManager.h"
 #include "match/ClassicLevel.h"
 #include "match/GameManager.h"
-#include "screens/DailyItemUnlockPopup.h"
-#include "screens/LosePopup.h"
-#include "screens/WinPopup.h"
+#include "screens/missions/DailyItemUnlockPopup.h"
+#include "screens/endmatch/LosePopup.h"
+#include "screens/endmatch/WinPopup.h"
 #include "ui/MainSceneUIManager.h"
 
 #include "engine/core/Log.h"

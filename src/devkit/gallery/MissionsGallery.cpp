@@ -3,8 +3,8 @@
 #include "core/ApplicationManager.h"
 #include "core/DailyRewards.h"
 #include "core/GameDatas.h"
-#include "screens/DailyRewardsInterface.h"
-#include "screens/StatsPanel.h"
+#include "screens/missions/DailyRewardsInterface.h"
+#include "screens/missions/StatsPanel.h"
 #include "ui/AUIManager.h"
 #include "ui/UIBuilder.h"
 

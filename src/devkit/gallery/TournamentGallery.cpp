@@ -1,8 +1,8 @@
 #include "devkit/gallery/TournamentGallery.h"
 
-#include "screens/MainPanel.h"
-#include "screens/TournamentPanel.h"
-#include "screens/UnlockTournamentPopup.h"
+#include "screens/menu/MainPanel.h"
+#include "screens/tournament/TournamentPanel.h"
+#include "screens/tournament/UnlockTournamentPopup.h"
 
 #include "core/ApplicationManager.h"
 #include "ui/AUIManager.h"

@@ -1,9 +1,9 @@
 // The match HUD: what it shows for each score report, the swipe hint, and the match decision.
 #include "HudFixture.h"
 
-#include "screens/BannerAnimator.h"
-#include "screens/BannerUI.h"
-#include "screens/PerfectBanner.h"
+#include "screens/hud/BannerAnimator.h"
+#include "screens/hud/BannerUI.h"
+#include "screens/hud/PerfectBanner.h"
 #include "match/PlayerCornbagScript.h"
 #include "ui/UILayout.h"
 

@@ -1,10 +1,10 @@
 #include "MenuFixture.h"
 #include "support/FinishMatch.h"
 
-#include "screens/PlayerSumupDisplay.h"
-#include "screens/RatingPopup.h"
-#include "screens/SelectFlagPopup.h"
-#include "screens/SettingsPopup.h"
+#include "screens/missions/PlayerSumupDisplay.h"
+#include "screens/menu/RatingPopup.h"
+#include "screens/menu/SelectFlagPopup.h"
+#include "screens/menu/SettingsPopup.h"
 
 #include "core/AppReview.h"
 

@@ -5,8 +5,8 @@
 #include "MenuFixture.h"
 #include "support/FinishMatch.h"
 
-#include "screens/FederationTerritory.h"
-#include "screens/TournamentPanel.h"
+#include "screens/tournament/FederationTerritory.h"
+#include "screens/tournament/TournamentPanel.h"
 
 #include "match/TournamentLevel.h"
 #include "publisher/mediation/MXMediation.h"
