@@ -112,19 +112,12 @@ FXManager& FXManager::Build() {
 }
 
 void FXManager::Awake() {
-    if (s_instance && s_instance != this) {
-        Engine::Destroy(gameObject()); // the scene already has its effects manager
-        return;
-    }
-    s_instance = this;
+    Singleton::Awake();
+    if (!IsInstance())
+        return; // the scene already has its effects manager
     m_cover = 0.0f;
     m_visible = false;
     ShowCover();
-}
-
-void FXManager::OnDestroy() {
-    if (s_instance == this)
-        s_instance = nullptr;
 }
 
 void FXManager::FadeIn() {
