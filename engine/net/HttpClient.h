@@ -12,8 +12,9 @@
 
 namespace Engine {
 
-// Non-blocking HTTP over libcurl's multi interface. Transfers advance once per frame at the start
-// of the frame, and each request's success or failure continuation runs then, on the main thread.
+// Non-blocking HTTP (libcurl's multi interface on the desktop, the browser's fetch in a page).
+// Transfers advance once per frame at the start of the frame, and each request's success or
+// failure continuation runs then, on the main thread.
 // Every request carries a timeout. Default headers belong to one origin (scheme, host and port):
 // they go with the requests to that origin only, so what one service signs never reaches another.
 class HttpClient : public System {
@@ -36,8 +37,8 @@ public:
     void RemoveDefaultHeader(std::string_view url, const std::string& name);
     // The default headers the requests to this address's origin carry.
     const HeaderMap& defaultHeaders(std::string_view url) const;
-    // "scheme://host:port" in lower case with the scheme's port filled in, or empty when the
-    // address does not parse.
+    // "scheme://host:port" in lower case with the scheme's port filled in (http 80, https 443), or
+    // empty when the address has no scheme and host.
     static std::string Origin(std::string_view url);
 
     RequestId Send(HttpRequest request, Success onSuccess, Failure onFailure);
@@ -55,8 +56,13 @@ public:
     static constexpr double VIRTUAL_LEAD_SECONDS = 0.25;
 
 private:
-    struct Transfer;
+    struct Transfer; // the backend's own
     void Finish(Transfer& transfer, int curlCode);
+    // The headers a request is sent with: the defaults, then its own; never one that would break it.
+    HttpHeaders HeadersOf(const HttpRequest& request) const;
+    // Runs the continuation of a finished request: an `error` is a failure without an answer.
+    static void Deliver(const Success& onSuccess, const Failure& onFailure, long status, std::string body,
+                        const std::string& error);
     // Waits up to `seconds` for the transfers to progress; true when one of them has finished.
     bool Wait(double seconds);
 
