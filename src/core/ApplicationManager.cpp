@@ -3,6 +3,7 @@
 
 #include "content/GameAssetsLoader.h"
 #include "core/AttributionMilestones.h"
+#include "core/GameSounds.h"
 #include "core/NicknameGenerator.h"
 #include "core/RatePrompt.h"
 #include "core/SocialLinks.h"
@@ -20,6 +21,7 @@
 #include "publisher/attribution/MOxituneAdjustToken.h"
 #include "publisher/analytics/MXAnalytics.h"
 #include "publisher/mediation/MXMediation.h"
+#include "publisher/mediation/sdk/MXSimulatedMaxSdk.h"
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -126,6 +128,9 @@ void ApplicationManager::Start() {
 }
 
 void ApplicationManager::Update() {
+    if (s_singleton == this)
+        if (auto* ads = Engine::World::Current().FindSystem<Moxitune::MXSimulatedMaxSdk>())
+            GameSounds::CoverWithAdvertisement(ads->presenter().IsPresenting());
     if (s_singleton != this || s_timeBeforeSave <= 0.0f)
         return;
     s_timeBeforeSave -= Engine::Time::unscaledDeltaTime();

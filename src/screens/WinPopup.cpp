@@ -2,6 +2,7 @@
 
 #include "content/FederationInfo.h"
 #include "core/ApplicationManager.h"
+#include "core/GameSounds.h"
 #include "match/ClassicLevel.h"
 #include "match/GameManager.h"
 #include "screens/CoinButton.h"
@@ -84,6 +85,8 @@ void WinPopup::OnDestroy() {
 
 void WinPopup::OnEnable() {
     EndMatchPopup::OnEnable();
+    GameSounds::Play("win");
+    GameSounds::Play("crowd.cheer", 0.8f);
     StartRoutine(OpeningAnimation());
 }
 
