@@ -140,6 +140,8 @@ int GameProgram::Finish(Engine::World& world) const {
 }
 
 int GameProgram::RunInWindow(Engine::World& world, bool offscreen) {
+    if (offscreen)
+        Engine::AudioMixer::SetSilent(true); // pictures are taken headless: no device, the mixer on the virtual clock
     Engine::WindowOptions windowOptions;
     windowOptions.title = "Cornhole";
     windowOptions.offscreen = offscreen;
