@@ -27,7 +27,7 @@ using Zibbet::UI::UILayout;
 
 void SettingsPopup::BuildLayout(UILayout& layout) {
     const auto& style = layout.style();
-    UILayout card = layout.Dialog({1040.0f, 1400.0f});
+    UILayout card = layout.Dialog({1040.0f, 1790.0f});
     m_closeButton = &card.CloseButton("Settings_CloseBtn");
     auto column = card.Column();
     column.Label("Title", "SETTINGS", TextStyle::Title);
