@@ -118,6 +118,9 @@ void RenderLocked(MixerState& state, float* out, int frames) {
     const float gainGlide = Glide(0.01f), duckAttack = Glide(0.06f), duckRelease = Glide(0.35f);
     const float pauseGlide = Glide(0.015f), limiterRelease = Glide(0.15f);
     const float masterTarget = AudioMixer::DecibelsToVolume(state.masterDb);
+    std::array<float, kGroups> groupTarget{};
+    for (int g = 0; g < kGroups; ++g)
+        groupTarget[static_cast<std::size_t>(g)] = AudioMixer::DecibelsToVolume(state.groups[static_cast<std::size_t>(g)].decibels);
     for (int frame = 0; frame < frames; ++frame, ++state.clock) {
         GlideTowards(state.pauseGain, state.paused ? 0.0f : 1.0f, pauseGlide);
         if (state.paused && state.pauseGain == 0.0f)
@@ -130,7 +133,7 @@ void RenderLocked(MixerState& state, float* out, int frames) {
                 bus.duckTarget = 1.0f;
                 bus.duckUntil = -1;
             }
-            GlideTowards(bus.gain, AudioMixer::DecibelsToVolume(bus.decibels), gainGlide);
+            GlideTowards(bus.gain, groupTarget[static_cast<std::size_t>(g)], gainGlide);
             GlideTowards(bus.duck, bus.duckTarget, bus.duckTarget < bus.duck ? duckAttack : duckRelease);
             groupGain[static_cast<std::size_t>(g)] = bus.gain * bus.duck * state.master * state.pauseGain;
         }

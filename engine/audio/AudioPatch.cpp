@@ -106,21 +106,29 @@ void RenderLayer(const nlohmann::json& layer, const Strike& strike, Canvas canva
     const int filter = filterName == "low" ? 0 : filterName == "high" ? 2 : 1;
     const std::vector<float> partials = Partials(layer);
     std::uniform_real_distribution<float> white(-1.0f, 1.0f);
+    // The filter's tuning for a cutoff (a state-variable filter, stable up to a fifth of the rate).
+    auto tuning = [](float cutoffHz) { return 2.0f * std::sin(kPi * std::clamp(cutoffHz, 20.0f, 9000.0f) / kRate); };
+    const float fixedTuning = tuning(cutoff.from);
     float phase = 0.0f, low = 0.0f, band = 0.0f;
+    // The decay and the release are exponentials, stepped by one factor a sample.
+    const float decayStep = std::exp(-decay / kRate), releaseStep = std::exp(-release / kRate);
+    float decayed = 1.0f, released = 1.0f;
 
     for (long long i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / kRate;
-        float envelope = std::min(t / attack, 1.0f) * (sustain + (1.0f - sustain) * std::exp(-decay * t));
-        if (t > gate)
-            envelope *= std::exp(-release * (t - gate));
+        float envelope = std::min(t / attack, 1.0f) * (sustain + (1.0f - sustain) * decayed);
+        decayed *= decayStep;
+        if (t > gate) {
+            envelope *= released;
+            released *= releaseStep;
+        }
         if (sineWindow)
             envelope *= std::sin(kPi * std::clamp(t / std::max(gate, 1e-3f), 0.0f, 1.0f));
         if (tremolo[0] > 0.0f)
             envelope *= 1.0f - tremolo[1] * 0.5f * (1.0f + std::sin(kTau * tremolo[0] * t));
         float value = 0.0f;
         if (noise) {
-            const float fc = std::clamp(cutoff.At(t, glide, gate), 20.0f, 9000.0f);
-            const float f = 2.0f * std::sin(kPi * fc / kRate);
+            const float f = cutoff.from == cutoff.to ? fixedTuning : tuning(cutoff.At(t, glide, gate));
             const float high = white(random) - low - damping * band;
             band += f * high;
             low += f * band;
@@ -132,9 +140,15 @@ void RenderLayer(const nlohmann::json& layer, const Strike& strike, Canvas canva
             phase += kTau * frequency / kRate;
             if (phase > kTau * 64.0f)
                 phase -= kTau * 64.0f; // keeps the phase precise; every partial repeats over 2π
-            for (std::size_t k = 0; k < partials.size(); ++k)
-                if (partials[k] != 0.0f && frequency * static_cast<float>(k + 1) < kRate * 0.45f)
-                    value += partials[k] * std::sin(phase * static_cast<float>(k + 1));
+            // sin((k+1)x) = 2 cos x sin(kx) − sin((k−1)x): one sine and one cosine a sample for every partial.
+            const float twiceCos = 2.0f * std::cos(phase);
+            float previous = 0.0f, current = std::sin(phase);
+            for (std::size_t k = 0; k < partials.size() && frequency * static_cast<float>(k + 1) < kRate * 0.45f; ++k) {
+                value += partials[k] * current;
+                const float next = twiceCos * current - previous;
+                previous = current;
+                current = next;
+            }
         }
         canvas.Add(first + i, value * envelope * gain);
     }
