@@ -1,5 +1,6 @@
-// The sound's costs: the mixer's CPU per second of 44.1 kHz stereo with 16 voices playing, and the
-// first use of the game's sounds (rendering every clip from assets/audio/) with the memory it holds.
+// The sound's costs: the mixer's CPU per second of 44.1 kHz stereo with 16 voices playing, and
+// rendering every clip from assets/audio/ (what the game does while it loads) with the memory the
+// clips hold.
 // With AUDIO_WAV_DIR set, the rendered clips are also written there as WAV files to listen to.
 #include "content/SoundCatalogue.h"
 

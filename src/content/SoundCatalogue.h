@@ -26,7 +26,7 @@ struct SoundCue {
 };
 
 // The game's sounds and music as written in assets/audio/ (effects.json, music.json): every clip is
-// rendered by the engine's synthesiser the first time it is asked for, then kept. A missing or
+// rendered by the engine's synthesiser the first time it is asked for (or all at once), then kept. A missing or
 // broken file is logged and leaves the game silent, never stopped.
 class SoundCatalogue {
 public:

@@ -185,6 +185,7 @@ Engine::Routine ApplicationManager::LoadRoutine() {
     InitializeRatePrompt();
     m_gameDatas->SetSessionCount(m_gameDatas->sessionCount() + 1);
     m_gameDatas->LoadSettings();
+    GameSounds::Prepare(); // made while the loading screen shows, not on the first tap
     ApplyFrameRate();
     CheckAppLaunchTimes();
 }

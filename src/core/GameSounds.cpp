@@ -79,9 +79,8 @@ void GameSounds::CoverWithAdvertisement(bool covered) {
     }
 }
 
-void GameSounds::Reset() {
-    Engine::AudioMixer::Stop(Music().voice);
-    Music() = MusicState{};
+void GameSounds::Prepare() {
+    SoundCatalogue::Shared().RenderAll();
 }
 
 } // namespace Zibbet

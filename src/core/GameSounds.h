@@ -24,8 +24,9 @@ public:
     // While an advertisement covers the screen the game keeps quiet under it.
     static void CoverWithAdvertisement(bool covered);
 
-    // Stops the music and forgets it (a new program run, a test).
-    static void Reset();
+    // Renders every effect and track ahead of its first use (while the game loads), so no match
+    // starts with a hitch and memory stays flat from then on.
+    static void Prepare();
 };
 
 } // namespace Zibbet

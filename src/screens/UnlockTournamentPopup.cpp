@@ -111,7 +111,7 @@ void UnlockTournamentPopup::Awake() {
 }
 
 void UnlockTournamentPopup::OnEnable() {
-    GameSounds::Play("rank.up");
+    GameSounds::Play("shop.unlock");
     AClosablePopup::OnEnable();
     m_blockClickGO->SetActive(false);
 }
