@@ -33,8 +33,11 @@ int GameSounds::Play(const std::string& cue, float volume, float pan) {
         return -1;
     Engine::AudioSystem::Ensure();
     const int voice = Engine::AudioMixer::Play(clip, entry->group, {.volume = entry->volume * volume, .pan = pan, .loop = entry->loop});
-    if (voice >= 0 && entry->duck < 0.0f)
+    if (voice < 0)
+        return voice;
+    if (entry->duck < 0.0f)
         Engine::AudioMixer::Duck(Engine::AudioGroup::Music, entry->duck, clip->length());
+    onPlayed.Invoke(cue, entry->group);
     return voice;
 }
 
@@ -55,6 +58,7 @@ void GameSounds::PlayMusic(const std::string& trackOrPlace) {
     music.voice = Engine::AudioMixer::Play(
         clip, Engine::AudioGroup::Music, {.volume = catalogue.musicVolume(), .loop = true, .fadeIn = crossfade});
     music.track = track;
+    onPlayed.Invoke(track, Engine::AudioGroup::Music);
 }
 
 void GameSounds::StopMusic() {

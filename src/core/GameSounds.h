@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Event.h"
+
 #include <string>
 
 namespace Zibbet {
@@ -9,6 +12,9 @@ namespace Zibbet {
 // it in one line where something happens; a cue that does not exist is logged once and silent.
 class GameSounds {
 public:
+    // Every cue or track that starts, with its group: for tools and tests that follow what is heard.
+    static inline Engine::Event<std::string, Engine::AudioGroup> onPlayed;
+
     // Plays a cue at its own volume × volume, panned −1 (left) … 1 (right). The voice, or −1.
     // A cue with a duck lowers the music while it plays.
     static int Play(const std::string& cue, float volume = 1.0f, float pan = 0.0f);

@@ -78,13 +78,15 @@ Engine::Routine GameManager::LoadLevelCR(std::string levelTemplate) {
     if (m_startOnLoad && level) {
         m_startOnLoad = false;
         level->StartGame();
+        Level::OnMatchStarted.Invoke(level);
     }
 }
 
 void GameManager::StartLoadedLevel() {
-    if (Level* level = CurrentLevel())
+    if (Level* level = CurrentLevel()) {
         level->StartGame();
-    else
+        Level::OnMatchStarted.Invoke(level);
+    } else
         m_startOnLoad = true;
 }
 

@@ -33,6 +33,7 @@ public:
     using LevelType = Zibbet::LevelType;
 
     static inline Engine::Event<> OnMatchFinished;
+    static inline Engine::Event<Level*> OnMatchStarted; // the level behind the menu starts being played
     static inline Engine::Event<> HideHUDAction;
     static inline Engine::Event<int, bool, float> SetHUDFocusAction;
     static inline Engine::Event<int, int> SetBagFocusAction;

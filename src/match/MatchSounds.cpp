@@ -34,6 +34,10 @@ std::string MatchSounds::PlaceOf(const Level& level) {
 
 void MatchSounds::Awake() {
     m_level = GetComponent<Level>();
+    m_started = Level::OnMatchStarted.Add([this](Level* level) {
+        if (level == m_level)
+            OnMatchStarted();
+    });
     m_launched = Cornbag::OnCornbagLaunched.Add([this](Cornbag* bag, glm::vec3 force) { OnLaunched(bag, force); });
     m_impact = Cornbag::OnCornbagImpact.Add([this](Cornbag* bag, const Engine::Collision& hit) { OnImpact(bag, hit); });
     m_scored = Cornbag::OnCornBagScoreAction.Add(
@@ -46,9 +50,7 @@ void MatchSounds::Awake() {
     m_bigCoins = CornholeMoney::OnMoneyEarned.Add([](float, glm::vec3) { GameSounds::Play("bonus.coin"); });
 }
 
-void MatchSounds::Start() {
-    if (!m_level)
-        return;
+void MatchSounds::OnMatchStarted() {
     m_ground = LevelScenery::GroundName(m_level->m_skyBoxMaterial.environment);
     GameSounds::PlayMusic(PlaceOf(*m_level));
     if (crowd() > 0.0f)

@@ -17,7 +17,8 @@ class Level;
 // wood, the ground of the place, another bag), the slide, the drop through the hole and its sting,
 // the score ticks and the turn, the crowd's murmur, cheers and groans, the bonus coins, and the
 // place's music. The opponent's bags sound the same, a little softer and to one side. It lives on
-// the level and only listens; the match never waits on a sound.
+// the level and only listens; the match never waits on a sound. The level waits behind the menu
+// until its match starts, and so do its music and its crowd.
 class MatchSounds : public Engine::Component {
 public:
     static constexpr float OPPONENT_VOLUME = 0.7f;
@@ -29,10 +30,10 @@ public:
     static std::string PlaceOf(const Level& level);
 
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
 
 private:
+    void OnMatchStarted();
     void OnLaunched(Cornbag* bag, glm::vec3 force);
     void OnImpact(Cornbag* bag, const Engine::Collision& collision);
     void OnScore(int player, int bag, int score, glm::vec3 position);
@@ -45,7 +46,7 @@ private:
     int m_murmur = -1;
     std::set<std::pair<bool, int>> m_touchedBoard; // (player's, bag id) of bags that reached the board this throw
     std::map<const Cornbag*, double> m_lastImpact;
-    Engine::Subscription m_launched, m_impact, m_scored, m_turn, m_coins, m_bigCoins;
+    Engine::Subscription m_started, m_launched, m_impact, m_scored, m_turn, m_coins, m_bigCoins;
 };
 
 } // namespace Zibbet

@@ -7,6 +7,7 @@
 #include "core/GameSounds.h"
 #include "match/Cornbag.h"
 #include "match/Level.h"
+#include "match/MatchSounds.h"
 #include "screens/OptionsTopCanvas.h"
 #include "screens/SettingsPopup.h"
 #include "ui/AUIPopup.h"
@@ -18,6 +19,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 using namespace Zibbet;
 using Engine::AudioMixer;
@@ -76,10 +78,16 @@ protected:
     // Notes every game event the table checks, at the capture frame it happened on.
     void ListenToTheGame() {
         auto note = [this](const std::string& event) { heard.push_back({event, AudioMixer::capturedFrames()}); };
-        TestSupport::KeepForTest(Cornbag::OnCornbagLaunched.Add([note](Cornbag*, glm::vec3) { note("throw"); }));
-        TestSupport::KeepForTest(Cornbag::OnCornbagImpact.Add([note](Cornbag*, const Engine::Collision& hit) {
-            if (glm::length(hit.relativeVelocity) > 2.0f)
-                note("landing");
+        TestSupport::KeepForTest(Cornbag::OnCornbagLaunched.Add([this, note](Cornbag* bag, glm::vec3) {
+            note("throw");
+            flying.insert(bag);
+        }));
+        TestSupport::KeepForTest(Cornbag::OnCornbagImpact.Add([this, note](Cornbag* bag, const Engine::Collision& hit) {
+            if (glm::length(hit.relativeVelocity) > MatchSounds::QUIETEST_IMPACT_SPEED && flying.erase(bag))
+                note("landing"); // the first impact of each throw
+        }));
+        TestSupport::KeepForTest(GameSounds::onPlayed.Add([this](std::string cue, Engine::AudioGroup group) {
+            played.push_back({std::move(cue), group, AudioMixer::capturedFrames()});
         }));
         TestSupport::KeepForTest(Cornbag::OnCornBagScoreAction.Add([note](int, int, int score, glm::vec3) {
             if (score > 0)
@@ -118,7 +126,22 @@ protected:
         return AudioMixer::TakeCapture();
     }
 
+    // Whether a cue starting with one of `prefixes` started on `group` in the 300 ms from `frame`.
+    bool Started(const std::vector<std::string>& prefixes, Engine::AudioGroup group, std::size_t frame) const {
+        return std::any_of(played.begin(), played.end(), [&](const Played& cue) {
+            return cue.group == group && cue.frame >= frame && cue.frame <= frame + kRate * 3 / 10 &&
+                   std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& p) { return cue.name.starts_with(p); });
+        });
+    }
+
+    struct Played {
+        std::string name;
+        Engine::AudioGroup group;
+        std::size_t frame;
+    };
     std::vector<Heard> heard;
+    std::vector<Played> played;
+    std::set<Cornbag*> flying; // thrown and not yet landed
 };
 
 } // namespace
@@ -132,16 +155,24 @@ TEST_F(SoundProgramTest, EverySoundOfAMatchIsHeardOnItsGroupWithoutClippingOrCli
     const std::vector<float> effects = PlayAMatchAndComeBack();
     ASSERT_GT(effects.size(), static_cast<std::size_t>(kRate) * 20) << "a whole match was mixed";
 
-    std::map<std::string, int> events, silent;
+    // event → the cues that answer it, all on the effects group; the button's click is the UI's own.
+    const std::map<std::string, std::vector<std::string>> answers{
+        {"button", {}},          {"throw", {"throw"}}, {"landing", {"land.", "bag.hit"}}, {"score", {"score.tick", "hole"}},
+        {"turn", {"turn"}},      {"result", {"win", "lose"}}, {"coins", {"coin.tick"}}, {"popup", {"popup.open"}}};
+    std::map<std::string, int> events, silent, unanswered;
     for (const Heard& h : heard) {
         ++events[h.event];
         if (Peak(effects, h.frame, kRate * 3 / 10) < kAudible)
             ++silent[h.event];
+        if (!answers.at(h.event).empty() && !Started(answers.at(h.event), Engine::AudioGroup::Sfx, h.frame))
+            ++unanswered[h.event];
     }
     for (const char* event : {"button", "throw", "landing", "score", "turn", "result"})
         EXPECT_GT(events[event], 0) << event << ": the scripted visit has this event";
-    for (const auto& [event, count] : events)
+    for (const auto& [event, count] : events) {
         EXPECT_EQ(silent[event], 0) << event << ": of " << count << ", some were not heard";
+        EXPECT_EQ(unanswered[event], 0) << event << ": of " << count << ", some had no sound of their own";
+    }
     EXPECT_LE(Peak(effects), 1.0f) << "never over 0 dBFS";
     EXPECT_EQ(Clicks(effects), std::vector<std::size_t>{}) << "a clip started or stopped with a jump";
 
@@ -149,13 +180,16 @@ TEST_F(SoundProgramTest, EverySoundOfAMatchIsHeardOnItsGroupWithoutClippingOrCli
     heard.clear();
     Datas().SetMusicVolume(1.0f);
     Datas().SetSfxVolume(0.0f);
+    played.clear();
     const std::vector<float> music = PlayAMatchAndComeBack();
     EXPECT_GT(Peak(music, 0, kRate / 2), kAudible) << "the menu theme";
-    for (const Heard& h : heard)
-        if (h.event == "throw") {
-            EXPECT_GT(Peak(music, h.frame, kRate * 3 / 10), kAudible) << "the match's own loop";
-            break;
-        }
+    std::vector<Played> tracks;
+    std::copy_if(played.begin(), played.end(), std::back_inserter(tracks),
+                 [](const Played& cue) { return cue.group == Engine::AudioGroup::Music; });
+    ASSERT_EQ(tracks.size(), 2u) << "the match's loop, then the menu's theme again";
+    EXPECT_NE(tracks.front().name, "menu");
+    EXPECT_EQ(tracks.back().name, "menu");
+    EXPECT_GT(Peak(music, tracks.front().frame, kRate * 3 / 10), kAudible) << "the match's loop fades in at once";
     EXPECT_LE(Peak(music), 1.0f);
     EXPECT_EQ(Clicks(music), std::vector<std::size_t>{});
 }
