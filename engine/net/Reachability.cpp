@@ -1,8 +1,8 @@
 #include "engine/net/Reachability.h"
 
+#include "engine/net/NetworkLink.h"
+
 #include <arpa/inet.h>
-#include <ifaddrs.h>
-#include <net/if.h>
 
 #include <cctype>
 
@@ -10,22 +10,10 @@ namespace Engine {
 
 namespace {
 std::optional<bool> g_override;
-
-bool AnyInterfaceUp() {
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0)
-        return false;
-    bool up = false;
-    for (ifaddrs* entry = list; entry && !up; entry = entry->ifa_next)
-        up = entry->ifa_addr && (entry->ifa_flags & IFF_UP) && (entry->ifa_flags & IFF_RUNNING) &&
-             !(entry->ifa_flags & IFF_LOOPBACK);
-    freeifaddrs(list);
-    return up;
-}
 } // namespace
 
 Reachability::Status Reachability::Current() {
-    const bool reachable = g_override ? *g_override : AnyInterfaceUp();
+    const bool reachable = g_override ? *g_override : NetworkLink::AnyUp();
     return reachable ? Status::ReachableViaLocalAreaNetwork : Status::NotReachable;
 }
 

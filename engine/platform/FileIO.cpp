@@ -1,6 +1,7 @@
 #include "engine/platform/FileIO.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/DurableStorage.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -126,6 +127,7 @@ bool FileIO::WriteAtomic(const std::filesystem::path& path, const std::string& b
         ::fsync(dir);
         ::close(dir);
     }
+    DurableStorage::Flush();
     return true;
 }
 

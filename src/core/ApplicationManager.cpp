@@ -16,6 +16,7 @@
 #include "engine/platform/Haptics.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/ExternalLinks.h"
+#include "engine/platform/Locale.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/VerticalSync.h"
 #include "publisher/attribution/MOxituneAdjustToken.h"
@@ -23,21 +24,12 @@
 #include "publisher/mediation/MXMediation.h"
 #include "publisher/mediation/sdk/MXSimulatedMaxSdk.h"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
 
 namespace Zibbet {
 
 namespace {
 
 const std::string LOG_PREFIX = "ApplicationManager - ";
-
-std::string EnglishDisplayName(const icu::Locale& locale) {
-    icu::UnicodeString name;
-    locale.getDisplayName(icu::Locale::getEnglish(), name);
-    std::string text;
-    return name.toUTF8String(text);
-}
 
 // Before a manager exists (tools, early tests) the static accessors still answer, with defaults.
 struct Detached {
@@ -365,28 +357,20 @@ void ApplicationManager::RemoveHardCurrency(std::uint64_t value) {
 
 // ---------------------------------------------------------------------------- culture
 
-std::string ApplicationManager::SystemLanguageName() {
-    icu::UnicodeString name;
-    icu::Locale::getDefault().getDisplayLanguage(icu::Locale::getEnglish(), name);
-    std::string text;
-    return name.toUTF8String(text);
-}
+std::string ApplicationManager::SystemLanguageName() { return Engine::Locale::SystemLanguageName(); }
 
 void ApplicationManager::CheckCulture(const std::string& systemLanguageName) {
-    int32_t count = 0;
-    const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
-    auto firstSpecific = [&](const std::string& languageName) -> const icu::Locale* {
-        for (int32_t index = 0; index < count; ++index) {
-            const icu::Locale& locale = locales[index];
-            if (locale.getCountry()[0] != '\0' && EnglishDisplayName(locale).find(languageName) != std::string::npos)
-                return &locale;
-        }
+    const auto& cultures = Engine::Locale::SpecificCultures();
+    auto firstSpecific = [&](const std::string& languageName) -> const Engine::Locale::Culture* {
+        for (const auto& culture : cultures)
+            if (culture.englishName.find(languageName) != std::string::npos)
+                return &culture;
         return nullptr;
     };
-    const icu::Locale* culture = systemLanguageName.empty() ? nullptr : firstSpecific(systemLanguageName);
+    const Engine::Locale::Culture* culture = systemLanguageName.empty() ? nullptr : firstSpecific(systemLanguageName);
     if (!culture)
         culture = firstSpecific("English");
-    s_currentCulture = culture ? culture->getName() : "en_US";
+    s_currentCulture = culture ? culture->name : "en_US";
     Engine::Log::Info(LOG_PREFIX + "Culture " + s_currentCulture + " for the language " + systemLanguageName);
 }
 
