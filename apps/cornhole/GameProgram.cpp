@@ -2,6 +2,7 @@
 
 #include "GameScenes.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -24,6 +25,9 @@ void GameProgram::ApplyProcessOptions() const {
         Engine::DataFolder::SetPath(m_options.dataDir);
     if (m_options.seed)
         Engine::Random::Seed(*m_options.seed);
+    // Headless opens no sound device, even when it draws pictures offscreen.
+    if (m_options.headless)
+        Engine::AudioMixer::SetSilent(true);
 }
 
 void GameProgram::Compose(Engine::World& world) const {

@@ -3,6 +3,7 @@
 #include "GameScenes.h"
 
 #include "core/ApplicationManager.h"
+#include "devkit/BotReport.h"
 #include "devkit/ScreenBot.h"
 #include "screens/MainPanel.h"
 #include "ui/MainSceneManager.h"
@@ -23,6 +24,7 @@
 #include "publisher/mediation/sdk/WindowAdPresenter.h"
 
 #include <cstdio>
+#include <utility>
 
 GameSession::GameSession(GameOptions options) : m_program(std::move(options)), m_options(m_program.options()) {}
 
@@ -48,8 +50,8 @@ int GameSession::Start() {
     });
     m_world->LoadScene(GameScenes::INIT_SCENE);
 
-    // Headless with a screenshot asked for: render offscreen, still on the virtual clock.
-    if (!m_options.headless || !m_options.screenshotPath.empty())
+    // Headless with pictures asked for: render offscreen, still on the virtual clock.
+    if (!m_options.headless || !m_options.screenshotPath.empty() || !m_options.autoplayShots.empty())
         OpenWindow();
     // Headless (pictures included) opens no audio device: the mixer runs on the virtual clock.
     if (!m_window || m_window->offscreen()) {
@@ -133,6 +135,14 @@ int GameSession::Finish() {
     if (const int signal = Engine::QuitSignals::Received())
         Engine::Log::Warning(std::string("Quitting on ") + Engine::QuitSignals::Name(signal) + "; saving first");
     m_world->RequestQuit(); // saves as the application manager does on quit
+    // Quit before the bot's first frame (a signal during the loading screen): its report still
+    // gets the ledger line that closes every run.
+    if (m_options.autoplay && !std::exchange(Zibbet::ScreenBot::reportClosed, false)) {
+        Zibbet::BotReport report(m_options.reportPath);
+        report.OpenLedger();
+        report.WriteLedger();
+        Zibbet::ScreenBot::reportFailed = Zibbet::ScreenBot::reportFailed || report.failed();
+    }
     int exitCode = 0;
     const Zibbet::GameDatas& datas = Zibbet::ApplicationManager::datas();
     if (Zibbet::ApplicationManager::isInitialized() && datas.hasUnsavedProgress()) {
@@ -143,6 +153,10 @@ int GameSession::Finish() {
     if (Zibbet::ScreenBot::stuck) {
         std::fprintf(stderr, "cornhole: the bot player got stuck (what it saw is on the line above%s)\n",
                      m_options.reportPath.empty() ? "" : " and in the report");
+        exitCode = 1;
+    }
+    if (Zibbet::ScreenBot::outputClosed) {
+        std::fprintf(stderr, "cornhole: the standard output was closed, so the run ended early\n");
         exitCode = 1;
     }
     if (Zibbet::ScreenBot::reportFailed) {

@@ -138,7 +138,7 @@ void ApplicationManager::OnApplicationPause(bool paused) {
         return;
     Engine::Log::Info(LOG_PREFIX + "OnApplicationPause: " + (paused ? "true" : "false"));
     if (paused)
-        m_gameDatas->SaveDatas();
+        SaveOnLeaving();
     else if (!s_utcInitialized)
         CheckAppLaunchTimes();
     else
@@ -147,7 +147,14 @@ void ApplicationManager::OnApplicationPause(bool paused) {
 
 void ApplicationManager::OnApplicationQuit() {
     if (s_singleton == this)
-        m_gameDatas->SaveDatas();
+        SaveOnLeaving();
+}
+
+// A paused game may never come back: the moment it was left is what the next start compares with.
+void ApplicationManager::SaveOnLeaving() {
+    if (m_gameDatas->dataLoaded())
+        m_gameDatas->SetLastApplicationQuitTime(utcTime());
+    m_gameDatas->SaveDatas();
 }
 
 void ApplicationManager::OnDestroy() {
@@ -238,6 +245,7 @@ void ApplicationManager::CheckAppLaunchTimes() {
     const auto lastQuit = ConvertTimeStampToDateTime(stored.lastApplicationQuitTime());
     const auto nowDate = ConvertTimeStampToDateTime(now);
 
+    stored.MendFutureTimes(now);
     if (stored.firstApplicationLaunchTime() == 0)
         stored.SetFirstApplicationLaunchTime(now);
     s_timeSinceFirstLaunch = std::chrono::duration_cast<Seconds>(nowDate - ConvertTimeStampToDateTime(stored.firstApplicationLaunchTime()));
@@ -254,6 +262,8 @@ void ApplicationManager::CheckAppLaunchTimes() {
 
     if (stored.lastApplicationQuitTime() != 0)
         s_timeSinceLastAppQuit = std::chrono::duration_cast<Seconds>(nowDate - lastQuit);
+    // The next start counts its days from this one; without it every start would begin a new run of 1.
+    stored.SetLastApplicationLaunchTime(now);
     s_utcInitialized = true;
     onUTCTimeUpdated.Invoke();
 }
