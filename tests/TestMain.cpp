@@ -2,6 +2,7 @@
 // and the listeners it kept end with it.
 #include "support/TestListeners.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -20,9 +21,13 @@ class TemporaryDataFolder : public ::testing::EmptyTestEventListener {
         std::filesystem::remove_all(m_folder);
         Engine::DataFolder::SetPath(m_folder);
         Engine::PlayerPrefs::Reload();
+        Engine::AudioMixer::SetSilent(true); // a test hears nothing unless it opens a device itself
     }
     void OnTestEnd(const ::testing::TestInfo&) override {
         TestSupport::TestListeners().clear();
+        Engine::AudioMixer::StopAll();
+        Engine::AudioMixer::ResetParameters();
+        Engine::AudioMixer::SetPaused(false);
         Engine::PlayerPrefs::Reload();
         std::error_code ignored;
         std::filesystem::remove_all(m_folder, ignored);

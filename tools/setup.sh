@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache git
-  libsdl2-dev libsdl2-mixer-dev libepoxy-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0
+  libsdl2-dev libepoxy-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0
   libbullet-dev libglm-dev nlohmann-json3-dev
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev libsqlite3-dev
   libicu-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-noto-color-emoji libpng-dev

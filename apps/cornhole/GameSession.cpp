@@ -53,10 +53,11 @@ int GameSession::Start() {
     // Headless with pictures asked for: render offscreen, still on the virtual clock.
     if (!m_options.headless || !m_options.screenshotPath.empty() || !m_options.autoplayShots.empty())
         OpenWindow();
-    if (!m_window || m_window->offscreen())
+    // Headless (pictures included) opens no audio device: the mixer runs on the virtual clock.
+    if (!m_window || m_window->offscreen()) {
         m_virtualClock = std::make_unique<Engine::HeadlessRunner>(*m_world);
-    if (!m_window)
         Engine::AudioMixer::SetSilent(true);
+    }
     return 0;
 }
 

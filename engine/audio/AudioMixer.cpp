@@ -4,30 +4,76 @@
 #include "engine/core/Log.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <mutex>
 
 namespace Engine {
 
 namespace {
 
-constexpr int kChannels = 32;
+constexpr float kRate = static_cast<float>(AudioMixer::kSampleRate);
+constexpr float kShortestFade = 0.008f; // seconds: the least a gain change takes, so it never clicks
+constexpr int kGroups = 2;
 
-struct ChannelState {
+// A one-pole glide: the per-sample step towards a target that covers 63 % of the way in seconds.
+float Glide(float seconds) { return 1.0f - std::exp(-1.0f / (seconds * kRate)); }
+
+// Moves value a glide's step towards target, landing on it once within −80 dB of the way.
+void GlideTowards(float& value, float target, float glide) {
+    value += (target - value) * glide;
+    if (std::abs(target - value) < 1e-4f)
+        value = target;
+}
+
+struct Voice {
+    int id = -1;
+    std::shared_ptr<const AudioClip> clip;
     AudioGroup group = AudioGroup::Sfx;
-    float volume = 1.0f;
+    float left = 0.7071f, right = 0.7071f; // equal-power pan
+    bool loop = false;
+    double position = 0.0, step = 1.0;
+    float gain = 0.0f, target = 0.0f, gainStep = 0.0f;
+    int rampLeft = 0;
+    bool stopping = false; // fading out; freed when silent
+
+    bool free() const { return id < 0; }
+    void Ramp(float to, float seconds) {
+        target = to;
+        rampLeft = std::max(1, static_cast<int>(std::max(seconds, kShortestFade) * kRate));
+        gainStep = (target - gain) / static_cast<float>(rampLeft);
+    }
+};
+
+struct GroupBus {
+    float decibels = 0.0f;
+    float gain = 1.0f;      // glides towards the parameters' volume
+    float duck = 1.0f;      // glides towards duckTarget
+    float duckTarget = 1.0f;
+    long long duckUntil = -1; // sample clock at which a timed duck releases; −1 none
+    bool held = false;
 };
 
 struct MixerState {
-    bool open = false;
+    std::mutex lock;
+    SDL_AudioDeviceID device = 0;
     bool silent = false;
     bool failed = false; // a failed open is not retried on every sound
-    unsigned session = 0;
-    float masterDb = 0.0f, musicDb = 0.0f, sfxDb = 0.0f;
-    std::array<ChannelState, kChannels> channels{};
+    float masterDb = 0.0f;
+    float master = 1.0f;
+    std::array<GroupBus, kGroups> groups{};
+    std::array<Voice, AudioMixer::kVoices> voices{};
+    int nextId = 1;
+    bool paused = false;
+    float pauseGain = 1.0f;
+    float limiter = 1.0f;
+    long long clock = 0; // samples mixed so far
+    double advanceRemainder = 0.0;
+    bool capturing = false;
+    std::vector<float> capture;
+    std::vector<float> scratch;
 };
 
 MixerState& State() {
@@ -35,26 +81,107 @@ MixerState& State() {
     return state;
 }
 
-float* Parameter(const std::string& name) {
-    MixerState& state = State();
+GroupBus& Bus(MixerState& state, AudioGroup group) { return state.groups[group == AudioGroup::Music ? 0 : 1]; }
+
+float* Parameter(MixerState& state, const std::string& name) {
     if (name == "Master")
         return &state.masterDb;
     if (name == "Music")
-        return &state.musicDb;
+        return &Bus(state, AudioGroup::Music).decibels;
     if (name == "Sfx")
-        return &state.sfxDb;
+        return &Bus(state, AudioGroup::Sfx).decibels;
     return nullptr;
 }
 
-void ApplyChannelVolume(int channel) {
-    const ChannelState& entry = State().channels[static_cast<std::size_t>(channel)];
-    const float linear = std::clamp(AudioMixer::GroupVolume(entry.group) * entry.volume, 0.0f, 1.0f);
-    Mix_Volume(channel, static_cast<int>(std::lround(linear * MIX_MAX_VOLUME)));
+Voice* Find(MixerState& state, int id) {
+    if (id < 0)
+        return nullptr;
+    for (Voice& voice : state.voices)
+        if (voice.id == id)
+            return &voice;
+    return nullptr;
+}
+
+void Free(Voice& voice) { voice = Voice{}; }
+
+float ClipSample(const std::vector<float>& samples, double position) {
+    const auto index = static_cast<std::size_t>(position);
+    const float fraction = static_cast<float>(position - static_cast<double>(index));
+    const float a = samples[index];
+    const float b = index + 1 < samples.size() ? samples[index + 1] : 0.0f;
+    return a + (b - a) * fraction;
+}
+
+// Mixes while the caller holds the lock.
+void RenderLocked(MixerState& state, float* out, int frames) {
+    std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * 2, 0.0f);
+    const float gainGlide = Glide(0.01f), duckAttack = Glide(0.06f), duckRelease = Glide(0.35f);
+    const float pauseGlide = Glide(0.015f), limiterRelease = Glide(0.15f);
+    const float masterTarget = AudioMixer::DecibelsToVolume(state.masterDb);
+    std::array<float, kGroups> groupTarget{};
+    for (int g = 0; g < kGroups; ++g)
+        groupTarget[static_cast<std::size_t>(g)] = AudioMixer::DecibelsToVolume(state.groups[static_cast<std::size_t>(g)].decibels);
+    for (int frame = 0; frame < frames; ++frame, ++state.clock) {
+        GlideTowards(state.pauseGain, state.paused ? 0.0f : 1.0f, pauseGlide);
+        if (state.paused && state.pauseGain == 0.0f)
+            continue; // every voice holds its place until the mixer resumes
+        GlideTowards(state.master, masterTarget, gainGlide);
+        std::array<float, kGroups> groupGain{};
+        for (int g = 0; g < kGroups; ++g) {
+            GroupBus& bus = state.groups[static_cast<std::size_t>(g)];
+            if (bus.duckUntil >= 0 && state.clock >= bus.duckUntil) {
+                bus.duckTarget = 1.0f;
+                bus.duckUntil = -1;
+            }
+            GlideTowards(bus.gain, groupTarget[static_cast<std::size_t>(g)], gainGlide);
+            GlideTowards(bus.duck, bus.duckTarget, bus.duckTarget < bus.duck ? duckAttack : duckRelease);
+            groupGain[static_cast<std::size_t>(g)] = bus.gain * bus.duck * state.master * state.pauseGain;
+        }
+        float left = 0.0f, right = 0.0f;
+        for (Voice& voice : state.voices) {
+            if (voice.free())
+                continue;
+            const std::vector<float>& samples = voice.clip->samples();
+            if (voice.rampLeft > 0) {
+                voice.gain += voice.gainStep;
+                if (--voice.rampLeft == 0)
+                    voice.gain = voice.target;
+            }
+            const float sample = voice.step == 1.0 ? samples[static_cast<std::size_t>(voice.position)]
+                                                   : ClipSample(samples, voice.position);
+            const float level = sample * voice.gain * groupGain[voice.group == AudioGroup::Music ? 0 : 1];
+            left += level * voice.left;
+            right += level * voice.right;
+            voice.position += voice.step;
+            if (voice.position >= static_cast<double>(samples.size())) {
+                if (voice.loop)
+                    voice.position -= static_cast<double>(samples.size());
+                else
+                    Free(voice);
+            }
+            if (!voice.free() && voice.stopping && voice.rampLeft == 0)
+                Free(voice);
+        }
+        // The limiter takes the gain down at once to keep the peak under the ceiling, and lets it
+        // back up slowly, so loud moments are squeezed rather than clipped.
+        const float peak = std::max(std::abs(left), std::abs(right));
+        state.limiter += (1.0f - state.limiter) * limiterRelease;
+        if (peak * state.limiter > AudioMixer::kLimiterCeiling)
+            state.limiter = AudioMixer::kLimiterCeiling / peak;
+        out[frame * 2] = left * state.limiter;
+        out[frame * 2 + 1] = right * state.limiter;
+    }
+}
+
+void DeviceCallback(void*, Uint8* stream, int bytes) {
+    MixerState& state = State();
+    std::lock_guard guard(state.lock);
+    RenderLocked(state, reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
 }
 
 bool EnsureOpen() {
     MixerState& state = State();
-    if (state.open)
+    if (state.device)
         return true;
     if (state.silent || state.failed)
         return false;
@@ -65,34 +192,49 @@ bool EnsureOpen() {
 
 bool AudioMixer::Open(const std::string& driver) {
     MixerState& state = State();
-    if (state.open)
+    if (state.device)
         return true;
     if (!driver.empty())
         SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    SDL_AudioSpec wanted{};
+    wanted.freq = kSampleRate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 2;
+    wanted.samples = 1024;
+    wanted.callback = &DeviceCallback;
+    SDL_AudioSpec obtained{};
+    SDL_AudioDeviceID device = 0;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+        device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0); // SDL converts to the device's format
+    if (!device) {
         if (!state.failed)
-            Log::Info(std::string("No audio device, sounds are silent: ") + SDL_GetError());
+            Log::Info(std::string("No audio device, sounds are mixed but not heard: ") + SDL_GetError());
         state.failed = true;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(kChannels);
-    state.open = true;
-    state.failed = false;
-    ++state.session;
+    {
+        std::lock_guard guard(state.lock);
+        state.device = device;
+        state.failed = false;
+    }
+    SDL_PauseAudioDevice(device, 0);
     return true;
 }
 
 void AudioMixer::Close() {
     MixerState& state = State();
-    if (!state.open)
+    SDL_AudioDeviceID device = 0;
+    {
+        std::lock_guard guard(state.lock);
+        device = state.device;
+        state.device = 0;
+        state.failed = false;
+    }
+    if (!device)
         return;
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    SDL_CloseAudioDevice(device); // waits for the callback, so outside the lock
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    state.open = false;
-    state.failed = false;
-    ++state.session; // chunks of the closed device must not be freed through the new one
 }
 
 void AudioMixer::SetSilent(bool silent) {
@@ -101,24 +243,24 @@ void AudioMixer::SetSilent(bool silent) {
         Close();
 }
 
-bool AudioMixer::deviceOpen() { return State().open; }
-unsigned AudioMixer::deviceSession() { return State().session; }
+bool AudioMixer::deviceOpen() { return State().device != 0; }
 
 bool AudioMixer::SetFloat(const std::string& parameter, float decibels) {
-    float* value = Parameter(parameter);
+    MixerState& state = State();
+    std::lock_guard guard(state.lock);
+    float* value = Parameter(state, parameter);
     if (!value) {
         Log::Warning("The audio mixer has no parameter '" + parameter + "'");
         return false;
     }
     *value = std::isfinite(decibels) ? std::clamp(decibels, kSilentDecibels, kFullDecibels) : kSilentDecibels;
-    if (State().open)
-        for (int channel = 0; channel < kChannels; ++channel)
-            ApplyChannelVolume(channel);
     return true;
 }
 
 bool AudioMixer::GetFloat(const std::string& parameter, float& decibels) {
-    const float* value = Parameter(parameter);
+    MixerState& state = State();
+    std::lock_guard guard(state.lock);
+    const float* value = Parameter(state, parameter);
     if (!value)
         return false;
     decibels = *value;
@@ -143,40 +285,168 @@ float AudioMixer::VolumeToDecibels(float volume) {
 }
 
 float AudioMixer::GroupVolume(AudioGroup group) {
-    const MixerState& state = State();
-    return DecibelsToVolume(state.masterDb) * DecibelsToVolume(group == AudioGroup::Music ? state.musicDb : state.sfxDb);
+    MixerState& state = State();
+    std::lock_guard guard(state.lock);
+    return DecibelsToVolume(state.masterDb) * DecibelsToVolume(Bus(state, group).decibels);
 }
 
-int AudioMixer::Play(const AudioClip& clip, AudioGroup group, float volume, bool loop) {
-    if (!EnsureOpen())
+int AudioMixer::Play(std::shared_ptr<const AudioClip> clip, AudioGroup group, const AudioVoice& options) {
+    if (!clip || clip->samples().empty())
         return -1;
-    Mix_Chunk* chunk = clip.Chunk();
-    if (!chunk)
-        return -1;
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0 || channel >= kChannels)
-        return -1; // every channel busy: this sound is dropped, as a phone's mixer would
-    State().channels[static_cast<std::size_t>(channel)] = {group, std::clamp(volume, 0.0f, 1.0f)};
-    ApplyChannelVolume(channel);
-    return channel;
+    EnsureOpen();
+    MixerState& state = State();
+    std::lock_guard guard(state.lock);
+    auto slot = std::find_if(state.voices.begin(), state.voices.end(), [](const Voice& v) { return v.free(); });
+    if (slot == state.voices.end())
+        return -1; // every voice busy: this sound is dropped, as a phone's mixer would
+    Voice& voice = *slot;
+    voice.id = state.nextId++;
+    voice.clip = std::move(clip);
+    voice.group = group;
+    voice.loop = options.loop;
+    voice.step = static_cast<double>(voice.clip->sampleRate()) / static_cast<double>(kSampleRate);
+    const float angle = (std::clamp(options.pan, -1.0f, 1.0f) + 1.0f) * 0.25f * 3.14159265f;
+    voice.left = std::cos(angle);
+    voice.right = std::sin(angle);
+    const float volume = std::clamp(options.volume, 0.0f, 1.0f);
+    if (options.fadeIn > 0.0f) {
+        voice.gain = 0.0f;
+        voice.Ramp(volume, options.fadeIn);
+    } else {
+        voice.gain = voice.target = volume;
+    }
+    return voice.id;
 }
 
-void AudioMixer::SetChannelVolume(int channel, float volume) {
-    if (!State().open || channel < 0 || channel >= kChannels)
+void AudioMixer::SetVoiceVolume(int id, float volume, float seconds) {
+    MixerState& state = State();
+    std::lock_guard guard(state.lock);
+    if (Voice* voice = Find(state, id); voice && !voice->stopping)
+        voice->Ramp(std::clamp(volume, 0.0f, 1.0f), seconds);
+}
+
+void AudioMixer::Stop(int id, float seconds) {
+    MixerState& state = State();
+    std::lock_guard guard(state.lock);
+    if (Voice* voice = Find(state, id)) {
+        voice->stopping = true;
+        voice->Ramp(0.0f, seconds);
+    }
+}
+
+void AudioMixer::StopAll() {
+    MixerState& state = State();
+    std::lock_guard guard(state.lock);
+    for (Voice& voice : state.voices)
+        Free(voice);
+    for (GroupBus& bus : state.groups) {
+        bus.duck = bus.duckTarget = 1.0f;
+        bus.duckUntil = -1;
+        bus.held = false;
+    }
+}
+
+bool AudioMixer::IsPlaying(int id) {
+    MixerState& state = State();
+    std::lock_guard guard(state.lock);
+    const Voice* voice = Find(state, id);
+    return voice && !voice->stopping;
+}
+
+int AudioMixer::playingVoices() {
+    MixerState& state = State();
+    std::lock_guard guard(state.lock);
+    return static_cast<int>(std::count_if(state.voices.begin(), state.voices.end(), [](const Voice& v) { return !v.free(); }));
+}
+
+void AudioMixer::Duck(AudioGroup group, float decibels, float holdSeconds) {
+    MixerState& state = State();
+    std::lock_guard guard(state.lock);
+    GroupBus& bus = Bus(state, group);
+    const float target = DecibelsToVolume(std::min(decibels, 0.0f));
+    // The deeper duck wins and the longer hold; a held duck lasts until Unduck.
+    bus.duckTarget = std::min(bus.duckTarget, target);
+    if (holdSeconds < 0.0f)
+        bus.held = true;
+    bus.duckUntil = bus.held ? -1 : std::max(bus.duckUntil, state.clock + static_cast<long long>(holdSeconds * kRate));
+}
+
+void AudioMixer::Unduck(AudioGroup group) {
+    MixerState& state = State();
+    std::lock_guard guard(state.lock);
+    GroupBus& bus = Bus(state, group);
+    bus.duckTarget = 1.0f;
+    bus.duckUntil = -1;
+    bus.held = false;
+}
+
+void AudioMixer::SetPaused(bool paused) {
+    MixerState& state = State();
+    std::lock_guard guard(state.lock);
+    state.paused = paused;
+}
+
+bool AudioMixer::paused() { return State().paused; }
+
+void AudioMixer::Render(float* stereo, int frames) {
+    MixerState& state = State();
+    std::lock_guard guard(state.lock);
+    RenderLocked(state, stereo, frames);
+}
+
+void AudioMixer::Advance(double seconds) {
+    MixerState& state = State();
+    std::lock_guard guard(state.lock);
+    if (state.device || !(seconds > 0.0))
         return;
-    State().channels[static_cast<std::size_t>(channel)].volume = std::clamp(volume, 0.0f, 1.0f);
-    ApplyChannelVolume(channel);
+    const double exact = seconds * kSampleRate + state.advanceRemainder;
+    auto frames = static_cast<long long>(exact);
+    state.advanceRemainder = exact - static_cast<double>(frames);
+    const bool idle = std::all_of(state.voices.begin(), state.voices.end(), [](const Voice& v) { return v.free(); });
+    if (idle && !state.capturing) {
+        // Nothing to hear: the clock moves on and every glide is taken as finished.
+        state.clock += frames;
+        state.master = DecibelsToVolume(state.masterDb);
+        state.pauseGain = state.paused ? 0.0f : 1.0f;
+        for (GroupBus& bus : state.groups) {
+            if (bus.duckUntil >= 0 && state.clock >= bus.duckUntil) {
+                bus.duckTarget = 1.0f;
+                bus.duckUntil = -1;
+            }
+            bus.gain = DecibelsToVolume(bus.decibels);
+            bus.duck = bus.duckTarget;
+        }
+        return;
+    }
+    constexpr int kBlock = 1024;
+    state.scratch.resize(kBlock * 2);
+    while (frames > 0) {
+        const int block = static_cast<int>(std::min<long long>(frames, kBlock));
+        RenderLocked(state, state.scratch.data(), block);
+        if (state.capturing)
+            state.capture.insert(state.capture.end(), state.scratch.begin(), state.scratch.begin() + block * 2);
+        frames -= block;
+    }
 }
 
-void AudioMixer::Stop(int channel) {
-    if (State().open && channel >= 0 && channel < kChannels)
-        Mix_HaltChannel(channel);
+void AudioMixer::StartCapture() {
+    MixerState& state = State();
+    std::lock_guard guard(state.lock);
+    state.capturing = true;
+    state.capture.clear();
 }
 
-bool AudioMixer::IsPlaying(int channel, const AudioClip& clip) {
-    if (!State().open || channel < 0 || channel >= kChannels)
-        return false;
-    return Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == clip.Chunk();
+std::size_t AudioMixer::capturedFrames() {
+    MixerState& state = State();
+    std::lock_guard guard(state.lock);
+    return state.capture.size() / 2;
+}
+
+std::vector<float> AudioMixer::TakeCapture() {
+    MixerState& state = State();
+    std::lock_guard guard(state.lock);
+    state.capturing = false;
+    return std::move(state.capture);
 }
 
 } // namespace Engine

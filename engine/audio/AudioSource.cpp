@@ -1,11 +1,11 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Time.h"
-
-#include <limits>
+#include "engine/audio/AudioSystem.h"
 
 namespace Engine {
+
+void AudioSource::Awake() { AudioSystem::Ensure(); }
 
 void AudioSource::Start() {
     if (playOnAwake)
@@ -17,33 +17,24 @@ void AudioSource::Play() {
     if (!clip)
         return;
     m_appliedVolume = volume;
-    m_channel = AudioMixer::Play(*clip, group, volume, loop);
-    m_silentEnd = loop ? std::numeric_limits<double>::infinity() : Time::unscaledTime() + clip->length();
+    m_voice = AudioMixer::Play(clip, group, {.volume = volume, .pan = pan, .loop = loop});
 }
 
 void AudioSource::Stop() {
-    if (m_channel >= 0 && clip && AudioMixer::IsPlaying(m_channel, *clip))
-        AudioMixer::Stop(m_channel);
-    m_channel = -1;
-    m_silentEnd = -1.0;
+    AudioMixer::Stop(m_voice);
+    m_voice = -1;
 }
 
-bool AudioSource::isPlaying() const {
-    if (!clip || m_silentEnd < 0.0)
-        return false;
-    if (m_channel >= 0)
-        return AudioMixer::IsPlaying(m_channel, *clip);
-    return Time::unscaledTime() < m_silentEnd;
-}
+bool AudioSource::isPlaying() const { return AudioMixer::IsPlaying(m_voice); }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
     if (oneShot)
-        AudioMixer::Play(*oneShot, group, volume * volumeScale, false);
+        AudioMixer::Play(oneShot, group, {.volume = volume * volumeScale, .pan = pan});
 }
 
 void AudioSource::Update() {
-    if (m_channel >= 0 && volume != m_appliedVolume && clip && AudioMixer::IsPlaying(m_channel, *clip)) {
-        AudioMixer::SetChannelVolume(m_channel, volume);
+    if (volume != m_appliedVolume && AudioMixer::IsPlaying(m_voice)) {
+        AudioMixer::SetVoiceVolume(m_voice, volume);
         m_appliedVolume = volume;
     }
 }

@@ -9,9 +9,7 @@ namespace Engine {
 
 class AudioClip;
 
-// Plays a clip on a mixer group: once, looped, or as overlapping one-shots. Without a device the
-// source still reports playing for the clip's length, so game logic that waits on a sound runs
-// the same headless.
+// Plays a clip on a mixer group: once, looped, or as overlapping one-shots.
 class AudioSource : public Component {
 public:
     std::shared_ptr<AudioClip> clip;
@@ -19,6 +17,7 @@ public:
     bool loop = false;
     bool playOnAwake = false;
     float volume = 1.0f; // 0…1, on top of the mixer's group volume
+    float pan = 0.0f;
 
     void Play();
     void Stop();
@@ -26,13 +25,13 @@ public:
     // Plays the clip over whatever this source is playing; Stop does not cut it.
     void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1.0f);
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDisable() override;
 
 private:
-    int m_channel = -1;
-    double m_silentEnd = -1.0; // unscaled time the clip ends when nothing is heard
+    int m_voice = -1;
     float m_appliedVolume = 1.0f;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -393,6 +394,7 @@ void World::SetPaused(bool paused) {
     if (paused == m_paused)
         return;
     m_paused = paused;
+    AudioMixer::SetPaused(paused); // a paused game is a silent one
     for (GameObject* object : AllObjects(false))
         for (Component* component : object->GetComponents<Component>())
             if (component->isActiveAndEnabled())

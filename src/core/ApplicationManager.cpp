@@ -3,6 +3,7 @@
 
 #include "content/GameAssetsLoader.h"
 #include "core/AttributionMilestones.h"
+#include "core/GameSounds.h"
 #include "core/NicknameGenerator.h"
 #include "core/RatePrompt.h"
 #include "core/SocialLinks.h"
@@ -21,6 +22,7 @@
 #include "publisher/attribution/MOxituneAdjustToken.h"
 #include "publisher/analytics/MXAnalytics.h"
 #include "publisher/mediation/MXMediation.h"
+#include "publisher/mediation/sdk/MXSimulatedMaxSdk.h"
 
 
 namespace Zibbet {
@@ -118,6 +120,9 @@ void ApplicationManager::Start() {
 }
 
 void ApplicationManager::Update() {
+    if (s_singleton == this)
+        if (auto* ads = Engine::World::Current().FindSystem<Moxitune::MXSimulatedMaxSdk>())
+            GameSounds::CoverWithAdvertisement(ads->presenter().IsPresenting());
     if (s_singleton != this || s_timeBeforeSave <= 0.0f)
         return;
     s_timeBeforeSave -= Engine::Time::unscaledDeltaTime();
@@ -179,6 +184,7 @@ Engine::Routine ApplicationManager::LoadRoutine() {
     InitializeRatePrompt();
     m_gameDatas->SetSessionCount(m_gameDatas->sessionCount() + 1);
     m_gameDatas->LoadSettings();
+    GameSounds::Prepare(); // made while the loading screen shows, not on the first tap
     ApplyFrameRate();
     CheckAppLaunchTimes();
 }

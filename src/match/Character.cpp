@@ -3,6 +3,7 @@
 #include "match/GameManager.h"
 #include "content/GameAssets.h"
 #include "core/ApplicationManager.h"
+#include "core/GameSounds.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
@@ -57,6 +58,8 @@ void Character::Trigger(const std::string& trigger) {
 void Character::HoldTrophy(bool trophy) {
     if (m_trophy)
         m_trophy->SetActive(trophy);
+    if (trophy)
+        GameSounds::Play("trophy");
     if (m_cornBagParent)
         m_cornBagParent->gameObject().SetActive(!trophy);
 }

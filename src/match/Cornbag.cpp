@@ -34,6 +34,7 @@ bool Cornbag::ThrowWithInput(glm::vec2 swipeDirection, float timeInterval, bool 
                        Engine::ForceMode::Force);
     Engine::Tween::Rotate(transform(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), 1.0f);
     OnCornbagThrowed.Invoke();
+    OnCornbagLaunched.Invoke(this, force);
     m_throwed = true;
     return true;
 }
@@ -41,6 +42,7 @@ bool Cornbag::ThrowWithInput(glm::vec2 swipeDirection, float timeInterval, bool 
 void Cornbag::OnCollisionEnter(const Engine::Collision& collision) {
     if (!m_throwed)
         return;
+    OnCornbagImpact.Invoke(this, collision);
     if (collision.collider && collision.collider->CompareTag(TAG) && m_scored)
         m_scored = false;
     if (!m_hasHitGround) {

@@ -27,6 +27,9 @@ public:
 
     static inline Engine::Event<> OnCornbagThrowed;
     static inline Engine::Event<Cornbag*, bool, float> OnCornbagLanded;
+    // Every throw with its force, and every impact of a thrown bag (what it hit, how hard).
+    static inline Engine::Event<Cornbag*, glm::vec3> OnCornbagLaunched;
+    static inline Engine::Event<Cornbag*, const Engine::Collision&> OnCornbagImpact;
     static inline Engine::Event<int, int, int, glm::vec3> OnCornBagScoreAction;
 
     // Authored on the bag template.

@@ -69,13 +69,15 @@ Engine::Routine GameManager::LoadLevelCR(std::string levelTemplate) {
     if (m_startOnLoad && level) {
         m_startOnLoad = false;
         level->StartGame();
+        level->OnMatchStarted.Invoke();
     }
 }
 
 void GameManager::StartLoadedLevel() {
-    if (Level* level = CurrentLevel())
+    if (Level* level = CurrentLevel()) {
         level->StartGame();
-    else
+        level->OnMatchStarted.Invoke();
+    } else
         m_startOnLoad = true;
 }
 

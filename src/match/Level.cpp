@@ -5,6 +5,7 @@
 #include "core/ApplicationManager.h"
 #include "match/PlayerCornbagScript.h"
 #include "match/FXManager.h"
+#include "match/MatchSounds.h"
 
 #include "publisher/analytics/MXAnalytics.h"
 
@@ -18,6 +19,8 @@
 namespace Zibbet {
 
 void Level::Awake() {
+    if (!GetComponent<MatchSounds>())
+        gameObject().AddComponent<MatchSounds>();
     if (Engine::Camera* main = Engine::Camera::main())
         m_camBrain = main->GetComponent<Engine::CameraBrain>();
     m_bagLanded = Cornbag::OnCornbagLanded.Add(

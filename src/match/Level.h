@@ -50,6 +50,8 @@ public:
     Engine::Event<> HideHUDAction;
     Engine::Event<int, bool, float> SetHUDFocusAction;
     Engine::Event<int, int> SetBagFocusAction;
+    // This level's match starts being played (from behind the menu or at once).
+    Engine::Event<> OnMatchStarted;
 
     static constexpr int FADE_CAMERA_PRIORITY = 11;
 

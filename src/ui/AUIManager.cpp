@@ -6,6 +6,8 @@
 #include "ui/AUITopCanvas.h"
 #include "ui/ProcessingPopup.h"
 
+#include "core/GameSounds.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -123,6 +125,8 @@ AUIPanel* AUIManager::OpenPanel(UIType type, bool pushHistory, bool additive) {
         return nullptr;
     }
     if (AUIPanel* current = currentPanel()) {
+        if (current != panel)
+            GameSounds::Play("panel");
         if (!additive && pushHistory)
             Hide(*current);
         if (pushHistory)

@@ -1,5 +1,9 @@
 #include "ui/UISounds.h"
 
+#include "ui/AUIPopup.h"
+
+#include "core/GameSounds.h"
+
 #include "engine/audio/AudioSource.h"
 
 namespace Zibbet::UI {
@@ -10,8 +14,11 @@ void UISounds::PlayClickSound() {
 }
 
 void UISounds::Start() {
-    if (!s_singleton)
-        s_singleton = this;
+    if (s_singleton)
+        return;
+    s_singleton = this;
+    m_popupOpened = AUIPopup::onPopupOpened.Add([](AUIPopup*) { GameSounds::Play("popup.open"); });
+    m_popupClosed = AUIPopup::onPopupClosed.Add([](AUIPopup*) { GameSounds::Play("popup.close"); });
 }
 
 void UISounds::OnDestroy() {

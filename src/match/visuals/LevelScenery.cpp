@@ -299,6 +299,18 @@ std::vector<std::string> LevelScenery::EnvironmentNames() {
     return names;
 }
 
+std::string LevelScenery::GroundName(const std::string& environment) {
+    const auto found = Environments().find(environment);
+    switch (found == Environments().end() ? Ground::Grass : found->second.ground) {
+    case Ground::Sand: return "sand";
+    case Ground::Asphalt: return "asphalt";
+    case Ground::Dirt: return "dirt";
+    case Ground::Snow: return "snow";
+    case Ground::Grass: break;
+    }
+    return "grass";
+}
+
 void LevelScenery::Build(Engine::GameObject& levelRoot, const LevelDefinition& definition) {
     auto& root = Engine::GameObject::Create("Scenery", &levelRoot.transform());
     root.SetTag(ENVIRONMENT_TAG);

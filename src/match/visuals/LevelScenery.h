@@ -23,6 +23,8 @@ public:
     static void Build(Engine::GameObject& levelRoot, const LevelDefinition& definition);
     // The environments a definition may name, in a fixed order.
     static std::vector<std::string> EnvironmentNames();
+    // What the ground of an environment is made of: "grass", "sand", "asphalt", "dirt" or "snow".
+    static std::string GroundName(const std::string& environment);
 };
 
 } // namespace Zibbet

@@ -9,6 +9,7 @@
 #include "ui/UIPopIn.h"
 
 #include "engine/core/GameObject.h"
+#include "core/GameSounds.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -65,6 +66,7 @@ void ItemUnlockPopup::OnDestroy() {
 
 void ItemUnlockPopup::OnEnable() {
     AClosablePopup::OnEnable();
+    GameSounds::Play("shop.unlock");
     m_closing = false;
     m_closeScaleTween.Kill();
     m_closeFadeTween.Kill();

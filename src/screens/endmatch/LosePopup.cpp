@@ -1,6 +1,7 @@
 #include "screens/endmatch/LosePopup.h"
 
 #include "core/ApplicationManager.h"
+#include "core/GameSounds.h"
 #include "core/Ledger.h"
 #include "match/GameManager.h"
 #include "ui/AUIManager.h"
@@ -43,6 +44,7 @@ void LosePopup::OnDestroy() {
 
 void LosePopup::Init(const std::vector<int>& playerScores, const std::vector<int>& enemyScores) {
     m_retry = false;
+    GameSounds::Play("lose");
     if (m_noThanksBtn)
         m_noThanksBtn->gameObject().SetActive(false);
     if (MainSceneManager* scene = MainScene())

@@ -2,6 +2,7 @@
 
 #include "content/FederationInfo.h"
 #include "core/ApplicationManager.h"
+#include "core/GameSounds.h"
 #include "core/Ledger.h"
 #include "match/ClassicLevel.h"
 #include "match/GameManager.h"
@@ -85,6 +86,8 @@ void WinPopup::OnDestroy() {
 
 void WinPopup::OnEnable() {
     EndMatchPopup::OnEnable();
+    GameSounds::Play("win");
+    GameSounds::Play("crowd.cheer", 0.8f);
     StartRoutine(OpeningAnimation());
 }
 

@@ -22,6 +22,7 @@
 #include "core/Ledger.h"
 #include "core/DailyRewards.h"
 #include "core/MissionTracks.h"
+#include "core/GameSounds.h"
 #include "match/GameManager.h"
 #include "match/SearchingCanvas.h"
 #include "ui/AUIManager.h"
@@ -332,6 +333,7 @@ void MainPanel::OnDestroy() {
 
 void MainPanel::OnEnable() {
     SetCanClick(true);
+    GameSounds::PlayMusic("menu");
     if (UIManager())
         UIManager()->ShowTopCanvas<MoneyTopCanvas>();
     if (christmasManager)

@@ -29,7 +29,7 @@ using Zibbet::UI::UILayout;
 
 void SettingsPopup::BuildLayout(UILayout& layout) {
     const auto& style = layout.style();
-    UILayout card = layout.Dialog({1040.0f, 1400.0f});
+    UILayout card = layout.Dialog({1040.0f, 1790.0f});
     m_closeButton = &card.CloseButton("Settings_CloseBtn");
     auto column = card.Column();
     column.Label("Title", "SETTINGS", TextStyle::Title);
@@ -72,6 +72,8 @@ void SettingsPopup::BuildLayout(UILayout& layout) {
     m_vibrationBtn = &column.Button("Settings_VibrationBtn", "VIBRATION : ON", ButtonStyle::Primary);
     m_vibrationText = m_vibrationBtn->m_texts.front();
     m_vibrationImg = m_vibrationBtn->m_icons.front();
+    m_soundBtn = &column.Button("Settings_SoundBtn", "SOUND : ON", ButtonStyle::Primary);
+    m_musicBtn = &column.Button("Settings_MusicBtn", "MUSIC : ON", ButtonStyle::Primary);
     m_vibrationON = ProceduralSprites::Circle(96);
     m_vibrationOFF = ProceduralSprites::RoundedFrame(48, 12);
     m_editGDPR = &column.Button("Settings_PrivacyBtn", "PRIVACY", ButtonStyle::Neutral);
@@ -85,12 +87,15 @@ void SettingsPopup::Awake() {
     m_inputNameBtn->onClick.Add(this, &SettingsPopup::OnClickInput);
     m_flagChoiceBtn->onClick.Add(this, &SettingsPopup::OnClickFlag);
     m_vibrationBtn->onClick.Add(this, &SettingsPopup::OnClickVibration);
+    m_soundBtn->onClick.Add(this, &SettingsPopup::OnClickSound);
+    m_musicBtn->onClick.Add(this, &SettingsPopup::OnClickMusic);
     m_editGDPR->onClick.Add(this, &SettingsPopup::OnEditGDPR);
 }
 
 void SettingsPopup::OnEnable() {
     AClosablePopup::OnEnable();
     SetupVibrationText();
+    SetupSoundTexts();
     SetupMiniFlag();
     SetName(ApplicationManager::datas().playerName());
 }
@@ -110,6 +115,32 @@ void SettingsPopup::PlaceSwitchKnob(Engine::UI::Image& knob, bool on) {
     rect.anchorMin = rect.anchorMax = {side, 0.5f};
     rect.pivot = {side, 0.5f};
     rect.anchoredPosition.x = on ? -inset : inset;
+}
+
+void SettingsPopup::SetupSwitch(Zibbet::UI::PushButton& button, const char* label, bool on) {
+    if (!button.m_texts.empty() && button.m_texts.front())
+        button.m_texts.front()->text = std::string(label) + (on ? "ON" : "OFF");
+    button.SetIcon(on ? m_vibrationON : m_vibrationOFF);
+}
+
+void SettingsPopup::SetupSoundTexts() {
+    const GameDatas& datas = ApplicationManager::datas();
+    SetupSwitch(*m_soundBtn, SOUND_LABEL, datas.isSoundActive());
+    SetupSwitch(*m_musicBtn, MUSIC_LABEL, datas.musicVolume() > 0.0f);
+}
+
+void SettingsPopup::OnClickSound() {
+    GameDatas& datas = ApplicationManager::datas();
+    datas.SetIsSoundActive(!datas.isSoundActive());
+    ApplicationManager::SaveGameDatas();
+    SetupSoundTexts();
+}
+
+void SettingsPopup::OnClickMusic() {
+    GameDatas& datas = ApplicationManager::datas();
+    datas.SetMusicVolume(datas.musicVolume() > 0.0f ? 0.0f : 1.0f);
+    ApplicationManager::SaveGameDatas();
+    SetupSoundTexts();
 }
 
 void SettingsPopup::SetupMiniFlag() {

@@ -3,6 +3,7 @@
 #include "content/ItemIconFactory.h"
 #include "core/ApplicationManager.h"
 #include "core/DailyRewards.h"
+#include "core/GameSounds.h"
 #include "match/GameManager.h"
 #include "screens/missions/DailyRewardUI.h"
 #include "screens/missions/OnDailyRewardClaimPrize.h"
@@ -369,6 +370,7 @@ void DailyRewardsInterface::OnClickClaim() {
     if (!dailyRewards)
         return;
     dailyRewards->ClaimPrize();
+    GameSounds::Play("calendar.claim");
     readyToClaim = false;
     UpdateUI();
 }

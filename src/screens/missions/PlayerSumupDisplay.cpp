@@ -2,6 +2,7 @@
 
 #include "screens/FederationFlags.h"
 #include "ui/UILayout.h"
+#include "core/GameSounds.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Locale.h"
@@ -78,6 +79,12 @@ void PlayerSumupDisplay::SetNameRankAndFlag(const std::string& name, int rank, i
     SetText(DisplayName(name));
     if (m_rankingLvl)
         m_rankingLvl->text = std::to_string(rank);
+    // The player's rank shown higher than the last time it was shown: a rank-up to hear.
+    if (isPlayer) {
+        if (s_lastPlayerRank >= 0 && rank > s_lastPlayerRank)
+            GameSounds::Play("rank.up");
+        s_lastPlayerRank = rank;
+    }
 }
 
 void PlayerSumupDisplay::SetText(const std::string& text) {

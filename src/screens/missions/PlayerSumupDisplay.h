@@ -38,6 +38,9 @@ public:
                             bool isInternational) override;
     // Both names, in upper case.
     void SetText(const std::string& text);
+
+private:
+    static inline int s_lastPlayerRank = -1; // the player's rank as last shown, by any display
 };
 
 // "PLAYER" for an empty name; otherwise the name in upper case.

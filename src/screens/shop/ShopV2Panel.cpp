@@ -2,6 +2,7 @@
 
 #include "content/ItemIconFactory.h"
 #include "core/ApplicationManager.h"
+#include "core/GameSounds.h"
 #include "core/Ledger.h"
 #include "match/FXManager.h"
 #include "match/GameManager.h"
@@ -333,6 +334,7 @@ void ShopV2Panel::OnClickRandomUnlock() {
         return;
     }
     Ledger::Debit(static_cast<std::uint64_t>(std::max(0, m_currentPrice)));
+    GameSounds::Play("shop.draw");
     UnlockableContentPtr item = manager->UnlockRandomUnlockableContent(kind, 0);
     const int position = m_catalogue.GridPosition(kind, item.get());
     if (position < 0) {

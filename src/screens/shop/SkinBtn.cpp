@@ -2,6 +2,7 @@
 
 #include "content/ItemIconFactory.h"
 #include "core/ApplicationManager.h"
+#include "core/GameSounds.h"
 #include "match/GameManager.h"
 #include "ui/PushButton.h"
 #include "ui/UILayout.h"
@@ -143,6 +144,7 @@ Engine::Routine SkinBtn::UnlockAnimation() {
         m_unlockFx->SetActive(true);
     co_await Engine::WaitForSeconds(UNLOCK_FX_SECONDS);
     EquipItem(true);
+    GameSounds::Play("shop.unlock");
     co_await Engine::WaitForSeconds(UNLOCK_PUNCH_DELAY);
     Engine::Ref<Engine::UI::RectTransform> rect = gameObject().GetComponent<Engine::UI::RectTransform>();
     m_punch.Kill();

@@ -10,13 +10,13 @@
 #include "core/ApplicationManager.h"
 #include "core/Ledger.h"
 #include "core/MathHelper.h"
+#include "core/GameSounds.h"
 #include "match/GameManager.h"
 #include "match/TournamentRules.h"
 #include "ui/AUIManager.h"
 #include "ui/MainSceneManager.h"
 #include "ui/PushButton.h"
 #include "ui/UILayout.h"
-#include "ui/UISounds.h"
 #include "ui/UITweens.h"
 #include "util/UIParticles.h"
 
@@ -502,7 +502,7 @@ Engine::Routine TournamentPanel::RouletteCR() {
             last = TournamentRules::DrawOther(count, last, RandomBelow);
             if (m_territories[static_cast<std::size_t>(last)])
                 m_territories[static_cast<std::size_t>(last)]->TickFromRandom();
-            Zibbet::UI::UISounds::PlayClickSound();
+            GameSounds::Play("roulette.tick");
         }
         co_await Engine::NextFrame();
     }

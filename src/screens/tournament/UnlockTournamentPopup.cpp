@@ -6,6 +6,7 @@
 #include "util/UIParticles.h"
 
 #include "engine/anim/Animator.h"
+#include "core/GameSounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -110,6 +111,7 @@ void UnlockTournamentPopup::Awake() {
 }
 
 void UnlockTournamentPopup::OnEnable() {
+    GameSounds::Play("shop.unlock");
     AClosablePopup::OnEnable();
     m_blockClickGO->SetActive(false);
 }

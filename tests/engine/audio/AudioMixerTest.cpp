@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
-#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -113,31 +112,19 @@ TEST_F(Audio, PlayOnAwakeStartsTheClip) {
     EXPECT_TRUE(source.isPlaying());
 }
 
-TEST_F(Audio, ClipsPlayOnARealDeviceAtTheMixersVolume) {
+TEST_F(Audio, AnOpenDevicePullsTheMixAndTheVirtualClockLeavesItAlone) {
     AudioMixer::SetSilent(false);
     if (!AudioMixer::Open("dummy"))
         GTEST_SKIP() << "SDL has no dummy audio driver here";
     World world;
     auto& source = GameObject::Create("Speaker").AddComponent<AudioSource>();
-    source.clip = Tone(2.0f);
-    source.volume = 0.5f;
+    source.clip = Tone(5.0f);
     source.Play();
     ASSERT_TRUE(source.isPlaying());
-    EXPECT_GE(Mix_Playing(-1), 1);
-    // The channel playing the clip is at Sfx × source volume.
-    int channel = -1;
-    for (int i = 0; i < Mix_AllocateChannels(-1); ++i)
-        if (Mix_Playing(i) && Mix_GetChunk(i) == source.clip->Chunk())
-            channel = i;
-    ASSERT_GE(channel, 0);
-    EXPECT_NEAR(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2, 1);
-    AudioMixer::SetFloat("Sfx", -6.0206f);
-    EXPECT_NEAR(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 4, 1) << "changing a parameter reaches playing sounds";
-    AudioMixer::SetFloat("Master", AudioMixer::kSilentDecibels);
-    EXPECT_EQ(Mix_Volume(channel, -1), 0);
+    HeadlessRunner(world).RunFor(8.0); // game seconds pass in no time: the device has not played the clip yet
+    EXPECT_TRUE(source.isPlaying()) << "with a device, the device's clock moves the mix";
     source.Stop();
     EXPECT_FALSE(source.isPlaying());
-    EXPECT_FALSE(Mix_Playing(channel));
 }
 
 TEST_F(Audio, SynthesisedEffectsAreShortCleanAndRepeatable) {
