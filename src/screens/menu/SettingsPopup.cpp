@@ -121,6 +121,8 @@ void SettingsPopup::SetupSwitch(Zibbet::UI::PushButton& button, const char* labe
     if (!button.m_texts.empty() && button.m_texts.front())
         button.m_texts.front()->text = std::string(label) + (on ? "ON" : "OFF");
     button.SetIcon(on ? m_vibrationON : m_vibrationOFF);
+    if (!button.m_icons.empty() && button.m_icons.front())
+        PlaceSwitchKnob(*button.m_icons.front(), on);
 }
 
 void SettingsPopup::SetupSoundTexts() {
