@@ -1,15 +1,24 @@
 #include "engine/platform/WindowRunner.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/SdlEvents.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
+#include "engine/render/DrawCounters.h"
 #include "engine/render/RenderSystem.h"
 
 #include <SDL2/SDL.h>
 
+#include <fmt/format.h>
+
 #include <thread>
 
 namespace Engine {
+
+namespace {
+constexpr double kStatisticsSeconds = 5.0;
+} // namespace
 
 WindowRunner::WindowRunner(World& world, Window& window)
     : m_world(world), m_window(window), m_lastFrame(Clock::now()), m_firstFrame(m_lastFrame) {
@@ -30,12 +39,18 @@ void WindowRunner::StepFrame() {
     // The first frame has no predecessor: it lasts one target frame, not the start-up time.
     const float delta = m_frames == 0 || m_fixedStep ? 1.0f / static_cast<float>(m_world.time().targetFrameRate)
                                       : std::chrono::duration<float>(now - m_lastFrame).count();
-    if (m_frames == 1)
+    if (m_frames == 1) {
         m_firstFrame = now; // the first frame builds shaders and uploads meshes: not a typical one
+        m_statisticsSince = now;
+        m_statisticsFrames = 0;
+        DrawCounters::Take();
+    }
     m_lastFrame = now;
     m_world.Step(delta);
     m_window.SwapBuffers();
     ++m_frames;
+    ++m_statisticsFrames;
+    LogFrameStatistics(Clock::now());
     // A hidden window gets no vsync to wait on; do not spin a core while minimised.
     if (m_minimised && !m_fixedStep) {
         SDL_Delay(50);
@@ -53,6 +68,20 @@ double WindowRunner::averageFrameSeconds() const {
     if (m_frames < 3)
         return 0.0;
     return std::chrono::duration<double>(m_lastFrame - m_firstFrame).count() / static_cast<double>(m_frames - 2);
+}
+
+void WindowRunner::LogFrameStatistics(Clock::time_point now) {
+    const double seconds = std::chrono::duration<double>(now - m_statisticsSince).count();
+    if (m_frames < 2 || seconds < kStatisticsSeconds)
+        return;
+    const DrawCounts counts = DrawCounters::Take();
+    const double frames = static_cast<double>(m_statisticsFrames);
+    Log::Info(fmt::format("Frames: {:.1f} frames/s ({:.1f} ms each), {:.0f} draw calls and {:.0f} texture binds a "
+                          "frame, drawing {}x{} pixels",
+                          frames / seconds, 1000.0 * seconds / frames, static_cast<double>(counts.drawCalls) / frames,
+                          static_cast<double>(counts.textureBinds) / frames, Screen::width(), Screen::height()));
+    m_statisticsSince = now;
+    m_statisticsFrames = 0;
 }
 
 void WindowRunner::PumpEvents() {

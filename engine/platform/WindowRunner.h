@@ -38,12 +38,15 @@ private:
     void PumpEvents();
     void HandleWindowEvent(const SDL_Event& event);
     void RefreshPause();
+    void LogFrameStatistics(Clock::time_point now);
 
     World& m_world;
     Window& m_window;
     Clock::time_point m_lastFrame;
     Clock::time_point m_firstFrame;
     std::uint64_t m_frames = 0;
+    Clock::time_point m_statisticsSince; // frames, draw calls and binds are logged every few seconds
+    std::uint64_t m_statisticsFrames = 0;
     bool m_minimised = false;
     bool m_focused = true;
     bool m_fixedStep = false;

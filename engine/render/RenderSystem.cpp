@@ -7,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/DirectionalLight.h"
+#include "engine/render/DrawCounters.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -320,6 +321,7 @@ void RenderSystem::DrawSky(const FrameView& view, const DirectionalLight* light)
     sky.SetFloat("uSunSize", light ? m_settings.sunSize : 0.0f);
     glBindVertexArray(m_programs->emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    DrawCounters::CountDraw();
     ++m_stats.drawCalls;
 }
 
@@ -337,6 +339,7 @@ void RenderSystem::SetFrameUniforms(const GlShader& shader, const FrameView& vie
     shader.SetInt("uShadowMap", 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, m_programs->shadowTexture);
+    DrawCounters::CountBind();
 }
 
 void RenderSystem::DrawRenderer(const GlShader& shader, const MeshRenderer& renderer, const glm::mat4& model,
@@ -460,6 +463,7 @@ void RenderSystem::DrawParticles(const FrameView& view) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                      GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+        DrawCounters::CountDraw();
         ++m_stats.drawCalls;
         m_stats.particles += system->particleCount();
     }

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/DrawCounters.h"
 #include "engine/render/GraphicsDevice.h"
 
 #include <epoxy/gl.h>
@@ -92,6 +93,7 @@ unsigned Texture::Bind(int unit) const {
     if (m_dirty)
         Upload();
     glBindTexture(GL_TEXTURE_2D, m_handle);
+    DrawCounters::CountBind();
     return m_handle;
 }
 
