@@ -63,6 +63,8 @@ public:
     // A lookup in the components kept by type, not a walk of the scenes; when several qualify, the
     // first in scene order, as FindObjectsOfType lists them.
     template <class T> T* FindObjectOfType(bool includeInactive = false) const;
+    // The same, among those accept(T&) takes.
+    template <class T, class Accept> T* FindObjectOfTypeWhere(bool includeInactive, Accept&& accept) const;
     std::vector<GameObject*> AllObjects(bool includeInactive) const;
 
     void Destroy(GameObject& object); // at the end of the frame
@@ -210,16 +212,27 @@ const std::vector<Component*>& World::ComponentsOfType() const {
 
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
-    Component* only = nullptr;
-    for (Component* component : ComponentsOfType<T>())
-        if (Findable(*component, includeInactive)) {
-            if (only) {
-                auto found = FindObjectsOfType<T>(includeInactive);
-                return found.empty() ? nullptr : found.front();
-            }
-            only = component;
+    return FindObjectOfTypeWhere<T>(includeInactive, [](const T&) { return true; });
+}
+
+template <class T, class Accept>
+T* World::FindObjectOfTypeWhere(bool includeInactive, Accept&& accept) const {
+    T* only = nullptr;
+    for (Component* component : ComponentsOfType<T>()) {
+        if (!Findable(*component, includeInactive))
+            continue;
+        T* typed = dynamic_cast<T*>(component);
+        if (!accept(*typed))
+            continue;
+        if (only) { // several: the scene order decides
+            for (T* candidate : FindObjectsOfType<T>(includeInactive))
+                if (accept(*candidate))
+                    return candidate;
+            return nullptr;
         }
-    return only ? dynamic_cast<T*>(only) : nullptr;
+        only = typed;
+    }
+    return only;
 }
 
 } // namespace Engine

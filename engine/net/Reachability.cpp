@@ -5,11 +5,16 @@
 #include <net/if.h>
 
 #include <cctype>
+#include <chrono>
+#include <mutex>
 
 namespace Engine {
 
 namespace {
 std::optional<bool> g_override;
+// Listing the interfaces is a system call with allocations; screens ask every frame (whether an
+// advertisement may play), and a network that changes is noticed within this much real time.
+constexpr std::chrono::milliseconds kAnswerKeptFor{500};
 
 bool AnyInterfaceUp() {
     ifaddrs* list = nullptr;
@@ -22,10 +27,25 @@ bool AnyInterfaceUp() {
     freeifaddrs(list);
     return up;
 }
+
+// Asked from the game thread and from requests' threads alike.
+bool AnyInterfaceUpLately() {
+    using Clock = std::chrono::steady_clock;
+    static std::mutex guard;
+    static std::optional<Clock::time_point> askedAt;
+    static bool up = false;
+    const std::lock_guard lock(guard);
+    const Clock::time_point now = Clock::now();
+    if (!askedAt || now - *askedAt >= kAnswerKeptFor) {
+        up = AnyInterfaceUp();
+        askedAt = now;
+    }
+    return up;
+}
 } // namespace
 
 Reachability::Status Reachability::Current() {
-    const bool reachable = g_override ? *g_override : AnyInterfaceUp();
+    const bool reachable = g_override ? *g_override : AnyInterfaceUpLately();
     return reachable ? Status::ReachableViaLocalAreaNetwork : Status::NotReachable;
 }
 

@@ -200,6 +200,13 @@ TEST_F(ObjectModelTest, FindObjectOfTypeAnswersAsTheSceneWalkThroughEveryChange)
             auto all = world.FindObjectsOfType<Recorder>(includeInactive);
             EXPECT_EQ(world.FindObjectOfType<Recorder>(includeInactive), all.empty() ? nullptr : all.front())
                 << after << ", includeInactive " << includeInactive;
+            auto unlabelled = [](const Recorder& recorder) { return recorder.label.empty(); };
+            Recorder* firstUnlabelled = nullptr;
+            for (Recorder* recorder : all)
+                if (!firstUnlabelled && unlabelled(*recorder))
+                    firstUnlabelled = recorder;
+            EXPECT_EQ(world.FindObjectOfTypeWhere<Recorder>(includeInactive, unlabelled), firstUnlabelled)
+                << after << ", unlabelled, includeInactive " << includeInactive;
             auto derived = world.FindObjectsOfType<Derived>(includeInactive);
             EXPECT_EQ(world.FindObjectOfType<Derived>(includeInactive), derived.empty() ? nullptr : derived.front())
                 << after << ", derived, includeInactive " << includeInactive;
