@@ -163,6 +163,7 @@ int GameProgram::RunInWindow(Engine::World& world, bool offscreen) {
     Engine::WindowRunner runner(world, *window);
     // A seeded bot is a replay: the window shows the very frames a headless run of it plays.
     runner.SetFixedStep(m_options.autoplay && m_options.seed.has_value());
+    runner.SetSceneScale(m_options.renderScale);
     Engine::HeadlessRunner virtualClock(world); // an offscreen run is on the virtual clock
     std::size_t nextShot = m_options.screenshotPath.empty() ? m_options.screenshotAt.size() : 0;
     while (!ShouldStop(world)) {

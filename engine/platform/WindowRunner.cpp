@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/SdlEvents.h"
-#include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DrawCounters.h"
 #include "engine/render/RenderSystem.h"
@@ -27,6 +26,11 @@ WindowRunner::WindowRunner(World& world, Window& window)
 }
 
 WindowRunner::~WindowRunner() = default;
+
+void WindowRunner::SetSceneScale(std::optional<float> fixed) {
+    m_fixedSceneScale = fixed;
+    m_world.GetSystem<RenderSystem>().SetSceneScale(fixed.value_or(m_sceneScale.scale()));
+}
 
 void WindowRunner::Run() {
     while (!m_world.quitRequested())
@@ -60,6 +64,9 @@ void WindowRunner::StepFrame() {
     // frame rate instead of queueing thousands of frames on the GPU.
     const auto frameBudget = std::chrono::duration<double>(1.0 / m_world.time().targetFrameRate);
     const auto spent = Clock::now() - now;
+    if (!m_fixedSceneScale && !m_fixedStep && m_frames > 1 &&
+        m_sceneScale.OnFrame(std::chrono::duration<double>(spent).count()))
+        m_world.GetSystem<RenderSystem>().SetSceneScale(m_sceneScale.scale());
     if (spent < frameBudget && !m_fixedStep)
         std::this_thread::sleep_for(frameBudget - spent);
 }
@@ -76,10 +83,13 @@ void WindowRunner::LogFrameStatistics(Clock::time_point now) {
         return;
     const DrawCounts counts = DrawCounters::Take();
     const double frames = static_cast<double>(m_statisticsFrames);
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(m_window.handle(), &width, &height);
     Log::Info(fmt::format("Frames: {:.1f} frames/s ({:.1f} ms each), {:.0f} draw calls and {:.0f} texture binds a "
-                          "frame, drawing {}x{} pixels",
+                          "frame, drawing {}x{} pixels, the scene at {:.0f} %",
                           frames / seconds, 1000.0 * seconds / frames, static_cast<double>(counts.drawCalls) / frames,
-                          static_cast<double>(counts.textureBinds) / frames, Screen::width(), Screen::height()));
+                          static_cast<double>(counts.textureBinds) / frames, width, height,
+                          100.0 * m_world.GetSystem<RenderSystem>().sceneScale()));
     m_statisticsSince = now;
     m_statisticsFrames = 0;
 }

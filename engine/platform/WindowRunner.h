@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/render/SceneScalePolicy.h"
+
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 union SDL_Event;
 
@@ -27,6 +30,9 @@ public:
     // window shows the same frames a headless run computes. It does not wait between frames; a
     // display's vsync paces it.
     void SetFixedStep(bool fixed) { m_fixedStep = fixed; }
+    // The 3D scene's resolution: a fixed share of the window's, or (nothing, the default) one that
+    // follows the measured frame time. A replay (fixed step) keeps the full resolution.
+    void SetSceneScale(std::optional<float> fixed);
 
     // Mean wall time of the frames after the first (seconds), vsync waits included.
     double averageFrameSeconds() const;
@@ -50,6 +56,8 @@ private:
     bool m_minimised = false;
     bool m_focused = true;
     bool m_fixedStep = false;
+    std::optional<float> m_fixedSceneScale;
+    SceneScalePolicy m_sceneScale;
 };
 
 } // namespace Engine

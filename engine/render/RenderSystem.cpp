@@ -63,10 +63,12 @@ bool OutsideView(const glm::mat4& viewProjection, const glm::vec3& centre, float
 // Everything GL that the renderer owns, made once per context.
 struct RenderSystem::Programs {
     std::uint64_t generation = 0;
-    std::unique_ptr<GlShader> lit, depth, sky, particle;
+    std::unique_ptr<GlShader> lit, depth, sky, particle, present;
     GLuint emptyVertexArray = 0;
     GLuint particleVertexArray = 0, particleBuffer = 0;
     GLuint shadowFramebuffer = 0, shadowTexture = 0;
+    GLuint sceneFramebuffer = 0, sceneColor = 0, sceneDepth = 0; // the scaled scene, made when first asked for
+    glm::ivec2 sceneSize{0};
     std::vector<Vertex> particleVertices;
 
     ~Programs() {
@@ -77,6 +79,9 @@ struct RenderSystem::Programs {
         glDeleteBuffers(1, &particleBuffer);
         glDeleteFramebuffers(1, &shadowFramebuffer);
         glDeleteTextures(1, &shadowTexture);
+        glDeleteFramebuffers(1, &sceneFramebuffer);
+        glDeleteTextures(1, &sceneColor);
+        glDeleteRenderbuffers(1, &sceneDepth);
     }
 };
 
@@ -159,6 +164,7 @@ bool RenderSystem::EnsurePrograms() {
     p.depth = GlShader::Compile("depth", BuiltinShaders::kDepthVertex, BuiltinShaders::kDepthFragment);
     p.sky = GlShader::Compile("sky", BuiltinShaders::kSkyVertex, BuiltinShaders::kSkyFragment);
     p.particle = GlShader::Compile("particle", BuiltinShaders::kParticleVertex, BuiltinShaders::kParticleFragment);
+    p.present = GlShader::Compile("present", BuiltinShaders::kPresentVertex, BuiltinShaders::kPresentFragment);
     if (!p.lit || !p.depth || !p.sky || !p.particle) {
         Log::Error("The renderer's shaders did not build; the 3D scene is not drawn");
         p.lit.reset();
@@ -241,16 +247,77 @@ void RenderSystem::OnRender() {
         glClearColor(background.r, background.g, background.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         glDisable(GL_SCISSOR_TEST);
+        const glm::ivec2 sceneSize = glm::max(glm::ivec2(glm::round(glm::vec2(viewport.z, viewport.w) * m_sceneScale)),
+                                              glm::ivec2(1));
+        const bool scaled = camera && m_sceneScale < 1.0f && EnsureSceneTarget(sceneSize);
+        if (scaled) {
+            glBindFramebuffer(GL_FRAMEBUFFER, m_programs->sceneFramebuffer);
+            glViewport(0, 0, sceneSize.x, sceneSize.y);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
         if (camera) {
             if (m_settings.skybox)
                 DrawSky(view, light);
             DrawMeshes(view, light);
             DrawParticles(view);
         }
+        if (scaled)
+            PresentScene(viewport);
     }
     DrawOverlays(viewport);
     DeliverCaptures(viewport);
     m_stats.cpuMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
+void RenderSystem::SetSceneScale(float scale) { m_sceneScale = std::clamp(scale, 0.25f, 1.0f); }
+
+bool RenderSystem::EnsureSceneTarget(glm::ivec2 size) {
+    Programs& p = *m_programs;
+    if (!p.present)
+        return false;
+    if (p.sceneFramebuffer && p.sceneSize == size)
+        return true;
+    if (!p.sceneFramebuffer) {
+        glGenFramebuffers(1, &p.sceneFramebuffer);
+        glGenTextures(1, &p.sceneColor);
+        glGenRenderbuffers(1, &p.sceneDepth);
+    }
+    p.sceneSize = size;
+    glBindTexture(GL_TEXTURE_2D, p.sceneColor);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindRenderbuffer(GL_RENDERBUFFER, p.sceneDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, p.sceneFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, p.sceneColor, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, p.sceneDepth);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        Log::Warning("The scaled scene's framebuffer is incomplete; drawing the scene at full resolution");
+        m_sceneScale = 1.0f;
+    }
+    return complete;
+}
+
+void RenderSystem::PresentScene(const glm::ivec4& viewport) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    m_programs->present->Use();
+    m_programs->present->SetInt("uScene", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_programs->sceneColor);
+    DrawCounters::CountBind();
+    glBindVertexArray(m_programs->emptyVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    DrawCounters::CountDraw();
+    ++m_stats.drawCalls;
 }
 
 void RenderSystem::DrawShadows(const DirectionalLight* light, FrameView& view) {

@@ -62,6 +62,12 @@ public:
 
     const RenderStats& lastFrameStats() const { return m_stats; }
 
+    // The share of the screen's resolution the 3D scene is drawn at (0.25 to 1); below 1 it is drawn
+    // into a smaller picture, without multisampling, and stretched over the screen, while the
+    // overlays (the UI) still draw at the screen's own resolution, sharp.
+    void SetSceneScale(float scale);
+    float sceneScale() const { return m_sceneScale; }
+
     // Tools and tests that only want pictures: frames nobody captures are not drawn.
     bool drawOnlyCapturedFrames = false;
 
@@ -82,6 +88,8 @@ private:
     void DrawMeshes(const FrameView& view, const DirectionalLight* light);
     void DrawParticles(const FrameView& view);
     void DrawOverlays(const glm::ivec4& viewport);
+    bool EnsureSceneTarget(glm::ivec2 size);
+    void PresentScene(const glm::ivec4& viewport);
     void DeliverCaptures(const glm::ivec4& viewport);
     void SetFrameUniforms(const GlShader& shader, const FrameView& view, const DirectionalLight* light);
     void DrawRenderer(const GlShader& shader, const MeshRenderer& renderer, const glm::mat4& model, float shadowStrength);
@@ -99,6 +107,7 @@ private:
     int m_lastOverlayId = 0;
     std::vector<CaptureHandler> m_captures;
     RenderStats m_stats;
+    float m_sceneScale = 1.0f;
     bool m_warnedHeadlessCapture = false;
     int m_failedScreenshots = 0;
 };
