@@ -133,6 +133,7 @@ ROWS = [
     ("headless autoplay, game seconds per wall second", "autoplay_rate", "{:,.0f}×", "≥ 1,000×"),
     ("one classic match, game seconds per wall second (`bench_match` 620 px)", "match_rate_620", "{:,.0f}×",
      "≥ 5,000×"),
+    ("1,800 steps of bare physics (`bench_physics` whole match)", "bare_physics_ms", "{:.1f} ms", "—"),
     ("start → interactive menu, headless", "start_headless_ms", "{:.0f} ms", "≤ 150 ms"),
     ("start → interactive menu, offscreen window 540×1170", "start_window_ms", "{:.0f} ms", "≤ 400 ms"),
     ("start → interactive menu, offscreen window 1242×2688", "start_window_big_ms", "{:.0f} ms", "—"),

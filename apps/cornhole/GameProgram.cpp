@@ -144,6 +144,10 @@ int GameProgram::RunInWindow(Engine::World& world, bool offscreen) {
     windowOptions.title = "Cornhole";
     windowOptions.offscreen = offscreen;
     windowOptions.vsync = !offscreen;
+    // A real window leaves multisampling to the renderer, which drops it when frames are slow; the
+    // offscreen pictures keep the window's own, at full resolution.
+    if (!offscreen)
+        windowOptions.msaaSamples = 0;
     windowOptions.aspect = Engine::PhoneScreen{m_options.phone}.aspect();
     windowOptions.width = m_options.window ? m_options.window->x : 0;
     windowOptions.height = m_options.window ? m_options.window->y : 0;
@@ -163,7 +167,8 @@ int GameProgram::RunInWindow(Engine::World& world, bool offscreen) {
     Engine::WindowRunner runner(world, *window);
     // A seeded bot is a replay: the window shows the very frames a headless run of it plays.
     runner.SetFixedStep(m_options.autoplay && m_options.seed.has_value());
-    runner.SetSceneScale(m_options.renderScale);
+    if (!offscreen)
+        runner.SetSceneScale(m_options.renderScale);
     Engine::HeadlessRunner virtualClock(world); // an offscreen run is on the virtual clock
     std::size_t nextShot = m_options.screenshotPath.empty() ? m_options.screenshotAt.size() : 0;
     while (!ShouldStop(world)) {

@@ -28,8 +28,10 @@ WindowRunner::WindowRunner(World& world, Window& window)
 WindowRunner::~WindowRunner() = default;
 
 void WindowRunner::SetSceneScale(std::optional<float> fixed) {
-    m_fixedSceneScale = fixed;
-    m_world.GetSystem<RenderSystem>().SetSceneScale(fixed.value_or(m_sceneScale.scale()));
+    m_adaptiveScene = !fixed && !m_fixedStep;
+    const float scale = fixed.value_or(m_fixedStep ? 1.0f : m_sceneScale.scale());
+    const int samples = fixed || m_fixedStep ? (scale >= 1.0f ? SceneScalePolicy::SAMPLES : 0) : m_sceneScale.samples();
+    m_world.GetSystem<RenderSystem>().SetSceneQuality(scale, samples);
 }
 
 void WindowRunner::Run() {
@@ -64,9 +66,9 @@ void WindowRunner::StepFrame() {
     // frame rate instead of queueing thousands of frames on the GPU.
     const auto frameBudget = std::chrono::duration<double>(1.0 / m_world.time().targetFrameRate);
     const auto spent = Clock::now() - now;
-    if (!m_fixedSceneScale && !m_fixedStep && m_frames > 1 &&
+    if (m_adaptiveScene && !m_fixedStep && m_frames > 1 &&
         m_sceneScale.OnFrame(std::chrono::duration<double>(spent).count()))
-        m_world.GetSystem<RenderSystem>().SetSceneScale(m_sceneScale.scale());
+        m_world.GetSystem<RenderSystem>().SetSceneQuality(m_sceneScale.scale(), m_sceneScale.samples());
     if (spent < frameBudget && !m_fixedStep)
         std::this_thread::sleep_for(frameBudget - spent);
 }
@@ -86,10 +88,11 @@ void WindowRunner::LogFrameStatistics(Clock::time_point now) {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(m_window.handle(), &width, &height);
     Log::Info(fmt::format("Frames: {:.1f} frames/s ({:.1f} ms each), {:.0f} draw calls and {:.0f} texture binds a "
-                          "frame, drawing {}x{} pixels, the scene at {:.0f} %",
+                          "frame, drawing {}x{} pixels, the scene at {:.0f} % with {} samples",
                           frames / seconds, 1000.0 * seconds / frames, static_cast<double>(counts.drawCalls) / frames,
                           static_cast<double>(counts.textureBinds) / frames, width, height,
-                          100.0 * m_world.GetSystem<RenderSystem>().sceneScale()));
+                          100.0 * m_world.GetSystem<RenderSystem>().sceneScale(),
+                          m_world.GetSystem<RenderSystem>().sceneSamples()));
     m_statisticsSince = now;
     m_statisticsFrames = 0;
 }

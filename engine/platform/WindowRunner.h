@@ -30,8 +30,10 @@ public:
     // window shows the same frames a headless run computes. It does not wait between frames; a
     // display's vsync paces it.
     void SetFixedStep(bool fixed) { m_fixedStep = fixed; }
-    // The 3D scene's resolution: a fixed share of the window's, or (nothing, the default) one that
-    // follows the measured frame time. A replay (fixed step) keeps the full resolution.
+    // Has the renderer draw the 3D scene itself multisampled (for a window made without samples of its
+    // own) at a fixed share of the window's resolution (multisampled only at full resolution), or,
+    // with nothing, as the measured frame time allows (see SceneScalePolicy). Without this call the
+    // renderer's own choice stays. A replay (fixed step) keeps full resolution.
     void SetSceneScale(std::optional<float> fixed);
 
     // Mean wall time of the frames after the first (seconds), vsync waits included.
@@ -56,7 +58,7 @@ private:
     bool m_minimised = false;
     bool m_focused = true;
     bool m_fixedStep = false;
-    std::optional<float> m_fixedSceneScale;
+    bool m_adaptiveScene = false;
     SceneScalePolicy m_sceneScale;
 };
 

@@ -67,8 +67,12 @@ struct RenderSystem::Programs {
     GLuint emptyVertexArray = 0;
     GLuint particleVertexArray = 0, particleBuffer = 0;
     GLuint shadowFramebuffer = 0, shadowTexture = 0;
-    GLuint sceneFramebuffer = 0, sceneColor = 0, sceneDepth = 0; // the scaled scene, made when first asked for
+    // The scene's own picture, made when first asked for: drawn into directly, or resolved into from
+    // the multisampled one.
+    GLuint sceneFramebuffer = 0, sceneColor = 0, sceneDepth = 0;
+    GLuint multisampledFramebuffer = 0, multisampledColor = 0, multisampledDepth = 0;
     glm::ivec2 sceneSize{0};
+    int sceneSamples = 0;
     std::vector<Vertex> particleVertices;
 
     ~Programs() {
@@ -82,6 +86,9 @@ struct RenderSystem::Programs {
         glDeleteFramebuffers(1, &sceneFramebuffer);
         glDeleteTextures(1, &sceneColor);
         glDeleteRenderbuffers(1, &sceneDepth);
+        glDeleteFramebuffers(1, &multisampledFramebuffer);
+        glDeleteRenderbuffers(1, &multisampledColor);
+        glDeleteRenderbuffers(1, &multisampledDepth);
     }
 };
 
@@ -249,9 +256,11 @@ void RenderSystem::OnRender() {
         glDisable(GL_SCISSOR_TEST);
         const glm::ivec2 sceneSize = glm::max(glm::ivec2(glm::round(glm::vec2(viewport.z, viewport.w) * m_sceneScale)),
                                               glm::ivec2(1));
-        const bool scaled = camera && m_sceneScale < 1.0f && EnsureSceneTarget(sceneSize);
-        if (scaled) {
-            glBindFramebuffer(GL_FRAMEBUFFER, m_programs->sceneFramebuffer);
+        const bool ownPicture = camera && (m_sceneScale < 1.0f || m_sceneSamples > 0) &&
+                                EnsureSceneTarget(sceneSize, m_sceneSamples);
+        if (ownPicture) {
+            glBindFramebuffer(GL_FRAMEBUFFER, m_programs->sceneSamples > 0 ? m_programs->multisampledFramebuffer
+                                                                           : m_programs->sceneFramebuffer);
             glViewport(0, 0, sceneSize.x, sceneSize.y);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         }
@@ -261,7 +270,7 @@ void RenderSystem::OnRender() {
             DrawMeshes(view, light);
             DrawParticles(view);
         }
-        if (scaled)
+        if (ownPicture)
             PresentScene(viewport);
     }
     DrawOverlays(viewport);
@@ -269,13 +278,16 @@ void RenderSystem::OnRender() {
     m_stats.cpuMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
-void RenderSystem::SetSceneScale(float scale) { m_sceneScale = std::clamp(scale, 0.25f, 1.0f); }
+void RenderSystem::SetSceneQuality(float scale, int samples) {
+    m_sceneScale = std::clamp(scale, 0.25f, 1.0f);
+    m_sceneSamples = std::clamp(samples, 0, 16);
+}
 
-bool RenderSystem::EnsureSceneTarget(glm::ivec2 size) {
+bool RenderSystem::EnsureSceneTarget(glm::ivec2 size, int samples) {
     Programs& p = *m_programs;
     if (!p.present)
         return false;
-    if (p.sceneFramebuffer && p.sceneSize == size)
+    if (p.sceneFramebuffer && p.sceneSize == size && p.sceneSamples == samples)
         return true;
     if (!p.sceneFramebuffer) {
         glGenFramebuffers(1, &p.sceneFramebuffer);
@@ -283,6 +295,7 @@ bool RenderSystem::EnsureSceneTarget(glm::ivec2 size) {
         glGenRenderbuffers(1, &p.sceneDepth);
     }
     p.sceneSize = size;
+    p.sceneSamples = samples;
     glBindTexture(GL_TEXTURE_2D, p.sceneColor);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -294,16 +307,40 @@ bool RenderSystem::EnsureSceneTarget(glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, p.sceneFramebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, p.sceneColor, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, p.sceneDepth);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete && samples > 0) {
+        if (!p.multisampledFramebuffer) {
+            glGenFramebuffers(1, &p.multisampledFramebuffer);
+            glGenRenderbuffers(1, &p.multisampledColor);
+            glGenRenderbuffers(1, &p.multisampledDepth);
+        }
+        glBindRenderbuffer(GL_RENDERBUFFER, p.multisampledColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+        glBindRenderbuffer(GL_RENDERBUFFER, p.multisampledDepth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x, size.y);
+        glBindFramebuffer(GL_FRAMEBUFFER, p.multisampledFramebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, p.multisampledColor);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, p.multisampledDepth);
+        complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
-        Log::Warning("The scaled scene's framebuffer is incomplete; drawing the scene at full resolution");
+        Log::Warning("The scene's own framebuffer is incomplete; drawing the scene straight to the screen");
         m_sceneScale = 1.0f;
+        m_sceneSamples = 0;
+        p.sceneSize = glm::ivec2(0);
     }
     return complete;
 }
 
 void RenderSystem::PresentScene(const glm::ivec4& viewport) {
+    const Programs& p = *m_programs;
+    if (p.sceneSamples > 0) { // resolve the samples into the picture that is stretched
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, p.multisampledFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, p.sceneFramebuffer);
+        glBlitFramebuffer(0, 0, p.sceneSize.x, p.sceneSize.y, 0, 0, p.sceneSize.x, p.sceneSize.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
     glDisable(GL_DEPTH_TEST);

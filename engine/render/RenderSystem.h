@@ -62,11 +62,13 @@ public:
 
     const RenderStats& lastFrameStats() const { return m_stats; }
 
-    // The share of the screen's resolution the 3D scene is drawn at (0.25 to 1); below 1 it is drawn
-    // into a smaller picture, without multisampling, and stretched over the screen, while the
-    // overlays (the UI) still draw at the screen's own resolution, sharp.
-    void SetSceneScale(float scale);
+    // How the 3D scene is drawn: at a share of the screen's resolution (0.25 to 1) and with this many
+    // samples per pixel (0: none). Other than full resolution without samples, the scene is drawn
+    // into a picture of its own and stretched over the screen, while the overlays (the UI) still
+    // draw at the screen's own resolution, sharp. A window with multisampling of its own needs none.
+    void SetSceneQuality(float scale, int samples);
     float sceneScale() const { return m_sceneScale; }
+    int sceneSamples() const { return m_sceneSamples; }
 
     // Tools and tests that only want pictures: frames nobody captures are not drawn.
     bool drawOnlyCapturedFrames = false;
@@ -88,7 +90,7 @@ private:
     void DrawMeshes(const FrameView& view, const DirectionalLight* light);
     void DrawParticles(const FrameView& view);
     void DrawOverlays(const glm::ivec4& viewport);
-    bool EnsureSceneTarget(glm::ivec2 size);
+    bool EnsureSceneTarget(glm::ivec2 size, int samples);
     void PresentScene(const glm::ivec4& viewport);
     void DeliverCaptures(const glm::ivec4& viewport);
     void SetFrameUniforms(const GlShader& shader, const FrameView& view, const DirectionalLight* light);
@@ -108,6 +110,7 @@ private:
     std::vector<CaptureHandler> m_captures;
     RenderStats m_stats;
     float m_sceneScale = 1.0f;
+    int m_sceneSamples = 0;
     bool m_warnedHeadlessCapture = false;
     int m_failedScreenshots = 0;
 };

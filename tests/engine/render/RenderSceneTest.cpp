@@ -83,15 +83,26 @@ TEST_F(OffscreenScene, AScaledSceneFillsTheScreenAndOverlaysKeepTheWindowsPixels
         glDisable(GL_SCISSOR_TEST);
     });
     const Bitmap full = RenderToPng(1, "full.png");
-    renderer().SetSceneScale(0.5f);
+    renderer().SetSceneQuality(0.5f, 0);
     const Bitmap half = RenderToPng(1, "half.png");
+    renderer().SetSceneQuality(1.0f, 4);
+    const Bitmap multisampled = RenderToPng(1, "multisampled.png");
     ASSERT_EQ(half.width, 160);
     ASSERT_EQ(half.height, 240);
     EXPECT_GT(half.Pixel(80, 120).r, 120) << "the box is still in the middle";
     EXPECT_LT(half.Pixel(80, 120).b, 60);
     EXPECT_EQ(half.Pixel(2, 2), glm::u8vec4(0, 0, 255, 255)) << "the background reaches the corners";
     EXPECT_EQ(half.Pixel(158, 237), glm::u8vec4(0, 0, 255, 255));
-    for (const Bitmap* frame : {&full, &half}) {
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_GT(multisampled.Pixel(80, 120).r, 120) << "a multisampled scene is resolved onto the screen";
+    EXPECT_EQ(multisampled.Pixel(2, 2), glm::u8vec4(0, 0, 255, 255));
+    int softened = 0; // edge pixels between the box's red and the background's blue
+    for (int x = 0; x < 160; ++x) {
+        const glm::u8vec4 pixel = multisampled.Pixel(x, 120);
+        softened += pixel.r > 20 && pixel.b > 20;
+    }
+    EXPECT_GT(softened, 0) << "multisampling blends the box's edges";
+    for (const Bitmap* frame : {&full, &half, &multisampled}) {
         EXPECT_EQ(frame->Pixel(11, 200), glm::u8vec4(255, 255, 255, 255));
         EXPECT_EQ(frame->Pixel(10, 200), glm::u8vec4(0, 0, 255, 255));
         EXPECT_EQ(frame->Pixel(12, 200), glm::u8vec4(0, 0, 255, 255));
