@@ -18,6 +18,7 @@
 #include "publisher/MXPublisherModules.h"
 #include "publisher/attribution/MXAdjust.h"
 #include "publisher/core/MoxituneSDK.h"
+#include "publisher/services/MoxituneSocial.h"
 
 #include "engine/core/World.h"
 #include "engine/platform/AssetsFolder.h"
@@ -43,6 +44,7 @@ void GameScenes::BuildInitScene() {
     Engine::GameObject::Create("ApplicationManager").AddComponent<Zibbet::ApplicationManager>().m_gameAssets =
         &s_assets;
     Moxitune::MXPublisherModules::CreateAll();
+    Engine::GameObject::Create("MoxituneSocial").AddComponent<Moxitune::MoxituneSocial>();
     LoadingScreenView::Build();
 }
 

@@ -67,6 +67,8 @@ public:
     // Hands the bag over: it wakes, the bag camera follows it, and on the player's turn the throw
     // gate opens. The gate closes again when a bag is thrown, the match ends or the level goes.
     void PutInPlay(Cornbag& bag, bool playerTurn);
+    // The match HUD coming in asks for the gate shut: the next bag handed over opens it again.
+    void CloseInputGate() { SetInputOpen(false); }
     // How the next of the player's bags comes into play once the last one has come to rest.
     virtual void HandOverNextBag(Cornbag& bag, float delay) { PutInPlay(bag, true); }
     void InstantiatePlayerBags(int bagsCount);

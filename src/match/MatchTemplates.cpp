@@ -210,9 +210,15 @@ void MatchTemplates::RegisterLevel(Engine::World& world, const LevelDefinition& 
             classic->m_enemyPS = &Child(root, "SearchEffect", {1.6f, 0.2f, 0.4f});
             auto& canvasObject = Child(root, "SearchingCanvas", {1.6f, 2.4f, 0.4f});
             auto& canvas = canvasObject.AddComponent<SearchingCanvas>();
-            canvas.m_searchingParentGO = &Child(canvasObject, "Searching");
-            canvas.m_nameParentGO = &Child(canvasObject, "Name");
             classic->searchingCanvas = &canvas;
+            // Its look comes from the screens when they are there; it fills the groups in.
+            auto& world = Engine::World::Current();
+            if (world.HasTemplate(SearchingCanvas::VIEW_TEMPLATE))
+                world.Instantiate(SearchingCanvas::VIEW_TEMPLATE, &canvasObject.transform());
+            if (!canvas.m_searchingParentGO)
+                canvas.m_searchingParentGO = &Child(canvasObject, "Searching");
+            if (!canvas.m_nameParentGO)
+                canvas.m_nameParentGO = &Child(canvasObject, "Name");
         }
         for (std::size_t i = 0; i < definition.moneyTargets.size(); ++i)
             MoneyTargetBuilder::Build(root, definition.moneyTargets[i], static_cast<int>(i));

@@ -6,6 +6,7 @@
 #include "match/SwipeRules.h"
 #include "match/ThrowFormula.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/core/Log.h"
@@ -18,11 +19,10 @@ namespace Zibbet {
 
 void PlayerCornbagScript::Awake() {
     GameManager* manager = GameManager::Instance();
-    if (!manager || !m_meshParent)
-        return;
-    if (const auto* bag = manager->GetCurrentUnlockableContent(UnlockableContentType::BAG).get())
-        if (Engine::World::Current().HasTemplate(bag->contentToLoad))
-            Engine::World::Current().Instantiate(bag->contentToLoad, m_meshParent);
+    const auto* bag = manager ? manager->GetCurrentUnlockableContent(UnlockableContentType::BAG).get() : nullptr;
+    if (bag && m_meshParent && Engine::World::Current().HasTemplate(bag->contentToLoad))
+        Engine::World::Current().Instantiate(bag->contentToLoad, m_meshParent);
+    m_animator = gameObject().GetComponentInChildren<Engine::Animator>(true);
 }
 
 void PlayerCornbagScript::Update() {

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 namespace Engine {
+class Animator;
 class CapsuleCollider;
 }
 
@@ -19,6 +20,7 @@ public:
 
     Engine::Transform* m_meshParent = nullptr;       // authored: where the equipped bag model goes
     Engine::CapsuleCollider* capsuleCollider = nullptr; // authored
+    Engine::Ref<Engine::Animator> m_animator;           // the equipped model's, when it has one
 
     void SetupFirstTouch(glm::vec2 inputPos);
     void SetupLastTouch(glm::vec2 inputPos);

@@ -1,35 +1,19 @@
 #include "match/SearchingCanvas.h"
 
 #include "match/ClassicLevel.h"
+#include "match/PlayerSumupView.h"
 #include "core/ApplicationManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-
-#include <cmath>
+#include "engine/ui/CanvasGroup.h"
 
 namespace Zibbet {
-
-namespace {
-
-constexpr float PULSE_HALF_PERIOD = 0.4f;
-
-} // namespace
 
 void SearchingCanvas::OnEnable() {
     StopAllRoutines();
     StartRoutine(SearchCR());
-}
-
-void SearchingCanvas::Update() {
-    if (!m_searching)
-        return;
-    // Linear back and forth between 1 and 0.5, 0.4 s each way.
-    m_pulseTime += Engine::Time::deltaTime();
-    const float phase = std::fmod(m_pulseTime, 2.0f * PULSE_HALF_PERIOD) / PULSE_HALF_PERIOD;
-    const float towardsHalf = phase <= 1.0f ? phase : 2.0f - phase;
-    m_searchingAlpha = 1.0f - 0.5f * towardsHalf;
 }
 
 Engine::Routine SearchingCanvas::SearchCR() {
@@ -37,8 +21,15 @@ Engine::Routine SearchingCanvas::SearchCR() {
         m_searchingParentGO->SetActive(true);
     if (m_nameParentGO)
         m_nameParentGO->SetActive(false);
-    m_searchingAlpha = 1.0f;
-    m_pulseTime = 0.0f;
+    alphaTween.Kill();
+    if (Engine::UI::CanvasGroup* group = m_searchingCanvasGr) {
+        group->alpha = 1.0f;
+        alphaTween = Engine::Tween::To([group] { return group->alpha; }, [group](float alpha) { group->alpha = alpha; },
+                                       PULSE_ALPHA, PULSE_HALF_PERIOD)
+                         .SetEase(Engine::Ease::Linear)
+                         .SetLoops(-1, Engine::LoopType::Yoyo)
+                         .SetTarget(*group);
+    }
     m_searching = true;
     const glm::vec2 range = ApplicationManager::config().game.searchDelayRnd;
     float wait = Engine::Random::Range(range.x, range.y);
@@ -47,6 +38,7 @@ Engine::Routine SearchingCanvas::SearchCR() {
         wait -= Engine::Time::deltaTime();
     }
     m_searching = false;
+    alphaTween.Pause();
     if (m_searchingParentGO)
         m_searchingParentGO->SetActive(false);
     if (m_nameParentGO)
@@ -55,13 +47,11 @@ Engine::Routine SearchingCanvas::SearchCR() {
 }
 
 void SearchingCanvas::UpdateInfos(bool isInternational) {
-    auto* level = gameObject().GetComponentInParent<ClassicLevel>();
-    if (!level)
+    const auto* level = gameObject().GetComponentInParent<ClassicLevel>();
+    if (!level || !m_oppInfoDisplay)
         return;
-    m_shownName = level->opponentName;
-    m_shownRank = level->opponentRank;
-    m_shownFlagIndex = level->opponentFederationNationIndex;
-    m_shownInternational = isInternational;
+    m_oppInfoDisplay->SetNameRankAndFlag(level->opponentName, level->opponentRank,
+                                         level->opponentFederationNationIndex, false, isInternational);
 }
 
 } // namespace Zibbet

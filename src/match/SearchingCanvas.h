@@ -4,43 +4,45 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/tween/Tween.h"
 
-#include <string>
+namespace Engine::UI {
+class CanvasGroup;
+}
 
 namespace Zibbet {
 
+class PlayerSumupView;
+
 // The in-scene matchmaking display: a pulsing "searching" group for a random while, then the
-// opponent's name group, announced through OnEnemyFound.
+// opponent's name group, announced through OnEnemyFound. Its look is the template VIEW_TEMPLATE
+// when the world has one (the main scene's screens register it); without it (rigs, tools) the
+// search runs the same with nothing to show.
 class SearchingCanvas : public Engine::Component {
 public:
+    static constexpr const char* VIEW_TEMPLATE = "SearchingCanvasView";
+    static constexpr float PULSE_ALPHA = 0.5f;
+    static constexpr float PULSE_HALF_PERIOD = 0.4f;
+
     static inline Engine::Event<SearchingCanvas*> OnEnemyFound;
 
-    Engine::GameObject* m_searchingParentGO = nullptr; // authored
-    Engine::GameObject* m_nameParentGO = nullptr;      // authored
+    // Authored: the view fills them in.
+    Engine::GameObject* m_searchingParentGO = nullptr;
+    Engine::GameObject* m_nameParentGO = nullptr;
+    Engine::UI::CanvasGroup* m_searchingCanvasGr = nullptr; // its opacity pulses while searching
+    Engine::Ref<PlayerSumupView> m_oppInfoDisplay;
+    Engine::Tween alphaTween;
 
-    // The opponent block shows name, rank and flag.
+    // Shows the loaded level's opponent: name, rank and flag.
     void UpdateInfos(bool isInternational);
-
-    float searchingAlpha() const { return m_searchingAlpha; }
     bool searching() const { return m_searching; }
-    const std::string& shownName() const { return m_shownName; }
-    int shownRank() const { return m_shownRank; }
-    int shownFlagIndex() const { return m_shownFlagIndex; }
-    bool shownInternational() const { return m_shownInternational; }
 
     void OnEnable() override;
-    void Update() override;
 
 private:
     Engine::Routine SearchCR();
 
-    float m_searchingAlpha = 1.0f; // the canvas group opacity, pulsing 1 ↔ 0.5 while searching
-    float m_pulseTime = 0.0f;
     bool m_searching = false;
-    std::string m_shownName;
-    int m_shownRank = 0;
-    int m_shownFlagIndex = -1;
-    bool m_shownInternational = false;
 };
 
 } // namespace Zibbet

@@ -163,6 +163,8 @@ void GamePanel::ShowHUD() {
         label.anchoredPosition.y = LEVEL_TEXT_HIDDEN_Y;
         m_levelTextTween = UITweens::AnchoredY(label, LEVEL_TEXT_SHOWN_Y, 0.5f).SetDelay(0.1f).SetEase(Ease::OutQuad);
     }
+    if (Level* level = CurrentLevel())
+        level->CloseInputGate();
     GameDatas& datas = ApplicationManager::datas();
     if (m_levelText)
         m_levelText->text = "LEVEL " + std::to_string(datas.totalLevelDoneCount() + 1);

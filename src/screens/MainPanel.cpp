@@ -8,6 +8,7 @@
 #include "screens/MoneyBonusPanel.h"
 #include "screens/MoneyTopCanvas.h"
 #include "screens/PlayerSumupDisplay.h"
+#include "screens/SearchingCanvasView.h"
 #include "screens/SelectFlagPopup.h"
 #include "screens/SettingsPopup.h"
 #include "screens/ShopV2Panel.h"
@@ -31,6 +32,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -38,6 +40,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "publisher/analytics/MXAnalytics.h"
+#include "publisher/services/MXCrosspromo.h"
 
 #include <algorithm>
 
@@ -137,6 +140,8 @@ void MainPanel::BuildLayout(UILayout& layout) {
     shade.AsPanel({0.02f, 0.05f, 0.16f, 0.35f}, 0.0f).raycastTarget = false;
 
     UILayout safe = layout.SafeArea();
+    // The loaded level's matchmaking display stands in the stadium, under the player block.
+    SearchingCanvasView::Register(Engine::World::Current(), style);
 
     // The start area: most of the screen between the logo and the buttons.
     UILayout start = safe.Child("Main_StartBtn");
@@ -345,13 +350,17 @@ void MainPanel::OnEnable() {
         m_tapText->gameObject().SetActive(false);
     SetPlayerCanvasVisible(true);
     SetBadges();
-    // The cross-promotion belongs to the publisher's SDK, which we do not ship: nothing to start.
+    // The promotion's view is the publisher's: the menu only starts it, and stops it when it goes.
+    if (ApplicationManager::config().game.showCrossPromo && !Moxitune::MXCrosspromo::IsPlaying())
+        Moxitune::MXCrosspromo::Play();
 }
 
 void MainPanel::OnDisable() {
     m_tapTween.Pause();
     m_tapScaleTween.Pause();
     m_tapText->transform().SetLocalScale(glm::vec3(1.0f));
+    if (ApplicationManager::config().game.showCrossPromo && Moxitune::MXCrosspromo::IsPlaying())
+        Moxitune::MXCrosspromo::Stop();
     if (snowParticle)
         snowParticle->Stop();
     if (christmasManager)

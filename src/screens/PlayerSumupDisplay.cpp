@@ -51,6 +51,9 @@ PlayerSumupDisplay& PlayerSumupDisplay::Build(const UILayout& node) {
     name.Fill({260.0f, 70.0f, 20.0f, 0.0f});
     display.m_nameTxt = &name.AsLabel(DEFAULT_NAME, TextStyle::Heading, style.lightText, Engine::UI::TextAnchor::MiddleLeft);
     display.m_nameTxt->shadow = true;
+    // A long name shrinks onto one line rather than breaking mid-word.
+    display.m_nameTxt->wrap = false;
+    display.m_nameTxt->minSize = static_cast<int>(display.m_nameTxt->fontSize * 0.4f);
     UILayout caption = row.Child("RankCaption");
     caption.Fill({260.0f, 0.0f, 20.0f, 150.0f});
     caption.AsLabel("RANK", TextStyle::Body, style.coin, Engine::UI::TextAnchor::MiddleLeft);

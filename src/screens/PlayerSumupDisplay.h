@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "match/PlayerSumupView.h"
+
 #include "engine/core/Ref.h"
 
 #include <string>
@@ -17,8 +18,9 @@ class UILayout;
 namespace Zibbet::Scene::MainScene::UI {
 
 // A player's name, rank and flag: one large name while no flag is chosen, else the flag with the
-// name beside it. Used for the player on the main menu and for the opponent on the search screen.
-class PlayerSumupDisplay : public Engine::Component {
+// name beside it. Used for the player on the main menu and for the opponent the matchmaking
+// display has found.
+class PlayerSumupDisplay : public Zibbet::PlayerSumupView {
 public:
     static constexpr const char* DEFAULT_NAME = "PLAYER";
 
@@ -32,7 +34,8 @@ public:
     // Lays the display out in `node` and returns it.
     static PlayerSumupDisplay& Build(const Zibbet::UI::UILayout& node);
 
-    void SetNameRankAndFlag(const std::string& name, int rank, int flagIndex, bool isPlayer, bool isInternational);
+    void SetNameRankAndFlag(const std::string& name, int rank, int flagIndex, bool isPlayer,
+                            bool isInternational) override;
     // Both names, in upper case.
     void SetText(const std::string& text);
 };

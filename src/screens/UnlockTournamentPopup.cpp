@@ -138,6 +138,11 @@ void UnlockTournamentPopup::OnClickOkBtn() {
     m_animator->SetTrigger("Close");
 }
 
+bool UnlockTournamentPopup::OnBackKey() {
+    OnClickOkBtn();
+    return false;
+}
+
 void UnlockTournamentPopup::OnCloseAE() { onClosePopupAction.Invoke(); }
 
 void UnlockTournamentPopup::OnAnimationEvent(const Engine::AnimationEventKey& key) {

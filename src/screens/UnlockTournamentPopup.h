@@ -36,6 +36,8 @@ public:
     void BuildLayout(Zibbet::UI::UILayout& layout);
     void Init(bool isInternational);
     void OnClickOkBtn();
+    // Back ends the announcement as OK does: the closing plays and leads on into the desk.
+    bool OnBackKey() override;
     void OnCloseAE();
     bool isInternational() const { return m_isInternational; }
 

@@ -172,8 +172,9 @@ void AUIManager::Back(bool force) {
         CloseProcessingPopup();
         return;
     }
-    if (activePopup()) {
-        CloseActivePopup(false);
+    if (AUIPopup* popup = activePopup()) {
+        if (popup->OnBackKey())
+            CloseActivePopup(false);
         return;
     }
     if (AUIPanel* current = currentPanel(); current && !current->OnBackAction() && !force)

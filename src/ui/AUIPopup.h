@@ -21,6 +21,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     virtual bool IsClosable() const { return false; }
+    // Back asks the open popup first: true closes it as usual, false keeps it (it has answered
+    // back in its own way).
+    virtual bool OnBackKey() { return true; }
     // OnClose, then hides the popup.
     virtual void Close();
     virtual void OnClose() {}

@@ -36,8 +36,11 @@ bool MainSceneManager::ShowRewardedVideo(AdEventCallback adEvent, const std::str
     // The mediation answers a reward or a display failure only: an advertisement closed before its
     // end, or none ready to show, would leave the caller waiting with its buttons off.
     auto shown = std::make_shared<bool>(false);
-    m_rewardedDisplayed = Moxitune::MXMediation::Callbacks().OnRewardedDisplayed.Add(
-        [shown](Moxitune::MXAdInfo) { *shown = true; });
+    m_rewardedDisplayed = Moxitune::MXMediation::Callbacks().OnRewardedDisplayed.Add([self, shown](Moxitune::MXAdInfo) {
+        *shown = true;
+        if (self)
+            self->rewardedShown = true;
+    });
     m_rewardedDismissed = Moxitune::MXMediation::Callbacks().OnRewardedDismissed.Add(
         [answer](Moxitune::MXAdInfo) { answer(false); });
     Moxitune::MXMediation::ShowRewarded(answer, REWARDED_PLACEMENT);

@@ -26,7 +26,7 @@ public:
     // Real seconds an asked-for advertisement has to appear before the caller hears Failed.
     static constexpr double AD_SHOW_TIMEOUT = 3.0;
 
-    bool rewardedShown = false;
+    bool rewardedShown = false; // a rewarded advertisement asked for here has been on screen
     // Authored: the scene says which panel class is its main menu (see SetMainPanel).
     MainPanelEntry m_mainPanelEntry;
     // Authored, optional: hands the rating popup's platform adapter to the rating prompt.

@@ -7,6 +7,8 @@
 #include "match/MatchTuning.h"
 #include "match/PlayerCornbagScript.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 
@@ -177,6 +179,24 @@ TEST_F(CornbagTest, ARestingBagSleepsLyingFlatAndAHeapSettlesSoonAfterAHit) {
     EXPECT_TRUE(second->m_rb->isSleeping());
     EXPECT_EQ(Scores(1, 1), std::vector<int>{3});
     EXPECT_EQ(Scores(1, 2), std::vector<int>{3});
+}
+
+TEST_F(CornbagTest, APlayerBagWearsTheEquippedModelAndKeepsItsAnimator) {
+    const auto bag = match.manager->GetCurrentUnlockableContent(UnlockableContentType::BAG);
+    ASSERT_NE(bag, nullptr);
+    auto* plain = Spawn<PlayerCornbagScript>(0, MatchTemplates::PLAYER_BAG);
+    ASSERT_EQ(plain->m_meshParent->childCount(), 1u);
+    EXPECT_EQ(plain->m_meshParent->GetChild(0).gameObject().name(), bag->contentToLoad);
+    EXPECT_FALSE(plain->m_animator) << "the shipped bag models have no animation";
+
+    // A model that animates (the way the characters are) gives the bag its animator.
+    match.world.RegisterTemplate(bag->contentToLoad, [](Engine::GameObject& root) {
+        Engine::GameObject::Create("Rig", &root.transform()).AddComponent<Engine::Animator>();
+    });
+    auto* animated = Spawn<PlayerCornbagScript>(1, MatchTemplates::PLAYER_BAG);
+    ASSERT_TRUE(animated->m_animator);
+    EXPECT_EQ(animated->m_animator->gameObject().name(), "Rig");
+    EXPECT_EQ(animated->m_animator->transform().parent()->parent(), animated->m_meshParent);
 }
 
 TEST(BoardHolderTest, TheLargeBoardHolderMovesAndGrows) {

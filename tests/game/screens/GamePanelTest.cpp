@@ -46,6 +46,16 @@ TEST_F(GamePanelTest, ANewPlayerSeesLevelOneAndTheOpponentInCapitals) {
     EXPECT_FALSE(stage.match.manager->canInput) << "the level opens the gate, not the HUD";
 }
 
+TEST_F(GamePanelTest, ShowingTheHudHasTheLevelCloseAGateLeftOpen) {
+    ASSERT_NE(level, nullptr);
+    level->InstantiatePlayerBags(1);
+    ASSERT_FALSE(level->playerCornbags().empty());
+    level->PutInPlay(*level->playerCornbags().front(), true);
+    ASSERT_TRUE(stage.match.manager->canInput);
+    stage.hud->ShowHUD();
+    EXPECT_FALSE(stage.match.manager->canInput) << "no throw while the HUD slides in";
+}
+
 TEST_F(GamePanelTest, ABagThatReportsZeroThenTwoShowsTwoPopUpsAndCountsTwo) {
     stage.Score(0, 1, 0);
     auto popUps = stage.PopUps();

@@ -11,6 +11,8 @@
 #include "devkit/BotPlayer.h"
 #include "publisher/MXPublisherModules.h"
 #include "publisher/core/MXLoadingScreen.h"
+#include "publisher/services/MXCrosspromo.h"
+#include "screens/ShopV2Panel.h"
 
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
@@ -96,6 +98,44 @@ TEST_F(ProgramFlowTest, LoadingScreenThenMenuThenAMatchAndBackToTheMenuWithTheNe
     EXPECT_EQ(Manager().CurrentLevelIndex(), expected);
     EXPECT_TRUE(scene.ui->GetTopCanvas<Zibbet::MoneyTopCanvas>()->Visible());
     EXPECT_TRUE(WaitForOpponent()) << "and the next match can be started";
+}
+
+// With the cross-promotion on, the menu plays it each time it is shown and stops it when it goes;
+// with it off, the menu never asks for it.
+TEST_F(ProgramFlowTest, TheMenuPlaysTheCrossPromotionWhileItIsShownWhenItIsOn) {
+    using Moxitune::MXCrosspromo;
+    world->GetSystem<Engine::UI::UISystem>().SetPointerSource(Engine::UI::InputPointers());
+    RegisterScenes();
+    world->LoadScene(0);
+    ASSERT_TRUE(RunUntil([this] { return scene.ui && Current<MainPanel>(); }, 15.0));
+    const auto tap = [this](const Engine::Component& button) { TapByInput(button, 6); };
+    CloseDailyRewards(tap);
+    EXPECT_FALSE(MXCrosspromo::IsPlaying()) << "off by default";
+
+    auto& game = Zibbet::ApplicationManager::config().game;
+    game.showCrossPromo = true;
+    const auto visitTheShop = [&] {
+        TapByInput(*Menu().m_shopBtn, 7);
+        ASSERT_NE(Current<Zibbet::Scene::MainScene::UI::ShopV2Panel>(), nullptr);
+    };
+    const auto backToTheMenu = [&] {
+        TapByInput(*Current<Zibbet::Scene::MainScene::UI::ShopV2Panel>()->m_backButton, 7);
+        ASSERT_TRUE(RunUntil([this] { return Current<MainPanel>() != nullptr; }, 3.0));
+    };
+    visitTheShop();
+    EXPECT_FALSE(MXCrosspromo::IsPlaying());
+    backToTheMenu();
+    EXPECT_TRUE(MXCrosspromo::IsPlaying()) << "the menu shown plays it";
+    EXPECT_TRUE(log.Contains("[MX Crosspromo] Cross-promotion shown"));
+    visitTheShop();
+    EXPECT_FALSE(MXCrosspromo::IsPlaying()) << "the menu gone stops it";
+    EXPECT_TRUE(log.Contains("[MX Crosspromo] Cross-promotion hidden"));
+
+    game.showCrossPromo = false;
+    log.Clear();
+    backToTheMenu();
+    EXPECT_FALSE(MXCrosspromo::IsPlaying());
+    EXPECT_FALSE(log.Contains("[MX Crosspromo] Cross-promotion shown"));
 }
 
 } // namespace

@@ -7,7 +7,10 @@
 #include "screens/ShopV2Panel.h"
 #include "screens/SkinBtn.h"
 
+#include "match/ThrowEffect.h"
+
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/World.h"
 
 using namespace Zibbet;
 using Zibbet::Scene::MainScene::UI::ShopV2Panel;
@@ -201,6 +204,61 @@ TEST_F(ShopV2PanelTest, ThePreviewShowsTheEquippedModelsThroughTheCurrentTabsCam
     RunFor(1.0);
     EXPECT_FALSE(stage->gameObject().activeSelf()) << "the stage goes with the shop";
     EXPECT_EQ(priorities(), (std::vector<int>{0, 0, 0, 0}));
+}
+
+// Every effect playing on the preview stage, by the model it was made from.
+std::vector<std::string> PlayingEffects() {
+    std::vector<std::string> names;
+    for (const auto* effect : Engine::World::Current().FindObjectsOfType<ThrowEffect>())
+        names.push_back(effect->gameObject().name());
+    return names;
+}
+
+TEST_F(ShopV2PanelTest, TheEffectsTabPlaysTheEquippedEffectEveryTwoSecondsAndAnEffectCardReplaysIt) {
+    ShopV2Panel& shop = OpenShop();
+    EXPECT_FALSE(shop.isFxPreviewRunning()) << "only the effects tab previews";
+    Tap(*shop.m_fxTabBtn);
+    ASSERT_TRUE(shop.isFxPreviewRunning());
+    const std::string equipped = manager->GetCurrentUnlockableContent(Type::FX)->contentToLoad;
+
+    // A first wait of 0.3 s, then one play every 2 s, at the bag on the preview stage.
+    RunFor(2.1);
+    EXPECT_TRUE(PlayingEffects().empty()) << "nothing before the first period is over";
+    ASSERT_TRUE(RunUntil([] { return !PlayingEffects().empty(); }, 0.4));
+    EXPECT_EQ(PlayingEffects(), std::vector<std::string>{equipped});
+    const auto* effect = Engine::World::Current().FindObjectOfType<ThrowEffect>();
+    EXPECT_LT(glm::distance(effect->transform().position(), shop.m_meshParents[0]->transform().position()), 0.01f);
+    ASSERT_TRUE(RunUntil([] { return PlayingEffects().empty(); }, 1.5)) << "the effect goes after its lifetime";
+
+    // A locked card is no reason to replay; an owned one replays at once, with the effect it equips.
+    SkinBtn* locked = nullptr;
+    SkinBtn* owned = nullptr;
+    for (const auto& button : shop.skinBtns()) {
+        if (!button)
+            continue;
+        if (!locked && Shown(button->m_lockContainer))
+            locked = button.get();
+        if (!owned && Shown(button->m_infoContainer) && !button->IsEquiped())
+            owned = button.get();
+    }
+    ASSERT_NE(locked, nullptr);
+    ASSERT_NE(owned, nullptr) << "the shipped catalogue owns a premium effect from the start";
+    Tap(*locked->m_button);
+    EXPECT_TRUE(PlayingEffects().empty());
+    Tap(*owned->m_button);
+    StepFrames(1);
+    ASSERT_EQ(PlayingEffects().size(), 1u) << "the card replays the preview at once";
+    EXPECT_EQ(PlayingEffects()[0], owned->content()->contentToLoad);
+    EXPECT_NE(PlayingEffects()[0], equipped);
+    RunFor(1.8);
+    EXPECT_TRUE(PlayingEffects().empty()) << "and the next play waits a full period again";
+    ASSERT_TRUE(RunUntil([] { return !PlayingEffects().empty(); }, 0.5));
+
+    Tap(*shop.m_bagTabBtn);
+    StepFrames(1);
+    EXPECT_FALSE(shop.isFxPreviewRunning()) << "leaving the tab ends the preview";
+    RunFor(2.5);
+    EXPECT_EQ(PlayingEffects().size(), 0u);
 }
 
 TEST_F(ShopV2PanelTest, BackSlidesOutBehindTheBlockerAndOpensTheMainMenu) {

@@ -154,6 +154,22 @@ TEST_F(MainSceneManagerTest, AnAdvertisementClosedEarlyOrNeverShownAnswersFailed
     EXPECT_FALSE(ui->isProcessing());
 }
 
+TEST_F(MainSceneManagerTest, RewardedShownTellsThatAnAdvertisementAskedForWasOnScreen) {
+    StartApplication(true);
+    BuildMainScene();
+    MakeRewardedAdAvailable();
+    ListenToAdRequests();
+    const auto record = [&](RewardedVideoEvent event) { results.push_back(event); };
+    ASSERT_TRUE(scene->ShowRewardedVideo(record, "Shop"));
+    runner->RunFor(Scene::MainSceneManager::AD_SHOW_TIMEOUT + 0.5); // none came up
+    EXPECT_FALSE(scene->rewardedShown);
+    requests[0].callback(false);
+
+    ASSERT_TRUE(scene->ShowRewardedVideo(record, "Shop"));
+    Moxitune::MXMediation::Callbacks().OnRewardedDisplayed.Invoke({});
+    EXPECT_TRUE(scene->rewardedShown);
+}
+
 TEST_F(MainSceneManagerTest, ConfirmationAndClosablePopupNotifications) {
     StartApplication();
     BuildMainScene();

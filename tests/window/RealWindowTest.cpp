@@ -18,6 +18,8 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -125,30 +127,60 @@ int Count(const std::string& text, const std::string& what) {
     return count;
 }
 
+// Whether an X server accepts connections on its local socket: a plain connect, which cannot hang
+// the way a client that waits for the server's answer can.
+bool AcceptsConnections(const std::string& displayNumber) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "/tmp/.X11-unix/X%s", displayNumber.c_str());
+    const bool accepted = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return accepted;
+}
+
 class RealWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!OnPath("Xvfb") || !OnPath("xdotool"))
+        if (!OnPath("Xvfb") || !OnPath("xdotool") || !OnPath("timeout"))
             GTEST_SKIP() << "Xvfb and xdotool are not installed (tools/setup.sh installs them)";
+        m_serverLog = Engine::DataFolder::Path() / "xvfb.log";
+        std::filesystem::create_directories(m_serverLog.parent_path());
+        // A server that never answers is replaced by a new one rather than waited on for ever.
+        for (int attempt = 0; attempt < 3 && m_display.empty(); ++attempt)
+            StartServer();
+        ASSERT_FALSE(m_display.empty()) << "the X server does not answer\n" << ReadAll(m_serverLog);
+    }
+
+    // Starts a server on a free display; m_display is set once a client gets its answer.
+    void StartServer() {
+        m_server.reset();
         int pipeEnds[2];
         ASSERT_EQ(pipe(pipeEnds), 0);
         // The server picks a free display and writes its number to the pipe once it accepts clients.
         m_server = std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipeEnds[1]),
                                                                     "-screen", "0", "1280x720x24", "-nolisten", "tcp"},
-                                           "", pipeEnds[1]);
+                                           m_serverLog.string(), pipeEnds[1]);
         close(pipeEnds[1]);
-        char number[16] = {};
-        const ssize_t got = read(pipeEnds[0], number, sizeof number - 1);
+        std::string number;
+        char digit = 0;
+        while (read(pipeEnds[0], &digit, 1) == 1 && digit != '\n')
+            number += digit;
         close(pipeEnds[0]);
-        ASSERT_GT(got, 0) << "the X server did not start";
-        m_display = ":" + std::string(number, static_cast<std::size_t>(got));
-        m_display.erase(m_display.find_last_not_of("\n ") + 1);
-        // On a loaded machine the server may announce itself before it answers every client.
-        ASSERT_TRUE(WaitFor([&] { return !Xdotool("getdisplaygeometry").empty(); }, 60s)) << "the X server does not answer";
+        if (number.empty())
+            return; // the server died before it had a display
+        const std::string display = ":" + number;
+        if (WaitFor([&] { return AcceptsConnections(number); }, 30s) &&
+            WaitFor([&] { return !Xdotool("getdisplaygeometry", display).empty(); }, 30s))
+            m_display = display;
     }
 
-    std::string Xdotool(const std::string& arguments) const {
-        return Output("DISPLAY=" + m_display + " xdotool " + arguments + " 2>/dev/null");
+    std::string Xdotool(const std::string& arguments, const std::string& display = "") const {
+        // A client stuck on a starved server is cut off, so every wait below stays a poll.
+        return Output("DISPLAY=" + (display.empty() ? m_display : display) + " timeout -k 5 20 xdotool " + arguments +
+                      " 2>/dev/null");
     }
 
     // A press, a slide of a few pointer moves over about 0.15 s and a release, straight up.
@@ -162,6 +194,7 @@ protected:
     }
 
     std::unique_ptr<Child> m_server;
+    std::filesystem::path m_serverLog;
     std::string m_display;
 };
 
