@@ -13,6 +13,11 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include <filesystem>
 #include <iostream>
 #include <system_error>
@@ -25,17 +30,26 @@ constexpr int THROWS_PER_PART = 25;
 constexpr int MATCHES_PER_PART = 2;
 
 // The rigs save a player's data: keep it in a folder of this run's own, never a real player's.
+// The folder is made new (never one that was there), so removing it at the end removes only ours.
 class ScratchDataFolder {
 public:
-    ScratchDataFolder()
-        : m_path(std::filesystem::temp_directory_path() / ("cornhole-sim-" + std::to_string(::getpid()))) {
-        Engine::DataFolder::SetPath(m_path);
+    ScratchDataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "cornhole-sim-XXXXXX").string();
+        if (::mkdtemp(pattern.data()))
+            m_path = pattern;
+        else
+            std::fprintf(stderr, "cornhole-sim: cannot make a scratch folder in %s: %s\n",
+                         std::filesystem::temp_directory_path().c_str(), std::strerror(errno));
+        if (!m_path.empty())
+            Engine::DataFolder::SetPath(m_path);
     }
     ~ScratchDataFolder() {
         std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
+        if (!m_path.empty())
+            std::filesystem::remove_all(m_path, ignored);
     }
     const std::filesystem::path& path() const { return m_path; }
+    bool ok() const { return !m_path.empty(); }
 
 private:
     std::filesystem::path m_path;
@@ -93,6 +107,8 @@ int main(int argc, char** argv) {
     }
     Engine::Log::SetLevel(Engine::Log::Level::Warning);
     ScratchDataFolder scratch;
+    if (!scratch.ok())
+        return 1;
     if (options.bonusStages > 0) {
         const BonusStages bonus = BonusStages::Run(CORNHOLE_ASSETS_DIR, options.bonusStages, options.seed);
         if (options.json)

@@ -96,7 +96,8 @@ std::optional<int> ParseGameOptions(int argc, char** argv, GameOptions& options)
                        OptionRules::Format(Zibbet::ScreenBot::PATIENCE_SECONDS) + ")")
         ->type_name("SECONDS");
     app.add_option("--autoplay-shots", options.autoplayShots,
-                   "With --autoplay in a window or --screenshot: a PNG in DIR of each screen the bot meets, the first time")
+                   "With --autoplay: a PNG in DIR of each screen the bot meets, the first time (headless runs draw "
+                   "them offscreen)")
         ->type_name("DIR");
     app.add_option("--matches", matches,
                    "Matches to autoplay before quitting, every kind counted (classic, tournament, bonus), 1 to " +
@@ -116,6 +117,9 @@ std::optional<int> ParseGameOptions(int argc, char** argv, GameOptions& options)
         ->type_name("SECONDS,...");
     app.add_flag("--ui-gallery", options.uiGallery, "Show the UI building blocks (developers)");
     app.add_flag("--cheats", options.cheats, "Put the cheat menu over the main scene, behind its DEV button (developers)");
+    app.footer("Signals: SIGTERM, SIGINT and SIGHUP quit after saving (a second one quits at once); a closed\n"
+               "output is a failed write: the run quits after saving, with exit code 1. SIGQUIT and SIGUSR1 keep\n"
+               "their defaults and end the program at once, without saving.");
     std::string phone, window;
     app.add_option("--phone", phone, "The phone screen to stand for, WxH in its pixels (default 1242x2688)");
     app.add_option("--window", window, "The window's size, WxH (default: fits the display)");
@@ -140,11 +144,19 @@ std::optional<int> ParseGameOptions(int argc, char** argv, GameOptions& options)
         std::cerr << "cornhole: " << error << "\n";
         return 2;
     };
-    if (app.count("--data-dir") > 0) {
-        if (!(error = OptionRules::NonEmpty("--data-dir", dataDir)).empty())
-            return refuse();
-        options.dataDir = dataDir;
+    // A value given empty is a mistake (an unset shell variable), not a request for the default;
+    // only an empty --publisher-url has a meaning: offline.
+    for (const CLI::Option* option : app.get_options()) {
+        if (option->get_expected_min() == 0 || option->count() == 0 || option->get_name() == "--publisher-url")
+            continue;
+        for (const std::string& value : option->results())
+            if (!(error = OptionRules::NonEmpty(option->get_name(), value)).empty())
+                return refuse();
     }
+    if (app.count("--data-dir") > 0)
+        options.dataDir = dataDir;
+    if (!(error = OptionRules::HttpUrl("--publisher-url", options.publisherUrl)).empty())
+        return refuse();
     if (!seed.empty() && !(options.seed = OptionRules::Unsigned64("--seed", seed, error)))
         return refuse();
     if (const auto count = OptionRules::Integer("--matches", matches, 1, GameOptions::MOST_MATCHES, error))

@@ -11,8 +11,9 @@
 
 namespace Engine {
 
-// Non-blocking HTTP over libcurl's multi interface. Transfers advance once per frame at the start
-// of the frame, and each request's success or failure continuation runs then, on the main thread.
+// Non-blocking HTTP (libcurl's multi interface on the desktop, the browser's fetch in a page).
+// Transfers advance once per frame at the start of the frame, and each request's success or
+// failure continuation runs then, on the main thread.
 // Every request carries a timeout; default headers go with every request.
 class HttpClient : public System {
 public:
@@ -45,8 +46,13 @@ public:
     static constexpr double VIRTUAL_LEAD_SECONDS = 0.25;
 
 private:
-    struct Transfer;
+    struct Transfer; // the backend's own
     void Finish(Transfer& transfer, int curlCode);
+    // The headers a request is sent with: the defaults, then its own; never one that would break it.
+    HttpHeaders HeadersOf(const HttpRequest& request) const;
+    // Runs the continuation of a finished request: an `error` is a failure without an answer.
+    static void Deliver(const Success& onSuccess, const Failure& onFailure, long status, std::string body,
+                        const std::string& error);
     // Waits up to `seconds` for the transfers to progress; true when one of them has finished.
     bool Wait(double seconds);
 

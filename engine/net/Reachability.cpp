@@ -1,8 +1,8 @@
 #include "engine/net/Reachability.h"
 
+#include "engine/net/NetworkLink.h"
+
 #include <arpa/inet.h>
-#include <ifaddrs.h>
-#include <net/if.h>
 
 #include <cctype>
 #include <chrono>
@@ -12,24 +12,12 @@ namespace Engine {
 
 namespace {
 std::optional<bool> g_override;
-// Listing the interfaces is a system call with allocations; screens ask every frame (whether an
-// advertisement may play), and a network that changes is noticed within this much real time.
+// Asking the system for its network links costs a system call with allocations; screens ask every
+// frame (whether an advertisement may play), and a network that changes is noticed within this much
+// real time. Asked from the game thread and from requests' threads alike.
 constexpr std::chrono::milliseconds kAnswerKeptFor{500};
 
-bool AnyInterfaceUp() {
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0)
-        return false;
-    bool up = false;
-    for (ifaddrs* entry = list; entry && !up; entry = entry->ifa_next)
-        up = entry->ifa_addr && (entry->ifa_flags & IFF_UP) && (entry->ifa_flags & IFF_RUNNING) &&
-             !(entry->ifa_flags & IFF_LOOPBACK);
-    freeifaddrs(list);
-    return up;
-}
-
-// Asked from the game thread and from requests' threads alike.
-bool AnyInterfaceUpLately() {
+bool AnyLinkUpLately() {
     using Clock = std::chrono::steady_clock;
     static std::mutex guard;
     static std::optional<Clock::time_point> askedAt;
@@ -37,7 +25,7 @@ bool AnyInterfaceUpLately() {
     const std::lock_guard lock(guard);
     const Clock::time_point now = Clock::now();
     if (!askedAt || now - *askedAt >= kAnswerKeptFor) {
-        up = AnyInterfaceUp();
+        up = NetworkLink::AnyUp();
         askedAt = now;
     }
     return up;
@@ -45,7 +33,7 @@ bool AnyInterfaceUpLately() {
 } // namespace
 
 Reachability::Status Reachability::Current() {
-    const bool reachable = g_override ? *g_override : AnyInterfaceUpLately();
+    const bool reachable = g_override ? *g_override : AnyLinkUpLately();
     return reachable ? Status::ReachableViaLocalAreaNetwork : Status::NotReachable;
 }
 

@@ -1,9 +1,6 @@
 #include "engine/net/RequestSigner.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-#include <openssl/rand.h>
+#include "engine/net/Digest.h"
 
 #include <fmt/format.h>
 
@@ -23,18 +20,13 @@ std::string Hex(const unsigned char* data, unsigned int length) {
 } // namespace
 
 std::string RequestSigner::HmacSha256Hex(const std::string& key, const std::string& message) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
-         reinterpret_cast<const unsigned char*>(message.data()), message.size(), digest, &length);
-    return Hex(digest, length);
+    const Digest::Bytes digest = Digest::HmacSha256(key, message);
+    return Hex(digest.data(), static_cast<unsigned int>(digest.size()));
 }
 
 std::string RequestSigner::Sha256Hex(const std::string& data) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(data.data(), data.size(), digest, &length, EVP_sha256(), nullptr);
-    return Hex(digest, length);
+    const Digest::Bytes digest = Digest::Sha256(data);
+    return Hex(digest.data(), static_cast<unsigned int>(digest.size()));
 }
 
 std::string RequestSigner::CanonicalText(const std::string& method, const std::string& pathAndQuery,
@@ -48,7 +40,13 @@ std::string RequestSigner::Sign(const std::string& key, const std::string& metho
 }
 
 bool RequestSigner::Matches(const std::string& expected, const std::string& given) {
-    return expected.size() == given.size() && CRYPTO_memcmp(expected.data(), given.data(), expected.size()) == 0;
+    if (expected.size() != given.size())
+        return false;
+    // Every byte is looked at, whatever the first difference: the time tells nothing.
+    unsigned char difference = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        difference |= static_cast<unsigned char>(expected[i] ^ given[i]);
+    return difference == 0;
 }
 
 std::string RequestSigner::PathOf(const std::string& url) {
@@ -64,7 +62,7 @@ std::string RequestSigner::PathOf(const std::string& url) {
 
 std::string RequestSigner::NewStamp() {
     unsigned char nonce[8];
-    if (RAND_bytes(nonce, sizeof(nonce)) != 1)
+    if (!Digest::RandomBytes(nonce, sizeof(nonce)))
         return {};
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();

@@ -6,7 +6,8 @@ namespace Engine {
 
 // Shows a notification through the desktop's notification service (the freedesktop one, on the
 // session bus) with gdbus, started directly with an argument vector: the texts never pass through
-// a shell. Without a session bus nothing is shown and Show says so.
+// a shell. Without a session bus nothing is shown and Show says so. In a page it is the browser's
+// notifications, once the player has allowed them for the game's site; otherwise reminders are off.
 class DesktopNotifications {
 public:
     static constexpr const char* SENDER = "gdbus";

@@ -1,28 +1,14 @@
 #include "engine/platform/ExternalLinks.h"
 
 #include "engine/core/Log.h"
-
-#include <spawn.h>
-#include <sys/wait.h>
+#include "engine/platform/LinkOpener.h"
 
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <vector>
-
-extern char** environ;
 
 namespace Engine {
 
 namespace {
 bool s_openingEnabled = true;
-
-std::vector<pid_t> s_openers;
-
-// Reaps our openers that have finished so none lingers as a zombie; xdg-open returns quickly.
-void ReapFinishedOpeners() {
-    std::erase_if(s_openers, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
-}
 } // namespace
 
 void ExternalLinks::SetOpeningEnabled(bool enabled) { s_openingEnabled = enabled; }
@@ -56,15 +42,11 @@ bool ExternalLinks::Open(const std::string& url) {
         Log::Info("ExternalLinks - would open " + url);
         return true;
     }
-    ReapFinishedOpeners();
-    std::vector<char*> arguments{const_cast<char*>(OPENER), const_cast<char*>(url.c_str()), nullptr};
-    pid_t pid = 0;
-    const int error = posix_spawnp(&pid, OPENER, nullptr, nullptr, arguments.data(), environ);
-    if (error != 0) {
-        Log::Error("ExternalLinks - cannot start " + std::string(OPENER) + " for " + url + ": " + std::strerror(error));
+    std::string error;
+    if (!LinkOpener::Launch(url, error)) {
+        Log::Error("ExternalLinks - cannot open " + url + ": " + error);
         return false;
     }
-    s_openers.push_back(pid);
     Log::Info("ExternalLinks - opened " + url);
     return true;
 }

@@ -6,9 +6,9 @@
 
 namespace Engine {
 
-// Opens a link outside the game with the desktop's opener (xdg-open), started directly with an
-// argument vector: the link is one argument and never passes through a shell. When opening is
-// switched off (headless runs, tests) the link is only logged. OnOpenRequested hears every link.
+// Opens a link outside the game (LinkOpener: the desktop's opener, or a new tab of the browser),
+// never through a shell. When opening is switched off (headless runs, tests) the link is only
+// logged. OnOpenRequested hears every link.
 class ExternalLinks {
 public:
     static void SetOpeningEnabled(bool enabled);
@@ -20,7 +20,6 @@ public:
     static bool IsAcceptable(const std::string& url);
 
     static inline Event<const std::string&> OnOpenRequested;
-    static constexpr const char* OPENER = "xdg-open";
 };
 
 } // namespace Engine

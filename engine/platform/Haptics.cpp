@@ -1,6 +1,7 @@
 #include "engine/platform/Haptics.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Vibrator.h"
 
 #include <string>
 
@@ -8,6 +9,20 @@ namespace Engine {
 
 namespace {
 bool s_enabled = true;
+
+// A pattern as one pulse of the motor, as long as the pattern is strong.
+int PulseMilliseconds(HapticPattern pattern) {
+    switch (pattern) {
+    case HapticPattern::Selection: return 8;
+    case HapticPattern::LightImpact: return 12;
+    case HapticPattern::MediumImpact: return 20;
+    case HapticPattern::HeavyImpact: return 35;
+    case HapticPattern::Success: return 25;
+    case HapticPattern::Warning: return 40;
+    case HapticPattern::Failure: return 60;
+    }
+    return 10;
+}
 } // namespace
 
 void Haptics::SetEnabled(bool enabled) { s_enabled = enabled; }
@@ -18,6 +33,7 @@ void Haptics::Play(HapticPattern pattern) {
     if (!s_enabled)
         return;
     Log::Info(std::string("Haptics - ") + Name(pattern));
+    Vibrator::Vibrate(PulseMilliseconds(pattern));
     OnPlayed.Invoke(pattern);
 }
 

@@ -7,8 +7,8 @@ namespace Engine {
 // The preset vibration patterns a phone's haptics library offers.
 enum class HapticPattern { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact };
 
-// Device vibration behind one global switch. A desktop has no vibrator, so a played pattern is
-// logged instead; OnPlayed tells listeners (a phone backend, tests) what would be felt.
+// Device vibration behind one global switch: a pulse of the Vibrator (a phone's browser has one;
+// a desktop has none, so a played pattern is logged too); OnPlayed tells listeners (a phone backend, tests) what would be felt.
 class Haptics {
 public:
     static void SetEnabled(bool enabled);

@@ -1,5 +1,7 @@
 #include "engine/platform/OptionRules.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -134,6 +136,53 @@ std::string OptionRules::WritableFile(const std::string& option, const std::file
     const bool exists = std::filesystem::exists(path, error);
     if (::access(exists ? path.c_str() : folder.c_str(), W_OK) != 0)
         return where + std::strerror(errno);
+    return {};
+}
+
+std::string OptionRules::HttpUrl(const std::string& option, const std::string& text) {
+    if (text.empty())
+        return {};
+    const std::string refused = option + ": '";
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f)
+            return option + " must not hold spaces or control characters";
+    const auto schemeEnd = text.find("://");
+    std::string scheme = schemeEnd == std::string::npos ? "" : text.substr(0, schemeEnd);
+    for (char& c : scheme)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (scheme != "http" && scheme != "https")
+        return refused + text + "' is not an http:// or https:// URL";
+    const std::size_t hostStart = schemeEnd + 3;
+    const std::size_t authorityEnd = std::min(text.find_first_of("/?#", hostStart), text.size());
+    const std::string authority = text.substr(hostStart, authorityEnd - hostStart);
+    std::string host = authority, port;
+    if (authority.starts_with("[")) { // an IPv6 address
+        const auto close = authority.find(']');
+        if (close == std::string::npos)
+            return refused + text + "' has an unclosed [ in its host";
+        host = authority.substr(0, close + 1);
+        if (close + 1 < authority.size()) {
+            if (authority[close + 1] != ':')
+                return refused + text + "' has no valid host";
+            port = authority.substr(close + 2);
+            if (port.empty())
+                return refused + text + "' has an empty port";
+        }
+    } else if (const auto colon = authority.rfind(':'); colon != std::string::npos) {
+        host = authority.substr(0, colon);
+        port = authority.substr(colon + 1);
+        if (port.empty())
+            return refused + text + "' has an empty port";
+    }
+    const bool hostUsable =
+        !host.empty() && (host.front() == '[' || host.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
+                                                                         "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-") ==
+                                                      std::string::npos);
+    if (!hostUsable)
+        return refused + text + "' has no valid host";
+    std::string error;
+    if (!port.empty() && !Integer(option + " port", port, 1, 65535, error))
+        return refused + text + "' has no valid port (1 to 65535)";
     return {};
 }
 

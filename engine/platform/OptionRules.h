@@ -30,8 +30,11 @@ public:
     // Empty when a file can be written at path (its folder is made if missing); else the reason
     // ("--report: /x/y: /x is not a folder").
     static std::string WritableFile(const std::string& option, const std::filesystem::path& path);
-    // Empty when the text is a usable folder path.
+    // Empty when the text is not empty.
     static std::string NonEmpty(const std::string& option, const std::string& text);
+    // Empty when the text is empty or an http or https URL with a host and, if given, a port of
+    // 1 to 65535, and nothing a request line could be split by (spaces, control characters).
+    static std::string HttpUrl(const std::string& option, const std::string& text);
 
     // For a command-line library's check hook: empty when the text is a finite number in range.
     static std::string CheckNumber(const std::string& option, const std::string& text, double min, double max) {

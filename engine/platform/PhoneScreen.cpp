@@ -1,5 +1,6 @@
 #include "engine/platform/PhoneScreen.h"
 
+#include "engine/platform/DisplayInsets.h"
 #include "engine/platform/Screen.h"
 
 #include <charconv>
@@ -26,6 +27,11 @@ std::optional<int> ParseSide(std::string_view text) {
 
 glm::vec4 PhoneScreen::safeArea() const {
     const glm::vec2 pixels(size);
+    // A device that tells its own insets is believed, clamped to its screen.
+    if (const auto insets = DisplayInsets::Pixels()) {
+        const glm::vec4 inside = glm::clamp(*insets, glm::vec4(0.0f), glm::vec4(pixels, pixels) * 0.45f);
+        return {inside.x, inside.y, pixels.x - inside.x - inside.z, pixels.y - inside.y - inside.w};
+    }
     if (pixels.y < 2.0f * pixels.x)
         return {0.0f, 0.0f, pixels.x, pixels.y};
     const float bottom = std::round(pixels.y * HOME_BAR_SHARE);

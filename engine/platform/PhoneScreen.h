@@ -8,8 +8,9 @@
 namespace Engine {
 
 // The phone a desktop run stands for: the screen the game sees, whatever the window's size, and the
-// part of it a notch and a home bar leave free. Tall phones (twice as high as wide or more) have both,
-// in the proportions of the reference phone; shorter ones have neither.
+// part of it a notch and a home bar leave free: what the device says (DisplayInsets, in a page), or
+// else tall phones (twice as high as wide or more) have both, in the proportions of the reference
+// phone, and shorter ones have neither.
 struct PhoneScreen {
     static constexpr int REFERENCE_WIDTH = 1242;
     static constexpr int REFERENCE_HEIGHT = 2688;

@@ -35,12 +35,17 @@ Store& Loaded() {
         return *g_store;
     g_store.emplace();
     const auto path = DataFolder::Path() / PlayerPrefs::FILENAME;
-    if (auto text = FileIO::ReadAll(path)) {
+    FileIO::ReadFailure failure;
+    if (auto text = FileIO::ReadBounded(path, PlayerPrefs::MAX_FILE_BYTES, &failure)) {
         auto parsed = JsonText::Parse(*text);
         if (parsed.is_object())
             g_store->values = std::move(parsed);
         else
             Log::Warning("Preferences file " + path.string() + " is unreadable; starting with defaults");
+    } else if (failure.tooLarge()) {
+        const auto aside = FileIO::SetAside(path);
+        Log::Warning("Preferences file " + path.string() + " is unusable (" + failure.reason + "); " +
+                     (aside ? "kept it as " + aside->string() + " and " : "") + "starting with defaults");
     }
     return *g_store;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace Engine {
@@ -25,6 +26,8 @@ public:
     static void Reload();
 
     static constexpr const char* FILENAME = "prefs.json";
+    // A few dozen settings and dates; a larger file was not written by the game.
+    static constexpr std::size_t MAX_FILE_BYTES = 256 * 1024;
 };
 
 } // namespace Engine

@@ -20,6 +20,8 @@ void QuitSignals::Install() {
     g_received = 0;
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         std::signal(signal, OnQuitSignal);
+    // A reader that went away (`| head`) is a failed write to be handled, not the end of the game.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool QuitSignals::Requested() { return g_received != 0; }

@@ -55,8 +55,8 @@ struct Surface {
     SDL_GLContext context = nullptr;
 };
 
-Surface OpenSurface(const WindowOptions& options, glm::ivec2 size, int samples) {
-    RequestContext(options.gles, samples);
+Surface OpenSurface(const WindowOptions& options, glm::ivec2 size, bool gles, int samples) {
+    RequestContext(gles, samples);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable)
         flags |= SDL_WINDOW_RESIZABLE;
@@ -92,13 +92,24 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
         return nullptr;
     }
     const glm::ivec2 size = WindowSize(options);
-    Surface surface = OpenSurface(options, size, options.msaaSamples);
-    if (!surface.context && options.msaaSamples > 1) {
-        Log::Info("No multisampled surface here; drawing without edge smoothing");
-        surface = OpenSurface(options, size, 0);
+    bool gles = options.gles;
+    auto open = [&] {
+        Surface surface = OpenSurface(options, size, gles, options.msaaSamples);
+        if (!surface.context && options.msaaSamples > 1) {
+            Log::Info("No multisampled surface here; drawing without edge smoothing");
+            surface = OpenSurface(options, size, gles, 0);
+        }
+        return surface;
+    };
+    Surface surface = open();
+    // Some platforms have only OpenGL ES (a browser's WebGL 2): the shaders are written for both.
+    if (!surface.context && !gles) {
+        Log::Info(std::string("No OpenGL 3.3 context here (") + SDL_GetError() + "); trying OpenGL ES 3.0");
+        gles = true;
+        surface = open();
     }
     if (!surface.context) {
-        Log::Error(std::string("Could not open the window with an OpenGL ") + (options.gles ? "ES 3.0" : "3.3") +
+        Log::Error(std::string("Could not open the window with an OpenGL ") + (gles ? "ES 3.0" : "3.3") +
                    " context: " + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
@@ -107,8 +118,9 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     SDL_GLContext context = surface.context;
     if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync && !options.offscreen)
         Log::Info("Vertical sync is not available; frames are paced by the frame clock only");
-    GraphicsDevice::OnContextCreated(options.gles);
-    Log::Info(std::string("Graphics: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+    const std::string version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    GraphicsDevice::OnContextCreated(gles);
+    Log::Info("Graphics: " + version + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + " (" + SDL_GetCurrentVideoDriver() + ")");
     std::unique_ptr<Window> created(new Window(window, context, options.offscreen));
     created->RefreshSize();

@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileIO.h"
 
 #include <png.h>
 
@@ -58,16 +59,27 @@ bool Bitmap::SavePng(const std::filesystem::path& path) const {
         Log::Warning("Not saving an empty image to '" + path.string() + "'");
         return false;
     }
-    std::error_code ignored;
-    if (path.has_parent_path())
-        std::filesystem::create_directories(path.parent_path(), ignored);
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     png.width = static_cast<png_uint_32>(width);
     png.height = static_cast<png_uint_32>(height);
     png.format = PNG_FORMAT_RGBA;
-    if (!png_image_write_to_file(&png, path.string().c_str(), 0, rgba.data(), 0, nullptr)) {
-        Log::Warning("Could not write the PNG '" + path.string() + "': " + png.message);
+    // Encoded in memory and written by us: the library's own file writer removes the path when a
+    // write fails, which would take a device or someone's file given as the output with it.
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&png, nullptr, &size, 0, rgba.data(), 0, nullptr)) {
+        Log::Warning("Could not encode the PNG '" + path.string() + "': " + png.message);
+        return false;
+    }
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, rgba.data(), 0, nullptr)) {
+        Log::Warning("Could not encode the PNG '" + path.string() + "': " + png.message);
+        return false;
+    }
+    bytes.resize(size);
+    std::string error;
+    if (!FileIO::WriteOutput(path, bytes, &error)) {
+        Log::Warning("Could not write the PNG: " + error);
         return false;
     }
     return true;

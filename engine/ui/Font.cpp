@@ -11,7 +11,7 @@
 namespace Engine::UI {
 
 namespace {
-constexpr int PAGE_SIZE = 1024;
+constexpr int ATLAS_PAGE_SIZE = 1024;
 constexpr int PADDING = 2; // keeps neighbours out of the filtered edge of a glyph
 
 int ClampSize(int pixelSize) { return std::clamp(pixelSize, 1, Font::MAX_PIXEL_SIZE); }
@@ -32,7 +32,7 @@ const std::shared_ptr<Font>& Font::Default() {
     static const std::shared_ptr<Font> font = [] {
         const std::string file = FontLibrary::FindFontFile("DejaVu Sans");
         if (file.empty())
-            Log::Error("UI - no font found through fontconfig; text will not show");
+            Log::Error("UI - no font file found for DejaVu Sans; text will not show");
         return file.empty() ? nullptr : Load(file);
     }();
     return font;
@@ -145,19 +145,19 @@ void Font::Rasterize(unsigned glyphIndex, int pixelSize, Glyph& glyph) {
     glyph.colour = colour;
     glyph.bitmapOffset = glm::vec2(static_cast<float>(slot->bitmap_left), static_cast<float>(slot->bitmap_top - rows)) * scale;
     glyph.bitmapSize = glm::vec2(static_cast<float>(width), static_cast<float>(rows)) * scale;
-    const glm::vec2 pageSize(static_cast<float>(PAGE_SIZE));
+    const glm::vec2 pageSize(static_cast<float>(ATLAS_PAGE_SIZE));
     glyph.uv = {glm::vec2(at) / pageSize, glm::vec2(static_cast<float>(width), static_cast<float>(rows)) / pageSize};
 }
 
 bool Font::Pack(int width, int height, glm::ivec2& at) {
-    if (width + PADDING > PAGE_SIZE || height + PADDING > PAGE_SIZE)
+    if (width + PADDING > ATLAS_PAGE_SIZE || height + PADDING > ATLAS_PAGE_SIZE)
         return false;
-    if (m_pages.empty() || m_shelfCursor.x + width + PADDING > PAGE_SIZE) {
+    if (m_pages.empty() || m_shelfCursor.x + width + PADDING > ATLAS_PAGE_SIZE) {
         m_shelfCursor = {0, m_shelfCursor.y + m_shelfHeight};
         m_shelfHeight = 0;
     }
-    if (m_pages.empty() || m_shelfCursor.y + height + PADDING > PAGE_SIZE) {
-        m_pages.push_back(Texture::Blank(PAGE_SIZE, PAGE_SIZE));
+    if (m_pages.empty() || m_shelfCursor.y + height + PADDING > ATLAS_PAGE_SIZE) {
+        m_pages.push_back(Texture::Blank(ATLAS_PAGE_SIZE, ATLAS_PAGE_SIZE));
         m_shelfCursor = {0, 0};
         m_shelfHeight = 0;
     }

@@ -25,15 +25,16 @@ struct Glyph {
 };
 
 // A FreeType face with its glyph cache and atlas pages. Works headless: rasterizing only writes
-// CPU textures. Characters the face lacks come from a fallback font that has them (found with
-// fontconfig, colour emoji included), and failing that from the face's own "missing glyph" box.
+// CPU textures. Characters the face lacks come from a fallback font that has them (found by
+// FontFiles, colour emoji included where there is one), and failing that from the face's own
+// "missing glyph" box.
 class Font {
 public:
     static constexpr int MAX_PIXEL_SIZE = 256; // larger text draws scaled-up glyphs of this size
 
     // The font at path, or null (with a log line) when it cannot be read.
     static std::shared_ptr<Font> Load(const std::string& path);
-    // The UI's standard font: DejaVu Sans through fontconfig, null if no font is installed.
+    // The UI's standard font: DejaVu Sans as FontFiles finds it, null if there is none.
     static const std::shared_ptr<Font>& Default();
 
     ~Font();

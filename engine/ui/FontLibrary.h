@@ -10,7 +10,7 @@ namespace Engine::UI {
 
 class Font;
 
-// The FreeType library and the fonts found through fontconfig, shared by every label.
+// The FreeType library and the fonts FontFiles finds, shared by every label.
 class FontLibrary {
 public:
     static FT_Library freeType(); // null if FreeType could not start

@@ -15,27 +15,19 @@
 #include "engine/platform/Haptics.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/ExternalLinks.h"
+#include "engine/platform/Locale.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/VerticalSync.h"
 #include "publisher/attribution/MOxituneAdjustToken.h"
 #include "publisher/analytics/MXAnalytics.h"
 #include "publisher/mediation/MXMediation.h"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
 
 namespace Zibbet {
 
 namespace {
 
 const std::string LOG_PREFIX = "ApplicationManager - ";
-
-std::string EnglishDisplayName(const icu::Locale& locale) {
-    icu::UnicodeString name;
-    locale.getDisplayName(icu::Locale::getEnglish(), name);
-    std::string text;
-    return name.toUTF8String(text);
-}
 
 // Before a manager exists (tools, early tests) the static accessors still answer, with defaults.
 struct Detached {
@@ -141,7 +133,7 @@ void ApplicationManager::OnApplicationPause(bool paused) {
         return;
     Engine::Log::Info(LOG_PREFIX + "OnApplicationPause: " + (paused ? "true" : "false"));
     if (paused)
-        m_gameDatas->SaveDatas();
+        SaveOnLeaving();
     else if (!s_utcInitialized)
         CheckAppLaunchTimes();
     else
@@ -150,7 +142,14 @@ void ApplicationManager::OnApplicationPause(bool paused) {
 
 void ApplicationManager::OnApplicationQuit() {
     if (s_singleton == this)
-        m_gameDatas->SaveDatas();
+        SaveOnLeaving();
+}
+
+// A paused game may never come back: the moment it was left is what the next start compares with.
+void ApplicationManager::SaveOnLeaving() {
+    if (m_gameDatas->dataLoaded())
+        m_gameDatas->SetLastApplicationQuitTime(utcTime());
+    m_gameDatas->SaveDatas();
 }
 
 void ApplicationManager::OnDestroy() {
@@ -240,6 +239,7 @@ void ApplicationManager::CheckAppLaunchTimes() {
     const auto lastQuit = ConvertTimeStampToDateTime(stored.lastApplicationQuitTime());
     const auto nowDate = ConvertTimeStampToDateTime(now);
 
+    stored.MendFutureTimes(now);
     if (stored.firstApplicationLaunchTime() == 0)
         stored.SetFirstApplicationLaunchTime(now);
     s_timeSinceFirstLaunch = std::chrono::duration_cast<Seconds>(nowDate - ConvertTimeStampToDateTime(stored.firstApplicationLaunchTime()));
@@ -256,6 +256,8 @@ void ApplicationManager::CheckAppLaunchTimes() {
 
     if (stored.lastApplicationQuitTime() != 0)
         s_timeSinceLastAppQuit = std::chrono::duration_cast<Seconds>(nowDate - lastQuit);
+    // The next start counts its days from this one; without it every start would begin a new run of 1.
+    stored.SetLastApplicationLaunchTime(now);
     s_utcInitialized = true;
     onUTCTimeUpdated.Invoke();
 }
@@ -359,28 +361,20 @@ void ApplicationManager::RemoveHardCurrency(std::uint64_t value) {
 
 // ---------------------------------------------------------------------------- culture
 
-std::string ApplicationManager::SystemLanguageName() {
-    icu::UnicodeString name;
-    icu::Locale::getDefault().getDisplayLanguage(icu::Locale::getEnglish(), name);
-    std::string text;
-    return name.toUTF8String(text);
-}
+std::string ApplicationManager::SystemLanguageName() { return Engine::Locale::SystemLanguageName(); }
 
 void ApplicationManager::CheckCulture(const std::string& systemLanguageName) {
-    int32_t count = 0;
-    const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
-    auto firstSpecific = [&](const std::string& languageName) -> const icu::Locale* {
-        for (int32_t index = 0; index < count; ++index) {
-            const icu::Locale& locale = locales[index];
-            if (locale.getCountry()[0] != '\0' && EnglishDisplayName(locale).find(languageName) != std::string::npos)
-                return &locale;
-        }
+    const auto& cultures = Engine::Locale::SpecificCultures();
+    auto firstSpecific = [&](const std::string& languageName) -> const Engine::Locale::Culture* {
+        for (const auto& culture : cultures)
+            if (culture.englishName.find(languageName) != std::string::npos)
+                return &culture;
         return nullptr;
     };
-    const icu::Locale* culture = systemLanguageName.empty() ? nullptr : firstSpecific(systemLanguageName);
+    const Engine::Locale::Culture* culture = systemLanguageName.empty() ? nullptr : firstSpecific(systemLanguageName);
     if (!culture)
         culture = firstSpecific("English");
-    s_currentCulture = culture ? culture->getName() : "en_US";
+    s_currentCulture = culture ? culture->name : "en_US";
     Engine::Log::Info(LOG_PREFIX + "Culture " + s_currentCulture + " for the language " + systemLanguageName);
 }
 

@@ -87,6 +87,7 @@ public:
     static std::string SystemLanguageName();
 
     void CheckAppLaunchTimes();
+    void SaveOnLeaving();
     void CheckAppFocusTimes();
 
     static constexpr float SAVE_DELAY = 1.5f;

@@ -166,7 +166,20 @@ bool DailyRewards::isRewardAvailable() const {
     return sys_days{Today()} > sys_days{*stored};
 }
 
+// A claim day later than tomorrow comes from a clock once set ahead (a start in 2099): honoured,
+// it would lock the calendar until then. The next prize is due tomorrow instead.
+void DailyRewards::MendFutureDate() {
+    const auto stored = ParseDate(PlayerPrefs::GetString(Key(LAST_REWARD_DATE)));
+    const year_month_day today = Today();
+    if (!stored || sys_days{*stored} <= sys_days{today} + days{1})
+        return;
+    Engine::Log::Warning("DailyRewards - the last claim date " + DateText(*stored) +
+                         " is later than tomorrow, a clock once set ahead; counting it as today");
+    StoreLastRewardDate(today);
+}
+
 void DailyRewards::CheckRewards() {
+    MendFutureDate();
     lastReward = std::clamp(PlayerPrefs::GetInt(Key(LAST_REWARD), 0), 0, dayCount());
     if (!isRewardAvailable()) {
         availableReward = 0;

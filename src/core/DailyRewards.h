@@ -81,6 +81,7 @@ public:
 
 private:
     void StoreLastRewardDate(std::chrono::year_month_day date);
+    void MendFutureDate();
 };
 
 } // namespace Zibbet

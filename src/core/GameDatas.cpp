@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <cstdint>
 #include <limits>
 
 namespace Zibbet {
@@ -96,21 +97,23 @@ void GameDatas::WritePreferences() const {
 
 GameDatas::SavedDatas GameDatas::ReadSaveFile() {
     const auto path = SavePath();
-    std::error_code error;
-    const bool exists = std::filesystem::exists(path, error);
-    std::string reason = error ? error.message() : "";
-    std::optional<std::string> bytes;
-    if (exists)
-        bytes = Engine::FileIO::ReadAll(path, &reason);
-    if (!exists && !error)
+    Engine::FileIO::ReadFailure failure;
+    const auto bytes = Engine::FileIO::ReadBounded(path, MAX_SAVE_BYTES, &failure);
+    if (!bytes && failure.missing())
         return SavedDatas{};
+    if (!bytes && failure.tooLarge()) {
+        // No progress of this game is that large: a broken or planted file, read no further.
+        KeepBrokenSaveAside(path, failure.reason);
+        return SavedDatas{};
+    }
     if (!bytes) {
         // Someone's progress may be in there: play on, but never write over it.
         m_saveProtected = true;
-        Engine::Log::Error("GameDatas - the save " + path.string() + " cannot be opened (" + reason +
+        Engine::Log::Error("GameDatas - the save " + path.string() + " cannot be opened (" + failure.reason +
                            "); playing on new data that will not be saved, and the file is left untouched");
         return SavedDatas{};
     }
+    std::string reason;
     if (auto loaded = SavedDatas::FromSaveFile(*bytes, &reason))
         return std::move(*loaded);
     KeepBrokenSaveAside(path, reason);
@@ -202,6 +205,27 @@ std::chrono::system_clock::time_point GameDatas::lastDailyGiftDate() const {
 }
 
 void GameDatas::UpdateLastDailyGiftDate() { Write(m_savedDatas.lastDailyGiftDate, ApplicationManager::utcTime()); }
+
+void GameDatas::MendFutureTimes(std::uint32_t now) {
+    const auto mend = [this](const char* name, std::uint32_t& field, std::uint64_t latest, std::uint32_t value) {
+        if (field <= latest)
+            return;
+        Engine::Log::Warning(std::string("GameDatas - ") + name + " " + std::to_string(field) +
+                             " lies beyond what the clock allows (" + std::to_string(latest) +
+                             "), a clock once set ahead; using " + std::to_string(value));
+        Write(field, value);
+    };
+    const std::uint64_t tomorrow = std::uint64_t{now} + SECONDS_PER_DAY;
+    mend("lastDailyGiftDate", m_savedDatas.lastDailyGiftDate, tomorrow, now);
+    mend("lastDailyVIPGiftDate", m_savedDatas.lastDailyVIPGiftDate, tomorrow, now);
+    mend("lastWeeklyVIPGiftDate", m_savedDatas.lastWeeklyVIPGiftDate, tomorrow, now);
+    const std::uint64_t fullCooldown = std::uint64_t{now} + m_config.game.tournamentCoolDown;
+    const auto cooldownEnd = static_cast<std::uint32_t>(std::min<std::uint64_t>(fullCooldown, UINT32_MAX));
+    mend("tournamentUSACooldownRemainingTime", m_savedDatas.tournamentUSACooldownRemainingTime, fullCooldown,
+         cooldownEnd);
+    mend("tournamentInternationalCooldownRemainingTime", m_savedDatas.tournamentInternationalCooldownRemainingTime,
+         fullCooldown, cooldownEnd);
+}
 
 bool GameDatas::hasDailyGiftAvailable() const {
     const std::int64_t elapsed =

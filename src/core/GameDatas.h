@@ -41,6 +41,8 @@ public:
     // few are kept.
     static constexpr const char* BROKEN_SUFFIX = ".broken-";
     static constexpr int BROKEN_SAVES_KEPT = 5;
+    // A whole career with every item owned is a few kilobytes; a file past this is not a save.
+    static constexpr std::size_t MAX_SAVE_BYTES = 256 * 1024;
 
     // Loaded progress that changed and is not on disk: the last write failed, or the save that
     // existed at start could not be opened and is never written over.
@@ -176,6 +178,10 @@ public:
     // The daily gift
     std::chrono::system_clock::time_point lastDailyGiftDate() const;
     void UpdateLastDailyGiftDate();
+    // A clock that was once far ahead (a start in 2099) must not lock rewards until that day:
+    // a gift day later than tomorrow becomes now (the next gift is due tomorrow), a cooldown
+    // ending further away than its full length runs its full length from now.
+    void MendFutureTimes(std::uint32_t now);
     bool hasDailyGiftAvailable() const;
 
     // Derived

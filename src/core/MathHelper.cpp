@@ -3,15 +3,12 @@
 #include "core/ApplicationManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Locale.h"
 
-#include <unicode/locid.h>
-#include <unicode/numfmt.h>
-#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <charconv>
 #include <iterator>
-#include <memory>
 
 namespace Zibbet::Helpers {
 
@@ -19,23 +16,13 @@ namespace {
 
 // Plain digits in the culture's own decimal separator, no grouping, up to three decimals.
 std::string FormatInCulture(double number, const std::string& culture) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale = culture.empty() ? icu::Locale::getRoot() : icu::Locale(culture.c_str());
-    std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createInstance(locale, status));
-    if (U_FAILURE(status) || !format) {
-        Engine::Log::Warning("MathHelper - no number format for culture '" + culture + "'; plain digits used");
-        char buffer[64];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-        return std::string(buffer, result.ptr);
-    }
-    format->setGroupingUsed(false);
-    format->setMaximumFractionDigits(3);
-    format->setMinimumFractionDigits(0);
-    icu::UnicodeString text;
-    format->format(number, text);
-    std::string utf8;
-    text.toUTF8String(utf8);
-    return utf8;
+    if (auto text = Engine::Locale::FormatNumber(number, culture, {.grouping = false, .minFractionDigits = 0,
+                                                                   .maxFractionDigits = 3}))
+        return *text;
+    Engine::Log::Warning("MathHelper - no number format for culture '" + culture + "'; plain digits used");
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+    return std::string(buffer, result.ptr);
 }
 
 } // namespace

@@ -39,6 +39,22 @@ void ClampCounters(SavedDatas& record) {
     }
 }
 
+// The name field takes PLAYER_NAME_LENGTH characters; a longer stored name was not typed there.
+void CutPlayerName(std::string& name) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const bool startsCharacter = (static_cast<unsigned char>(name[i]) & 0xC0) != 0x80;
+        if (startsCharacter && ++characters > SavedDatas::PLAYER_NAME_LENGTH) {
+            Engine::Log::Warning("Save file: playerName is longer than " +
+                                 std::to_string(SavedDatas::PLAYER_NAME_LENGTH) + " characters (" +
+                                 std::to_string(name.size()) + " bytes); keeping its first " +
+                                 std::to_string(SavedDatas::PLAYER_NAME_LENGTH));
+            name.resize(i);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 std::string SavedDatas::ToJson() const {
@@ -57,6 +73,7 @@ bool SavedDatas::ApplyJson(std::string_view text, std::string* error) {
     }
     VisitFields(*this, [&](const char* key, auto& field) { JsonField::Read(json, key, field, "Save file: "); });
     ClampCounters(*this);
+    CutPlayerName(playerName);
     return true;
 }
 

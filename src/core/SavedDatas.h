@@ -67,6 +67,7 @@ struct SavedDatas {
 
     static constexpr const char* FILENAME = "product.sav";
     static constexpr std::size_t FIELD_COUNT = 51;
+    static constexpr std::size_t PLAYER_NAME_LENGTH = 14; // characters, as the name field allows
 
     // JSON text without white space, members in field order.
     std::string ToJson() const;

@@ -10,7 +10,9 @@
 
 #include "engine/core/Log.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 namespace Zibbet {
@@ -117,8 +119,7 @@ void BotReport::WritePending() {
     line["screens"] = m_screens;
     m_screens.clear();
     ++m_written;
-    std::printf("match %d: %s\n", m_written, line.dump().c_str());
-    std::fflush(stdout);
+    Print("match " + std::to_string(m_written) + ": " + line.dump() + "\n");
     Write(line.dump());
 }
 
@@ -128,6 +129,18 @@ void BotReport::WriteStuck(const nlohmann::ordered_json& sight) {
     line["screens"] = m_screens;
     std::fprintf(stderr, "cornhole: the bot is stuck: %s\n", line.dump().c_str());
     Write(line.dump());
+}
+
+void BotReport::Print(const std::string& text) {
+    if (m_outputClosed)
+        return;
+    if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0)
+        return;
+    const int error = errno;
+    std::clearerr(stdout);
+    m_outputClosed = true;
+    Engine::Log::Error(std::string("The standard output cannot be written (") + std::strerror(error) +
+                       "); nothing more is printed there and the run ends");
 }
 
 void BotReport::Write(const std::string& line) {

@@ -39,9 +39,12 @@ public:
 
     int matchesWritten() const { return m_written; }
     bool failed() const { return m_failed; }
+    // The standard output was closed (its reader went away): the run should end.
+    bool outputClosed() const { return m_outputClosed; }
 
 private:
     void Write(const std::string& line);
+    void Print(const std::string& text);
 
     std::string m_path;
     MatchScoreboard m_scoreboard;
@@ -55,6 +58,7 @@ private:
     bool m_ledgerWritten = false;
     int m_written = 0;
     bool m_failed = false;
+    bool m_outputClosed = false;
 };
 
 } // namespace Zibbet

@@ -132,6 +132,7 @@ void ScreenBot::OnApplicationQuit() {
         return;
     m_report->BookItems(m_screen);
     m_report->WriteLedger();
+    reportClosed = true;
     reportFailed = reportFailed || m_report->failed();
 }
 
@@ -140,6 +141,12 @@ double ScreenBot::Uniform() { return static_cast<double>(m_rng() >> 11) * (1.0 /
 void ScreenBot::SettleMatch() {
     m_report->WritePending();
     m_errandsDone.clear();
+    if (m_report->outputClosed() && !outputClosed) {
+        outputClosed = true; // nobody reads on: quit, saving as any quit does
+        if (m_framesUntilQuit < 0)
+            m_framesUntilQuit = 0;
+        return;
+    }
     // The count is reached, even inside a retried match: quit at the start of the next update,
     // never inside a throw's notification, whose counters would change after the quit's save.
     if (m_report->matchesWritten() >= matchesToPlay && m_framesUntilQuit < 0)

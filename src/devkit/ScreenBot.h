@@ -57,6 +57,11 @@ public:
     // Set once the run cannot end well: the report could not be written, or the bot got stuck.
     static inline bool reportFailed = false;
     static inline bool stuck = false;
+    // The standard output closed under the bot (its reader went away): the run ends early.
+    static inline bool outputClosed = false;
+    // Set once the bot closed its report with the ledger line (a quit before the bot started has
+    // none to close: the program writes it then).
+    static inline bool reportClosed = false;
 
     void Start() override;
     void Update() override;

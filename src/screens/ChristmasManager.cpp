@@ -96,6 +96,14 @@ void ChristmasManager::CheckingPopup() {
     Engine::Log::Info("!!! from : " + FormatRoundTrip(parsed->first, offset));
     Engine::Log::Info("!!! to : " + FormatRoundTrip(Engine::WallClock::Utc(), offset));
     const auto strikes = HourStrikesBetween(from, to);
+    if (!strikes && from > to + days{1}) {
+        // A clock once set far ahead must not hide the popup until that day: the wait starts now.
+        const std::string now = FormatRoundTrip(Engine::WallClock::Utc(), offset);
+        Engine::Log::Warning("ChristmasManager - the last popup date " + stored +
+                             " is later than tomorrow, a clock once set ahead; counting from " + now);
+        Engine::PlayerPrefs::SetString(LAST_DATE_KEY, now);
+        return;
+    }
     if (!strikes) {
         Engine::Log::Error("ChristmasManager - from must not be after to");
         return;

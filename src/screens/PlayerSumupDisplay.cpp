@@ -4,12 +4,12 @@
 #include "ui/UILayout.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Locale.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-#include <unicode/unistr.h>
 
 namespace Zibbet::Scene::MainScene::UI {
 
@@ -18,9 +18,7 @@ using Zibbet::UI::UILayout;
 
 std::string ToUpper(const std::string& text) {
     // Names are typed in any script: ICU upper-cases what std::toupper cannot (é → É).
-    std::string upper;
-    icu::UnicodeString::fromUTF8(text).toUpper().toUTF8String(upper);
-    return upper;
+    return Engine::Locale::ToUpper(text);
 }
 
 std::string DisplayName(const std::string& name) { return name.empty() ? PlayerSumupDisplay::DEFAULT_NAME : ToUpper(name); }

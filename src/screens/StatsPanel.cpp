@@ -10,13 +10,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Locale.h"
 #include "engine/ui/ProceduralSprites.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-#include <unicode/locid.h>
-#include <unicode/numfmt.h>
-#include <unicode/unistr.h>
 
 #include <cmath>
 #include <memory>
@@ -34,20 +32,11 @@ constexpr float FIRST_ROW_TOP = 720.0f;
 } // namespace
 
 std::string StatsPanel::FormatWorldRank(std::uint64_t rank, const std::string& culture) {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::NumberFormat> format(
-        icu::NumberFormat::createInstance(icu::Locale::createCanonical(culture.c_str()), status));
-    if (U_FAILURE(status) || !format) {
-        Engine::Log::Warning("StatsPanel - no number format for culture \"" + culture + "\"; plain digits");
-        return "#" + std::to_string(rank);
-    }
-    format->setMaximumFractionDigits(0);
-    format->setGroupingUsed(true);
-    icu::UnicodeString text;
-    format->format(static_cast<int64_t>(std::min<std::uint64_t>(rank, INT64_MAX)), text);
-    std::string utf8;
-    text.toUTF8String(utf8);
-    return "#" + utf8;
+    const auto clamped = static_cast<std::int64_t>(std::min<std::uint64_t>(rank, INT64_MAX));
+    if (auto text = Engine::Locale::FormatInteger(clamped, culture, true))
+        return "#" + *text;
+    Engine::Log::Warning("StatsPanel - no number format for culture \"" + culture + "\"; plain digits");
+    return "#" + std::to_string(rank);
 }
 
 void StatsPanel::BuildLayout(UILayout& layout) {

@@ -46,6 +46,7 @@ protected:
         options.apiKey = Moxitune::MXMainSettings::settings().ApiKey;
         options.eventStore = eventStore;
         options.requestDeadlineSeconds = requestDeadlineSeconds;
+        options.headDeadlineSeconds = headDeadlineSeconds;
         server = std::make_unique<DevServer::PublisherDevServer>(options);
         ASSERT_TRUE(server->Start());
         port = server->port();
@@ -92,6 +93,7 @@ protected:
     std::filesystem::path configurationsFile;
     std::filesystem::path eventStore = ":memory:";
     double requestDeadlineSeconds = 10.0;
+    double headDeadlineSeconds = 3.0;
     std::unique_ptr<DevServer::PublisherDevServer> server;
     int port = 0;
 };

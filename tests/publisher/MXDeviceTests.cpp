@@ -57,4 +57,30 @@ TEST(MXDeviceTest, NewIdentifiersAreWellFormedAndNeverRepeatAcrossThreads) {
     EXPECT_EQ(distinct.size(), static_cast<std::size_t>(kThreads * kEach));
 }
 
+// A stored identity that cannot be used is replaced, and the log says what it costs: a new player.
+TEST(MXDeviceTest, ABadStoredIdentifierIsReplacedWithALineSayingItIsANewPlayer) {
+    const auto path = Engine::DataFolder::Path() / "device_id";
+    const struct {
+        const char* name;
+        std::string content;
+    } cases[] = {{"not an identifier", "hello"}, {"too large", std::string(100'000, 'a')}, {"empty", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case in a folder of its own: the identity is kept per process and folder.
+        const auto folder = Engine::DataFolder::Path();
+        Engine::DataFolder::SetPath(folder / c.name);
+        ASSERT_TRUE(Engine::FileIO::WriteAtomic(Engine::DataFolder::Path() / "device_id", c.content));
+        Engine::LogCapture log;
+        const std::string id = MXDevice::UniqueIdentifier();
+        EXPECT_EQ(id.size(), 36u);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].message.find("which analytics count as a new player"), std::string::npos)
+            << log.lines()[0].message;
+        EXPECT_NE(log.lines()[0].message.find(id), std::string::npos);
+        EXPECT_EQ(Engine::FileIO::ReadAll(Engine::DataFolder::Path() / "device_id").value_or(""), id);
+        Engine::DataFolder::SetPath(folder);
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 } // namespace

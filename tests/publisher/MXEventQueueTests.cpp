@@ -10,6 +10,8 @@
 
 #include <set>
 
+#include "support/TinyDisk.h"
+
 using namespace Moxitune;
 
 namespace {
@@ -211,6 +213,44 @@ TEST_F(MXEventQueueTest, ABatchInFlightWhenTheGameIsKilledIsStoredOnceAfterTheRe
         storedIds.insert(row["event_id"].get<std::string>());
     EXPECT_EQ(stored.size(), 5u);
     EXPECT_EQ(storedIds, written);
+}
+
+// On a 64 KB disk the queue files never take the space the save needs: a queue writes only while
+// the disk keeps its last space free, gives its file's space back when the disk fills, and keeps
+// its events in memory meanwhile, saying so once rather than on every frame.
+TEST_F(MXEventQueueTest, OnANearlyFullDiskTheQueueLeavesTheSaveItsSpace) {
+    const auto home = Engine::DataFolder::Path();
+    TinyDisk disk(home.parent_path() / (home.filename().string() + "-tiny"));
+    SKIP_WITHOUT_TINY_DISK(disk);
+    Engine::DataFolder::SetPath(disk.path());
+    struct Restore {
+        std::filesystem::path home;
+        ~Restore() { Engine::DataFolder::SetPath(home); }
+    } restore{home};
+    const std::string save(1600, 's');
+
+    disk.FillLeaving(52 * 1024);
+    {
+        MXEventQueue queue(Options(2000));
+        for (int i = 0; i < 2000; ++i) {
+            queue.Push({{"n", i}, {"pad", std::string(200, 'p')}});
+            if (i % 10 == 0)
+                queue.Flush(); // as many writes as frames of a long session
+        }
+        EXPECT_EQ(queue.size(), 2000u) << "every event is kept in memory";
+        EXPECT_TRUE(Engine::FileIO::WriteAtomic(disk.path() / "product.sav", save)) << "the save found its space";
+        EXPECT_LE(CountContaining(log, "[Test] The event queue could not be saved"), 2u);
+
+        // Something else fills the disk: the queue gives its file's space back to the save.
+        disk.FillLeaving(0);
+        queue.Push({{"n", 2000}});
+        queue.Flush();
+        EXPECT_FALSE(std::filesystem::exists(disk.path() / kFile));
+        EXPECT_TRUE(Engine::FileIO::WriteAtomic(disk.path() / "product.sav", save + "s"));
+        EXPECT_EQ(queue.size(), 2000u);
+        log.Clear();
+    }
+    EXPECT_EQ(CountContaining(log, "event(s) were kept in memory only"), 1u) << "one summary at the end";
 }
 
 TEST(JsonTextTest, NestingIsCountedOutsideStringsOnly) {

@@ -69,6 +69,36 @@ EventStore::Added EventStore::Add(const std::string& kind, const std::string& ev
     std::lock_guard<std::mutex> guard(m_lock);
     if (!m_db)
         return Added::Failed;
+    return AddLocked(kind, eventId, body);
+}
+
+std::optional<std::vector<EventStore::Added>> EventStore::AddAll(const std::string& kind,
+                                                                 const std::vector<Entry>& entries) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!m_db)
+        return std::nullopt;
+    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "devserver: storing a batch failed: %s\n", sqlite3_errmsg(m_db));
+        return std::nullopt;
+    }
+    std::vector<Added> added;
+    added.reserve(entries.size());
+    for (const auto& entry : entries) {
+        added.push_back(AddLocked(kind, entry.eventId, entry.body));
+        if (added.back() == Added::Failed) {
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return std::nullopt;
+        }
+    }
+    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "devserver: storing a batch failed: %s\n", sqlite3_errmsg(m_db));
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return std::nullopt;
+    }
+    return added;
+}
+
+EventStore::Added EventStore::AddLocked(const std::string& kind, const std::string& eventId, const std::string& body) {
     Statement insert(m_db, "INSERT OR IGNORE INTO events (kind, event_id, body) VALUES (?1, ?2, ?3)");
     insert.Bind(1, kind);
     insert.Bind(2, eventId);

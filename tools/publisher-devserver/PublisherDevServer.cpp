@@ -8,6 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <iterator>
+#include <regex>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -35,12 +39,29 @@ bool ParseAuthorization(const std::string& header, std::string& signature, std::
 }
 } // namespace
 
+namespace {
+GuardedServer::Limits LimitsOf(const DevServerOptions& options) {
+    const auto milliseconds = [](double seconds) {
+        return std::chrono::milliseconds(static_cast<long long>(seconds * 1000.0));
+    };
+    GuardedServer::Limits limits;
+    limits.workers = options.workers;
+    limits.connectionsPerPeer = options.connectionsPerPeer;
+    limits.reservedForNewPeers = options.reservedForNewPeers;
+    limits.headDeadline = milliseconds(options.headDeadlineSeconds);
+    limits.requestDeadline = milliseconds(options.requestDeadlineSeconds);
+    return limits;
+}
+
+const std::pair<const char*, const char*> kCollectors[] = {
+    {"/v1/events", "events"}, {"/v1/analytics/events", "analytics"}, {"/v1/attribution/events", "attribution"}};
+const std::regex kAbTests(R"(/v1/abtests/([A-Za-z0-9._-]{1,64}))");
+} // namespace
+
 PublisherDevServer::PublisherDevServer(DevServerOptions options)
     : m_options(std::move(options)), m_events(m_options.eventStore),
       m_signatures(std::chrono::seconds(m_options.signatureWindowSeconds)),
-      m_server(std::make_unique<httplib::Server>()) {
-    const std::size_t workers = std::max<std::size_t>(m_options.workers, 2);
-    m_server->new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
+      m_server(std::make_unique<GuardedServer>(LimitsOf(m_options))) {
     Routes();
 }
 
@@ -77,8 +98,7 @@ bool PublisherDevServer::Start() {
         std::fprintf(stderr, "devserver: cannot listen on %s:%d\n", m_options.bindAddress.c_str(), m_options.port);
         return false;
     }
-    m_reaper = std::make_unique<ConnectionReaper>(
-        m_port, std::chrono::milliseconds(static_cast<long long>(m_options.requestDeadlineSeconds * 1000.0)));
+    m_server->WidenBacklog();
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
     return true;
 }
@@ -88,35 +108,100 @@ void PublisherDevServer::Stop() {
         m_server->stop();
     if (m_thread.joinable())
         m_thread.join();
-    m_reaper.reset();
 }
 
 void PublisherDevServer::Routes() {
+    m_server->set_pre_routing_handler(
+        [this](const httplib::Request& request, httplib::Response& response) { return Screen(request, response); });
     m_server->Get(R"(/v1/abtests/([A-Za-z0-9._-]{1,64}))",
                   [this](const httplib::Request& request, httplib::Response& response) {
-                      if (Authorized(request, response))
+                      if (Authorized(request, "", response))
                           ServeAbTests(request, response);
                   });
-    const std::pair<const char*, const char*> collectors[] = {
-        {"/v1/events", "events"}, {"/v1/analytics/events", "analytics"}, {"/v1/attribution/events", "attribution"}};
-    for (const auto& [path, kind] : collectors) {
+    for (const auto& [path, kind] : kCollectors) {
         const std::string name = kind;
-        m_server->Post(path, [this, name](const httplib::Request& request, httplib::Response& response) {
-            if (Authorized(request, response))
-                CollectEvents(name, request, response);
+        m_server->Post(path, [this, name](const httplib::Request& request, httplib::Response& response,
+                                          const httplib::ContentReader& reader) {
+            std::string body;
+            if (ReadBody(reader, body, response) && Authorized(request, body, response))
+                CollectEvents(name, body, response);
         });
     }
     m_server->Get("/v1/debug/events", [this](const httplib::Request& request, httplib::Response& response) {
-        if (Authorized(request, response))
+        if (Authorized(request, "", response))
             Reply(response, 200, m_events.List(request.get_param_value("kind")));
     });
 }
 
-bool PublisherDevServer::Authorized(const httplib::Request& request, httplib::Response& response) {
+httplib::Server::HandlerResponse PublisherDevServer::Screen(const httplib::Request& request,
+                                                            httplib::Response& response) const {
+    using Handled = httplib::Server::HandlerResponse;
+    bool known = false;
+    if (request.method == "GET")
+        known = request.path == "/v1/debug/events" || std::regex_match(request.path, kAbTests);
+    else if (request.method == "POST")
+        known = std::any_of(std::begin(kCollectors), std::end(kCollectors),
+                            [&](const auto& collector) { return request.path == collector.first; });
+    // What is refused here is answered before its body is read; the connection then closes, so
+    // a body left unread is never taken for the next request.
+    auto refuse = [&](int status, const char* error) {
+        Reply(response, status, {{"error", error}});
+        response.set_header("Connection", "close");
+        GuardedServer::CloseAfterResponse();
+        return Handled::Handled;
+    };
+    if (!known)
+        return refuse(404, "no such route");
+    std::string signature, timestamp;
+    const auto seconds = ParseAuthorization(request.get_header_value("Authorization"), signature, timestamp)
+                             ? Engine::RequestSigner::StampSeconds(timestamp)
+                             : std::nullopt;
+    if (!seconds || !m_signatures.InWindow(*seconds))
+        return refuse(401, "the request is not signed, or its stamp is stale");
+    if (request.has_header("Content-Length")) {
+        const std::string length = request.get_header_value("Content-Length");
+        std::uint64_t bytes = 0;
+        const auto parsed = std::from_chars(length.data(), length.data() + length.size(), bytes);
+        if (parsed.ec != std::errc() || parsed.ptr != length.data() + length.size())
+            return refuse(400, "the Content-Length is not a number");
+        if (bytes > m_options.maxBodyBytes)
+            return refuse(413, "the body is larger than the server takes");
+    }
+    return Handled::Unhandled;
+}
+
+bool PublisherDevServer::ReadBody(const httplib::ContentReader& reader, std::string& body,
+                                  httplib::Response& response) const {
+    bool tooLarge = false;
+    const bool whole = reader([&](const char* data, std::size_t length) {
+        if (body.size() + length > m_options.maxBodyBytes) {
+            tooLarge = true;
+            return false; // stop reading: the rest is never taken in
+        }
+        body.append(data, length);
+        return true;
+    });
+    if (tooLarge) {
+        Reply(response, 413, {{"error", "the body is larger than the server takes"}});
+        response.set_header("Connection", "close");
+        GuardedServer::CloseAfterResponse();
+        return false;
+    }
+    if (!whole) {
+        Reply(response, 400, {{"error", "the body could not be read"}});
+        response.set_header("Connection", "close");
+        GuardedServer::CloseAfterResponse();
+        return false;
+    }
+    return true;
+}
+
+bool PublisherDevServer::Authorized(const httplib::Request& request, const std::string& body,
+                                    httplib::Response& response) {
     std::string signature, timestamp;
     if (!ParseAuthorization(request.get_header_value("Authorization"), signature, timestamp) ||
         !Engine::RequestSigner::Matches(
-            Engine::RequestSigner::Sign(m_options.apiKey, request.method, request.target, timestamp, request.body),
+            Engine::RequestSigner::Sign(m_options.apiKey, request.method, request.target, timestamp, body),
             signature)) {
         Reply(response, 401, {{"error", "bad signature"}});
         return false;
@@ -149,9 +234,9 @@ void PublisherDevServer::ServeAbTests(const httplib::Request& request, httplib::
 // events are stored even when others are not; the answer names what was taken ("received", now or
 // before) and what never will be ("rejected"; "unnamed" counts those without a usable id). A store
 // that fails answers 503, so that the sender keeps the events and tries again.
-void PublisherDevServer::CollectEvents(const std::string& kind, const httplib::Request& request,
+void PublisherDevServer::CollectEvents(const std::string& kind, const std::string& text,
                                        httplib::Response& response) {
-    const auto body = Engine::JsonText::Parse(request.body);
+    const auto body = Engine::JsonText::Parse(text);
     if (!body.is_object()) {
         Reply(response, 400, {{"error", "the body is not a JSON object"}});
         return;
@@ -165,6 +250,7 @@ void PublisherDevServer::CollectEvents(const std::string& kind, const httplib::R
     auto received = nlohmann::json::array();
     auto rejected = nlohmann::json::array();
     int accepted = 0, duplicates = 0, unnamed = 0;
+    std::vector<EventStore::Entry> entries;
     for (const auto& event : events) {
         const auto id = event.is_object() ? event.find("event_id") : event.end();
         const bool named = event.is_object() && id != event.end() && id->is_string() &&
@@ -174,23 +260,22 @@ void PublisherDevServer::CollectEvents(const std::string& kind, const httplib::R
             ++unnamed;
             continue;
         }
-        const std::string text = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        std::string text = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         if (text.size() > m_options.maxEventBytes) {
             rejected.push_back(*id);
             continue;
         }
-        switch (m_events.Add(kind, id->get<std::string>(), text)) {
-        case EventStore::Added::Stored:
-            ++accepted;
-            break;
-        case EventStore::Added::Duplicate:
-            ++duplicates;
-            break;
-        case EventStore::Added::Failed:
-            Reply(response, 503, {{"error", "the event store failed; send again later"}});
-            return;
-        }
-        received.push_back(*id);
+        entries.push_back({id->get<std::string>(), std::move(text)});
+    }
+    // The whole batch is kept or, when the store fails, none of it: the sender sends it again.
+    const auto added = m_events.AddAll(kind, entries);
+    if (!added) {
+        Reply(response, 503, {{"error", "the event store failed; send again later"}});
+        return;
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        ++((*added)[i] == EventStore::Added::Stored ? accepted : duplicates);
+        received.push_back(entries[i].eventId);
     }
     Reply(response, 200,
           {{"accepted", accepted},

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ConnectionReaper.h"
 #include "EventStore.h"
+#include "GuardedServer.h"
 #include "SignatureLedger.h"
 
 #include <filesystem>
@@ -9,11 +9,6 @@
 #include <string>
 #include <thread>
 
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}
 
 namespace DevServer {
 
@@ -25,8 +20,11 @@ struct DevServerOptions {
     std::filesystem::path eventStore = ":memory:";
     std::size_t maxBodyBytes = 1024 * 1024;
     std::size_t maxEventBytes = 16 * 1024;
-    double requestDeadlineSeconds = 10.0; // a connection still open past it is closed
+    double requestDeadlineSeconds = 10.0; // a request not in whole by then loses its connection
+    double headDeadlineSeconds = 3.0;     // the same for its request line and headers
     std::size_t workers = 64;             // so a few slow clients cannot take every worker
+    std::size_t connectionsPerPeer = 16;  // open connections one address may hold
+    std::size_t reservedForNewPeers = 24; // workers only an address holding at most one may take
     int signatureWindowSeconds = 300;     // stamps further from the server's clock are refused
 };
 
@@ -43,21 +41,27 @@ public:
     int port() const { return m_port; }
     std::string url() const;
     EventStore& events() { return m_events; }
+    std::size_t refusedConnections() const { return m_server->refused(); }
 
     // The key file holds the key alone on its first line.
     static std::string ReadKeyFile(const std::filesystem::path& file);
 
 private:
     void Routes();
-    bool Authorized(const httplib::Request& request, httplib::Response& response);
+    // Refuses, before a body is read, what could never be served: an unknown route, a request not
+    // signed or stamped outside the window, a body announced larger than the bound.
+    httplib::Server::HandlerResponse Screen(const httplib::Request& request, httplib::Response& response) const;
+    // The body as it arrives, never more than the bound, however it is sent (chunked included);
+    // false with the answer set when it is larger or cut short.
+    bool ReadBody(const httplib::ContentReader& reader, std::string& body, httplib::Response& response) const;
+    bool Authorized(const httplib::Request& request, const std::string& body, httplib::Response& response);
     void ServeAbTests(const httplib::Request& request, httplib::Response& response) const;
-    void CollectEvents(const std::string& kind, const httplib::Request& request, httplib::Response& response);
+    void CollectEvents(const std::string& kind, const std::string& body, httplib::Response& response);
 
     DevServerOptions m_options;
     EventStore m_events;
     SignatureLedger m_signatures;
-    std::unique_ptr<httplib::Server> m_server;
-    std::unique_ptr<ConnectionReaper> m_reaper;
+    std::unique_ptr<GuardedServer> m_server;
     std::thread m_thread;
     int m_port = 0;
 };

@@ -12,6 +12,7 @@
 #include "publisher/core/MXPublisherApi.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <set>
 
@@ -23,6 +24,9 @@ constexpr std::size_t kBytesPerEvent = 4096;
 // The file is rewritten once it holds this many records more than twice the live events, so
 // rewrites cost the same per event whatever the queue's length.
 constexpr std::size_t kRewriteSlack = 256;
+// However often the disk runs out of space, a file keeps room for its newest few events.
+constexpr std::size_t kSmallestFileBudget = 4 * 1024;
+constexpr std::size_t kDefaultFileBudget = 512 * 1024;
 
 std::vector<std::string> Texts(const nlohmann::json& list) {
     std::vector<std::string> texts;
@@ -37,6 +41,7 @@ std::vector<std::string> Texts(const nlohmann::json& list) {
 MXEventQueue::MXEventQueue(Options options)
     : m_options(std::move(options)), m_batchLimit(std::max<std::size_t>(m_options.batchSize, 1)) {
     m_options.maxEvents = std::max<std::size_t>(m_options.maxEvents, 1);
+    m_fileBudget = MaxFileBytes();
     Load();
 }
 
@@ -45,12 +50,17 @@ MXEventQueue::~MXEventQueue() {
         *m_alive = nullptr;
     EndDrops();
     Flush();
+    if (m_writeRetry.failing())
+        Engine::Log::Warning(m_options.logPrefix + "The event queue could not be saved " +
+                             std::to_string(m_writeRetry.failures()) + " time(s) in a row; " +
+                             std::to_string(m_events.size()) + " event(s) were kept in memory only");
 }
 
 std::filesystem::path MXEventQueue::FilePath() const { return Engine::DataFolder::Path() / m_options.fileName; }
 
 std::size_t MXEventQueue::MaxFileBytes() const {
-    return m_options.maxFileBytes > 0 ? m_options.maxFileBytes : m_options.maxEvents * kBytesPerEvent;
+    return m_options.maxFileBytes > 0 ? m_options.maxFileBytes
+                                      : std::min(m_options.maxEvents * kBytesPerEvent, kDefaultFileBudget);
 }
 
 double MXEventQueue::Now() const {
@@ -84,37 +94,96 @@ void MXEventQueue::Load() {
     }
     m_events = std::move(contents.events);
     m_fileRecords = contents.records;
+    m_fileBytes = text->size();
     // A file that is not exactly its live events in the current form starts clean.
     if (truncated || contents.olderForm || contents.tornEnd || contents.records != m_events.size())
         Rewrite();
 }
 
+// The newest events that fit the file's budget; older ones wait in memory only.
 void MXEventQueue::Rewrite() {
+    std::vector<std::string> lines;
+    std::size_t bytes = 0;
+    for (auto event = m_events.rbegin(); event != m_events.rend(); ++event) {
+        std::string line = MXEventQueueFile::EventLine(*event);
+        if (bytes + line.size() > m_fileBudget)
+            break;
+        bytes += line.size();
+        lines.push_back(std::move(line));
+    }
     std::string all;
-    for (const auto& event : m_events)
-        all += MXEventQueueFile::EventLine(event);
+    all.reserve(bytes);
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+        all += *line;
     m_unsaved.clear();
     m_rewriteDue = false;
-    if (!Engine::FileIO::WriteAtomic(FilePath(), all)) {
-        Engine::Log::Error(m_options.logPrefix + "The event queue could not be saved");
-        m_rewriteDue = true;
+    if (!Engine::FileIO::LeavesRoomForEssentials(FilePath(), all.size())) {
+        WriteFailed(NEARLY_FULL, ENOSPC);
         return;
     }
-    m_fileRecords = m_events.size();
+    std::string error;
+    int errorNumber = 0;
+    if (!Engine::FileIO::WriteAtomic(FilePath(), all, &error, &errorNumber)) {
+        WriteFailed(error, errorNumber);
+        return;
+    }
+    m_fileRecords = lines.size();
+    m_fileBytes = all.size();
+    WriteSucceeded();
 }
 
-void MXEventQueue::Flush() {
-    if (m_rewriteDue || m_fileRecords > 2 * m_events.size() + kRewriteSlack) {
+void MXEventQueue::Flush() { Save(true); }
+
+void MXEventQueue::Save(bool evenWhileBackingOff) {
+    if (!evenWhileBackingOff && !m_writeRetry.Due(Now()))
+        return; // the events wait in memory
+    if (m_rewriteDue || m_fileRecords > 2 * m_events.size() + kRewriteSlack ||
+        m_fileBytes + m_unsaved.size() > m_fileBudget) {
         Rewrite();
         return;
     }
     if (m_unsaved.empty())
         return;
-    if (!Engine::FileIO::Append(FilePath(), m_unsaved)) {
-        Engine::Log::Error(m_options.logPrefix + "The event queue could not be saved; retrying");
-        m_rewriteDue = true;
+    if (!Engine::FileIO::LeavesRoomForEssentials(FilePath(), m_unsaved.size())) {
+        WriteFailed(NEARLY_FULL, ENOSPC);
+        return;
     }
+    std::string error;
+    int errorNumber = 0;
+    if (!Engine::FileIO::Append(FilePath(), m_unsaved, &error, &errorNumber)) {
+        WriteFailed(error, errorNumber);
+        return;
+    }
+    m_fileBytes += m_unsaved.size();
     m_unsaved.clear();
+    WriteSucceeded();
+}
+
+// The events stay in memory and saving is tried again later, less often each time. Lacking
+// space, the file gives its space back to the save and is kept smaller from then on.
+void MXEventQueue::WriteFailed(const std::string& cause, int errorNumber) {
+    m_rewriteDue = true;
+    m_unsaved.clear();
+    if (errorNumber == ENOSPC || errorNumber == EDQUOT) {
+        m_fileBudget = std::max(m_fileBudget / 2, kSmallestFileBudget);
+        std::error_code ignored;
+        std::filesystem::remove(FilePath(), ignored);
+        m_fileRecords = 0;
+        m_fileBytes = 0;
+    }
+    m_writeRetry.Failed(Now());
+    if (cause != m_loggedCause) {
+        m_loggedCause = cause;
+        Engine::Log::Error(m_options.logPrefix + "The event queue could not be saved (" + cause +
+                           "); its events stay in memory and saving is retried, less often each time");
+    }
+}
+
+void MXEventQueue::WriteSucceeded() {
+    if (const int failures = m_writeRetry.Succeeded())
+        Engine::Log::Info(m_options.logPrefix + "The event queue is saved again after " + std::to_string(failures) +
+                          " failed attempt(s)");
+    m_loggedCause.clear();
 }
 
 void MXEventQueue::Push(nlohmann::json event) {
@@ -174,7 +243,7 @@ void MXEventQueue::Remove(const std::vector<std::string>& ids) {
 }
 
 void MXEventQueue::Pump() {
-    Flush();
+    Save(false);
     if (m_inFlight || m_events.empty() || Now() < m_nextAttempt)
         return;
     const std::string url = MXPublisherApi::Url(m_options.path);

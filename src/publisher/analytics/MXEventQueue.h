@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/WriteRetry.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -18,6 +20,7 @@ namespace Moxitune {
 // collector keeps one copy of an event sent again (after a crash while its batch was in flight).
 class MXEventQueue {
 public:
+    static constexpr const char* NEARLY_FULL = "the disk is nearly full; its last space is kept for the save";
     struct Options {
         std::string fileName;      // in the data folder
         std::string path;          // the collector's path, e.g. "/v1/analytics/events"
@@ -25,7 +28,9 @@ public:
         std::size_t batchSize = 50;
         double retrySeconds = 2.0; // first wait after a failed post; doubles up to a minute
         std::string logPrefix;
-        std::size_t maxFileBytes = 0; // a file past it is read from its newest end; 0: 4 KB an event
+        // The file's bound: past it, a file is read from its newest end and written with only
+        // the newest events that fit; 0: 4 KB an event, at most 512 KB.
+        std::size_t maxFileBytes = 0;
     };
 
     explicit MXEventQueue(Options options);
@@ -36,8 +41,10 @@ public:
     // Adds an event (a JSON object), stamping its "event_id". The file is written once per frame
     // (in Pump) and when the queue goes, not once per event.
     void Push(nlohmann::json event);
-    // Saves what changed, then posts the next batch when one is due; call once per frame.
+    // Saves what changed (while saving fails, only as often as the growing retry delay allows),
+    // then posts the next batch when one is due; call once per frame.
     void Pump();
+    // Saves what changed now.
     void Flush();
 
     std::size_t size() const { return m_events.size(); }
@@ -49,6 +56,9 @@ private:
     std::size_t MaxFileBytes() const;
     void Load();
     void Rewrite();
+    void Save(bool evenWhileBackingOff);
+    void WriteFailed(const std::string& cause, int errorNumber);
+    void WriteSucceeded();
     void Remove(const std::vector<std::string>& ids);
     void Send();
     void Answered(const std::string& body, const std::vector<std::string>& ids);
@@ -61,6 +71,10 @@ private:
     std::deque<nlohmann::json> m_events;
     std::string m_unsaved;       // lines not yet appended to the file
     std::size_t m_fileRecords = 0;
+    std::size_t m_fileBytes = 0;
+    std::size_t m_fileBudget = 0;  // halves each time the disk has no room for the file
+    Engine::WriteRetry m_writeRetry;
+    std::string m_loggedCause;     // the failure already said, so each cause is logged once
     bool m_rewriteDue = false;
     bool m_inFlight = false;
     std::size_t m_batchLimit;    // shrinks while the collector refuses batches as a whole

@@ -17,6 +17,7 @@ namespace Moxitune {
 
 namespace {
 constexpr const char* kDeviceIdFile = "device_id";
+constexpr std::size_t kMaxDeviceIdBytes = 64; // an identifier is 36 characters
 } // namespace
 
 std::string MXDevice::NewIdentifier() {
@@ -69,18 +70,28 @@ std::string MXDevice::UniqueIdentifier() {
     const auto path = folder / kDeviceIdFile;
     if (kept.id.empty() || kept.folder != folder) {
         kept = Kept{folder};
-        if (auto stored = Engine::FileIO::ReadAll(path); stored && std::regex_match(*stored, shape)) {
+        Engine::FileIO::ReadFailure failure;
+        const auto stored = Engine::FileIO::ReadBounded(path, kMaxDeviceIdBytes, &failure);
+        if (stored && std::regex_match(*stored, shape)) {
             kept.id = *stored;
             kept.stored = true;
             return kept.id;
         }
         kept.id = NewIdentifier();
+        if (!stored && !failure.missing())
+            Engine::Log::Warning("The device identifier " + path.string() + " cannot be read (" + failure.reason +
+                                 "); this device starts a new identity " + kept.id +
+                                 ", which analytics count as a new player");
+        else if (stored)
+            Engine::Log::Warning("The device identifier " + path.string() +
+                                 " is not an identifier; it is replaced by a new identity " + kept.id +
+                                 ", which analytics count as a new player");
     }
     const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     if (kept.stored || !kept.retry.Due(now))
         return kept.id;
-    std::string error;
-    if (Engine::FileIO::WriteAtomic(path, kept.id, &error)) {
+    std::string error = "the disk is nearly full; its last space is kept for the save";
+    if (Engine::FileIO::LeavesRoomForEssentials(path, kept.id.size()) && Engine::FileIO::WriteAtomic(path, kept.id, &error)) {
         kept.stored = true;
         kept.retry.Succeeded();
     } else if (kept.retry.Failed(now)) {

@@ -1,6 +1,7 @@
 #include "publisher/notifications/MXEngineNotifs.h"
 
 #include "engine/core/JsonText.h"
+#include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DesktopNotifications.h"
@@ -10,8 +11,22 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace Moxitune {
+
+namespace {
+// A reminder's texts are a line or two; a longer stored one is cut.
+std::string Bounded(std::string text) {
+    if (text.size() <= MXEngineNotifs::MAX_TEXT_BYTES)
+        return text;
+    std::size_t cut = MXEngineNotifs::MAX_TEXT_BYTES;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut; // never inside a character
+    text.resize(cut);
+    return text;
+}
+} // namespace
 
 std::string MXEngineNotifs::LogColor() const { return MXDebugSettings::settings().notificationColor; }
 
@@ -21,7 +36,15 @@ void MXEngineNotifs::OnAwake() {
 }
 
 void MXEngineNotifs::Load() {
-    const auto text = Engine::FileIO::ReadAll(Engine::DataFolder::Path() / FILENAME);
+    const auto path = Engine::DataFolder::Path() / FILENAME;
+    Engine::FileIO::ReadFailure failure;
+    const auto text = Engine::FileIO::ReadBounded(path, MAX_FILE_BYTES, &failure);
+    if (!text && failure.tooLarge()) {
+        const auto aside = Engine::FileIO::SetAside(path);
+        // A data file the game cannot use is said whatever the module's own log setting.
+        Engine::Log::Warning("[MX EngineNotifs] The scheduled notifications are unusable (" + failure.reason +
+                             "); none are kept" + (aside ? ", the file is kept as " + aside->string() : ""));
+    }
     if (!text)
         return;
     const auto stored = Engine::JsonText::Parse(*text);
@@ -34,9 +57,9 @@ void MXEngineNotifs::Load() {
             continue;
         Scheduled notification;
         notification.id = entry.value("id", 0);
-        notification.title = entry.value("title", "");
-        notification.body = entry.value("body", "");
-        notification.channel = entry.value("channel", "");
+        notification.title = Bounded(entry.value("title", ""));
+        notification.body = Bounded(entry.value("body", ""));
+        notification.channel = Bounded(entry.value("channel", ""));
         notification.dueUtcSeconds = entry.value("due", std::int64_t{0});
         m_scheduled.push_back(notification);
     }
@@ -46,8 +69,16 @@ void MXEngineNotifs::Save() const {
     nlohmann::json all = nlohmann::json::array();
     for (const auto& n : m_scheduled)
         all.push_back({{"id", n.id}, {"title", n.title}, {"body", n.body}, {"channel", n.channel}, {"due", n.dueUtcSeconds}});
-    if (!Engine::FileIO::WriteAtomic(Engine::DataFolder::Path() / FILENAME, all.dump()))
-        LogError("The scheduled notifications could not be saved");
+    // Reminders can wait in memory: the last space of a nearly full disk is the save's.
+    const auto path = Engine::DataFolder::Path() / FILENAME;
+    const std::string text = all.dump();
+    std::string error = "the disk is nearly full; its last space is kept for the save";
+    if (Engine::FileIO::LeavesRoomForEssentials(path, text.size()) && Engine::FileIO::WriteAtomic(path, text, &error)) {
+        m_saveFailing = false;
+        return;
+    }
+    if (!std::exchange(m_saveFailing, true))
+        LogError("The scheduled notifications could not be saved (" + error + "); they are kept for this run");
 }
 
 void MXEngineNotifs::CreateTimeIntervalNotifs(const std::string& title, const std::string& body,

@@ -17,6 +17,8 @@ class MXEngineNotifs
     : public MXModuleChild<MXEngineNotifs, MXModuleCallbacks, MXNotificationManager, MXEngineNotifsSettings> {
 public:
     static constexpr const char* FILENAME = "notifications.json";
+    static constexpr std::size_t MAX_FILE_BYTES = 64 * 1024; // a handful of reminders
+    static constexpr std::size_t MAX_TEXT_BYTES = 512;       // a title or body, cut on load
     static constexpr const char* APP_NAME = "Cornhole";
 
     struct Scheduled {
@@ -48,6 +50,7 @@ private:
     void Save() const;
 
     std::vector<Scheduled> m_scheduled;
+    mutable bool m_saveFailing = false; // said once until a save works again
 };
 
 } // namespace Moxitune

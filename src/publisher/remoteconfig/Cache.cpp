@@ -5,6 +5,8 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FileIO.h"
 
+#include <utility>
+
 namespace Moxitune {
 
 namespace {
@@ -26,7 +28,13 @@ void Cache::Initialize() {
 bool Cache::IsVariableCached(const std::string& key) { return GetRoot().contains(key); }
 
 Cache::Json Cache::GetRoot() {
-    const auto text = Engine::FileIO::ReadAll(Path());
+    Engine::FileIO::ReadFailure failure;
+    const auto text = Engine::FileIO::ReadBounded(Path(), MAX_FILE_BYTES, &failure);
+    if (!text && failure.tooLarge()) {
+        const auto aside = Engine::FileIO::SetAside(Path());
+        Engine::Log::Error("[MX Remote Config] The cache file is unusable (" + failure.reason + "); " +
+                           (aside ? "kept it as " + aside->string() + " and " : "") + "starting from an empty cache");
+    }
     return text ? Parse(*text) : EmptyRoot();
 }
 
@@ -40,9 +48,16 @@ Cache::Json Cache::Parse(std::string_view text) {
 }
 
 bool Cache::SaveCache(const Json& root) {
-    if (Engine::FileIO::WriteAtomic(Path(), root.dump()))
+    static bool failing = false; // said once until a write works again
+    // The cache can be fetched again: the last space of a nearly full disk is the save's.
+    const std::string text = root.dump();
+    std::string error = "the disk is nearly full; its last space is kept for the save";
+    if (Engine::FileIO::LeavesRoomForEssentials(Path(), text.size()) && Engine::FileIO::WriteAtomic(Path(), text, &error)) {
+        failing = false;
         return true;
-    Engine::Log::Error("[MX Remote Config] The cache file could not be written");
+    }
+    if (!std::exchange(failing, true))
+        Engine::Log::Error("[MX Remote Config] The cache file could not be written (" + error + ")");
     return false;
 }
 

@@ -14,6 +14,8 @@ class Cache {
 public:
     using Json = nlohmann::ordered_json;
     static constexpr const char* FILENAME = "remoteConfig.json";
+    // The answers of a few A/B tests; a larger file is set aside unread.
+    static constexpr std::size_t MAX_FILE_BYTES = 1024 * 1024;
 
     static std::filesystem::path Path();
     static bool Exists();

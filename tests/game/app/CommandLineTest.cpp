@@ -108,6 +108,18 @@ TEST(CommandLineTest, BadOptionsAndValuesExitWithTwo) {
         {"--seed 18446744073709551616", "--seed must be between 0 and 18446744073709551615"},
         {"--seed 1.5", "--seed must be a whole number, not '1.5'"},
         {"--data-dir ''", "--data-dir must not be empty"},
+        {"--seed ''", "--seed must not be empty"},
+        {"--now ''", "--now must not be empty"},
+        {"--autoplay --report ''", "--report must not be empty"},
+        {"--screenshot ''", "--screenshot must not be empty"},
+        {"--publisher-url 'not a url'", "--publisher-url must not hold spaces or control characters"},
+        {"--publisher-url ftp://127.0.0.1:8787", "--publisher-url: 'ftp://127.0.0.1:8787' is not an http:// or https:// URL"},
+        {"--publisher-url 127.0.0.1:8787", "is not an http:// or https:// URL"},
+        {"--publisher-url http://127.0.0.1:99999", "--publisher-url: 'http://127.0.0.1:99999' has no valid port (1 to 65535)"},
+        {"--publisher-url http://:8787", "has no valid host"},
+        {"--publisher-url http://127.0.0.1:", "has an empty port"},
+        {"--publisher-url \"$(printf 'http://127.0.0.1:8787/\\r\\nX-Injected: 1')\"",
+         "--publisher-url must not hold spaces or control characters"},
         {"--report r.jsonl", "--report needs --autoplay"},
         {"--autoplay-policy campaign", "--autoplay-policy needs --autoplay"},
         {"--autoplay --autoplay-policy lazy", "--autoplay-policy: lazy not in {campaign,everything}"},
@@ -133,6 +145,11 @@ TEST(CommandLineTest, BadOptionsAndValuesExitWithTwo) {
         EXPECT_EQ(run.errors.find("1.79769"), std::string::npos) << "no double maximum in " << run.errors;
     }
     EXPECT_EQ(RunGame("--help"), 0);
+    for (const char* url : {"http://127.0.0.1:1", "https://publisher.example/api", "http://[::1]:8787/", ""})
+        EXPECT_EQ(RunGame("--headless --exit-after 0.1 --publisher-url '" + std::string(url) + "' --data-dir " +
+                          (Engine::DataFolder::Path() / "url").string()),
+                  0)
+            << url;
     EXPECT_EQ(RunGame("--seed 18446744073709551615 --headless --exit-after 0.1 --data-dir " +
                       (Engine::DataFolder::Path() / "seed").string()),
               0)
@@ -147,7 +164,8 @@ TEST(CommandLineTest, HelpShowsDefaultsAndRanges) {
         help.append(buffer, n);
     ::pclose(pipe);
     for (const char* expected : {"(default: warning)", "(default: 1)", "(default: 2)", "game seconds",
-                                 "virtual clock", "0 to 18446744073709551615", "(default: /", "campaign's last index"})
+                                 "virtual clock", "0 to 18446744073709551615", "(default: /", "campaign's last index",
+                                 "SIGQUIT and SIGUSR1 keep"})
         EXPECT_NE(help.find(expected), std::string::npos) << expected;
 }
 
@@ -218,6 +236,94 @@ TEST(CommandLineTest, ScreenshotsAtSeveralMoments) {
               0);
     EXPECT_TRUE(Engine::Bitmap::LoadPng(folder / "match-1.png").has_value()) << "numbered in time order";
     EXPECT_TRUE(Engine::Bitmap::LoadPng(folder / "match-2.png").has_value());
+}
+
+// A reader that goes away (`| head`) is a failed write: the game logs it, stops writing there and
+// quits with a save and exit code 1, instead of being killed by SIGPIPE with the session unsaved.
+TEST(CommandLineTest, AClosedOutputQuitsWithASaveAndExitsWithOne) {
+    const auto folder = Engine::DataFolder::Path() / "closed-output";
+    const auto status = Engine::DataFolder::Path() / "closed-output-status";
+    const std::string command = "(" + GameCommand("--headless --autoplay --matches 50 --data-dir " + folder.string()) +
+                                " 2>" + (folder.string() + "-errors") + "; echo $? > " + status.string() +
+                                ") | head -c 10 >/dev/null";
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(Engine::FileIO::ReadAll(status).value_or(""), "1\n");
+    const std::string errors = Engine::FileIO::ReadAll(folder.string() + "-errors").value_or("");
+    EXPECT_NE(errors.find("The standard output cannot be written (Broken pipe)"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("cornhole: the standard output was closed, so the run ended early"), std::string::npos)
+        << errors;
+    const auto saved = ReadSave(folder);
+    ASSERT_TRUE(saved);
+    EXPECT_GE(saved->gameWonCount + saved->gameLostCount, 1u) << "the matches played are kept";
+    EXPECT_LT(saved->gameWonCount + saved->gameLostCount, 50u) << "the run ended early";
+}
+
+// Whether the process catches SIGTERM yet (its quit handler is installed), read from /proc.
+bool CatchesSigterm(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("SigCgt:"))
+            return (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1)) & 1u;
+    return false;
+}
+
+// Every orderly quit closes the report with its ledger line, a quit asked by a signal too, even
+// one that comes during the loading screen, before the bot has played.
+TEST(CommandLineTest, TheReportEndsWithItsLedgerAfterASigterm) {
+    for (const bool early : {true, false}) {
+        SCOPED_TRACE(early ? "during the loading screen" : "during a match");
+        const auto folder = Engine::DataFolder::Path() / (early ? "ledger-early" : "ledger");
+        const auto report = folder.string() + ".jsonl";
+        const pid_t game = StartGame("--headless --autoplay --matches 100000 --report " + report + " --data-dir " +
+                                     folder.string());
+        if (early) {
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+            while (!CatchesSigterm(game) && std::chrono::steady_clock::now() < giveUp)
+                ::usleep(1000);
+        } else {
+            ASSERT_TRUE(WaitForAThrow(folder, game));
+        }
+        ::kill(game, SIGTERM);
+        int status = 0;
+        ASSERT_EQ(::waitpid(game, &status, 0), game);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        const std::string text = Engine::FileIO::ReadAll(report).value_or("");
+        ASSERT_FALSE(text.empty());
+        const std::size_t lineStart = text.size() < 2 ? 0 : text.rfind('\n', text.size() - 2);
+        const std::string last = text.substr(lineStart == std::string::npos ? 0 : lineStart + 1);
+        EXPECT_TRUE(nlohmann::json::parse(last, nullptr, false).contains("end")) << text;
+    }
+}
+
+// Headless, the bot's pictures are drawn offscreen, and no sound device is opened.
+TEST(CommandLineTest, AHeadlessBotTakesItsPicturesAndOpensNoSoundDevice) {
+    const auto folder = Engine::DataFolder::Path() / "bot-shots";
+    const GameRun run = RunGameErrors("--headless --autoplay --matches 1 --window 90x195 --autoplay-shots " + (folder / "shots").string() +
+                                      " --log-level info --data-dir " + (folder / "data").string());
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    std::size_t pictures = 0;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "shots", ignored))
+        if (Engine::Bitmap::LoadPng(entry.path()))
+            ++pictures;
+    EXPECT_GE(pictures, 3u) << "the loading screen, the menu and the match at least";
+    EXPECT_EQ(run.errors.find("ALSA"), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find("No audio device"), std::string::npos) << "no device was even tried:\n" << run.errors;
+}
+
+// The next start counts its days from this one: two starts on following days make a run of two.
+TEST(CommandLineTest, StartsOnFollowingDaysCountAsConsecutive) {
+    const auto folder = Engine::DataFolder::Path() / "days";
+    for (const char* day : {"2027-03-14T09:00:00Z", "2027-03-15T21:00:00Z", "2027-03-15T22:00:00Z"})
+        ASSERT_EQ(RunGame("--headless --exit-after 3 --now " + std::string(day) + " --data-dir " + folder.string()), 0);
+    const auto saved = ReadSave(folder);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->consecutiveDaysLaunches, 2u);
+    EXPECT_GE(saved->lastApplicationQuitTime, 1805148000u) << "the quit of the last start, 2027-03-15T22:00Z";
+    EXPECT_EQ(RunGame("--headless --exit-after 3 --now 2027-03-17T09:00:00Z --data-dir " + folder.string()), 0);
+    EXPECT_EQ(ReadSave(folder)->consecutiveDaysLaunches, 1u) << "a day missed starts a new run";
 }
 
 // An output that fails in the middle of a run fails the run.

@@ -172,8 +172,9 @@ TEST_F(ApplicationManagerTest, LaunchCheckKeepsTheDayBookkeeping) {
         EXPECT_EQ(datas.consecutiveDaysLaunches(), c.consecutiveAfter);
         EXPECT_EQ(ApplicationManager::newDay(), c.newDay);
         EXPECT_NEAR(static_cast<double>(ApplicationManager::timeSinceLastAppQuit().count()), static_cast<double>(c.sinceQuit), 1.0);
-        EXPECT_EQ(datas.lastApplicationLaunchTime(), stored.lastApplicationLaunchTime) << "only the resume check writes it";
-        EXPECT_EQ(datas.lastApplicationQuitTime(), stored.lastApplicationQuitTime) << "nothing writes it";
+        EXPECT_NEAR(static_cast<double>(datas.lastApplicationLaunchTime()), Stamp(c.now), 1.0)
+            << "the next start counts its days from this one";
+        EXPECT_EQ(datas.lastApplicationQuitTime(), stored.lastApplicationQuitTime) << "written when the game is left";
         EXPECT_NEAR(static_cast<double>(ApplicationManager::utcLaunchTime()), Stamp(c.now), 1.0);
         if (!c.lastLaunch) {
             EXPECT_EQ(datas.firstApplicationLaunchTime(), ApplicationManager::utcLaunchTime());
@@ -197,6 +198,8 @@ TEST_F(ApplicationManagerTest, ResumeCheckStampsTheLaunchAndCountsPlaytime) {
     TestSupport::KeepForTest(ApplicationManager::onUTCTimeUpdated.Add([&] { ++updates; }));
 
     world->SetPaused(true);
+    EXPECT_NEAR(static_cast<double>(ApplicationManager::datas().lastApplicationQuitTime()), Stamp("2026-03-14T12:00:00Z"), 1.0)
+        << "a paused game may never come back: the moment it was left is stored";
     world->SetPaused(false); // no "playtime" key yet: nothing counted
     EXPECT_FALSE(Engine::PlayerPrefs::HasKey(ApplicationManager::PLAYTIME_KEY));
     EXPECT_NEAR(static_cast<double>(ApplicationManager::datas().lastApplicationLaunchTime()), Stamp("2026-03-14T12:00:00Z"), 1.0);
@@ -204,11 +207,19 @@ TEST_F(ApplicationManagerTest, ResumeCheckStampsTheLaunchAndCountsPlaytime) {
 
     const struct {
         int before, after, milestones;
-    } cases[] = {{0, 9, 0}, {5, 14, 0}, {6, 15, 1}, {100, 109, 2}, {INT_MAX, INT_MIN + 8, 2}};
+        const char* pausedAt;
+        const char* resumedAt;
+    } cases[] = {{0, 9, 0, "2026-03-14T13:00:00Z", "2026-03-14T13:09:30Z"},
+                 {5, 14, 0, "2026-03-14T14:00:00Z", "2026-03-14T14:09:30Z"},
+                 {6, 15, 1, "2026-03-14T15:00:00Z", "2026-03-14T15:09:30Z"},
+                 {100, 109, 2, "2026-03-14T16:00:00Z", "2026-03-14T16:09:30Z"},
+                 {INT_MAX, INT_MIN + 8, 2, "2026-03-14T17:00:00Z", "2026-03-14T17:09:30Z"}};
     for (const auto& c : cases) {
         Engine::PlayerPrefs::SetInt(ApplicationManager::PLAYTIME_KEY, c.before);
+        SetNow(c.pausedAt);
         world->SetPaused(true);
-        world->SetPaused(false); // 9 minutes 30 seconds since the stored quit: 9 whole minutes
+        SetNow(c.resumedAt);
+        world->SetPaused(false); // 9 minutes 30 seconds since the pause: 9 whole minutes
         EXPECT_EQ(Engine::PlayerPrefs::GetInt(ApplicationManager::PLAYTIME_KEY), c.after) << c.before;
         EXPECT_EQ(milestones, c.milestones) << c.before;
     }

@@ -353,4 +353,86 @@ TEST_F(GameDatasTest, DailyGiftIsDueWholeDaysAfterItWasTaken) {
     }
 }
 
+// A valid save with a giant name (100 MB in the field) is not a save this game wrote: set aside
+// like a broken one, unread; a name longer than the name field allows is cut on load.
+TEST_F(GameDatasTest, AnOversizeSaveIsSetAsideUnreadAndALongNameIsCut) {
+    Engine::World world;
+    world.wallClock().SetNow(*Engine::ParseIso8601("2027-01-04T10:00:00Z"), 0.0);
+    std::string json = SaveFileFixture::JSON;
+    const std::string name = "\"playerName\":\"Zoé 🌽\"";
+    const auto at = json.find(name);
+    ASSERT_NE(at, std::string::npos);
+    json.replace(at, name.size(), "\"playerName\":\"" + std::string(GameDatas::MAX_SAVE_BYTES, 'N') + "\"");
+    WriteFile(MsNrbfString::Wrap(json));
+    {
+        Engine::LogCapture log;
+        GameDatas fresh(config);
+        fresh.LoadDatas();
+        EXPECT_EQ(fresh.playerName(), "PLAYER");
+        EXPECT_FALSE(std::filesystem::exists(GameDatas::SavePath()));
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].message.find("it is larger than 262144 bytes"), std::string::npos)
+            << log.lines()[0].message;
+        EXPECT_NE(log.lines()[0].message.find("kept it as"), std::string::npos);
+    }
+    const struct {
+        std::string stored, loaded;
+    } names[] = {
+        {"ABCDEFGHIJKLMN", "ABCDEFGHIJKLMN"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMN"},
+        {"ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ", "ÉÉÉÉÉÉÉÉÉÉÉÉÉÉ"}, // characters, not bytes
+        {"🌽🌽🌽🌽🌽🌽🌽🌽🌽🌽🌽🌽🌽🌽🌽", "🌽🌽🌽🌽🌽🌽🌽🌽🌽🌽🌽🌽🌽🌽"},
+    };
+    for (const auto& c : names) {
+        std::string text = SaveFileFixture::JSON;
+        text.replace(text.find(name), name.size(), "\"playerName\":\"" + c.stored + "\"");
+        WriteFile(MsNrbfString::Wrap(text));
+        Engine::LogCapture log;
+        GameDatas fresh(config);
+        fresh.LoadDatas();
+        EXPECT_EQ(fresh.playerName(), c.loaded) << c.stored;
+        EXPECT_EQ(log.lines().size(), c.stored == c.loaded ? 0u : 1u) << c.stored;
+        EXPECT_EQ(fresh.softCurrency(), 18446744073709551615u) << "the rest of the save stays";
+    }
+}
+
+// A start with the clock at 2099 must not lock gifts and tournaments until then: a gift day later
+// than tomorrow counts as now (the next gift is due tomorrow), a cooldown ending further away than
+// its full length runs its full length from now. Dates within reach are kept as they are.
+TEST_F(GameDatasTest, TimesAClockOnceSetFarAheadLeftAreMendedAtLaunch) {
+    Engine::World world;
+    datas.LoadDatas();
+    const std::uint32_t now = 1799056800; // 2027-01-04T10:00:00Z
+    const std::uint32_t farAhead = 4102444800; // 2100-01-01
+    const std::uint32_t cooldown = config.game.tournamentCoolDown;
+    const struct {
+        std::uint32_t gift, usaEnd, worldEnd;
+        std::uint32_t giftAfter, usaEndAfter, worldEndAfter;
+    } cases[] = {
+        {farAhead, farAhead, farAhead, now, now + cooldown, now + cooldown},
+        {now + 86400, now + cooldown, 0, now + 86400, now + cooldown, 0}, // within reach: kept
+        {now + 86401, now + cooldown + 1, now - 5, now, now + cooldown, now - 5},
+        {now - 86400 * 3, 0, now + 60, now - 86400 * 3, 0, now + 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gift);
+        datas.SetTournamentUSACooldownRemainingTime(c.usaEnd);
+        datas.SetTournamentInternationalCooldownRemainingTime(c.worldEnd);
+        world.wallClock().SetNow(std::chrono::system_clock::time_point(std::chrono::seconds(c.gift)), 0.0);
+        datas.UpdateLastDailyGiftDate();
+        datas.MendFutureTimes(now);
+        EXPECT_EQ(datas.savedDatas().lastDailyGiftDate, c.giftAfter);
+        EXPECT_EQ(datas.tournamentUSACooldownRemainingTime(), c.usaEndAfter);
+        EXPECT_EQ(datas.tournamentInternationalCooldownRemainingTime(), c.worldEndAfter);
+    }
+    // Back in 2027 after a start in 2100: the gift comes tomorrow, not in 73 years.
+    world.wallClock().SetNow(std::chrono::system_clock::time_point(std::chrono::seconds(farAhead)), 0.0);
+    datas.UpdateLastDailyGiftDate();
+    world.wallClock().SetNow(std::chrono::system_clock::time_point(std::chrono::seconds(now)), 0.0);
+    datas.MendFutureTimes(now);
+    EXPECT_FALSE(datas.hasDailyGiftAvailable());
+    world.wallClock().SetNow(std::chrono::system_clock::time_point(std::chrono::seconds(now + 86400)), 0.0);
+    EXPECT_TRUE(datas.hasDailyGiftAvailable());
+}
+
 } // namespace

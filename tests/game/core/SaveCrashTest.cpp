@@ -10,15 +10,19 @@
 #include <filesystem>
 #include <random>
 #include <sys/wait.h>
+#include <vector>
 #include <unistd.h>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Every record the writer saves is consistent with itself: the coins, the score and the name all
-// encode the same counter, so a torn or mixed file cannot pass for a good one.
-std::string NameFor(std::uint64_t counter) { return std::string(1500 + counter % 700, static_cast<char>('a' + counter % 26)); }
+// Every record the writer saves is consistent with itself: the coins, the score and the list of
+// bags all encode the same counter, so a torn or mixed file cannot pass for a good one. The list
+// makes the file a few kilobytes, so a write takes several blocks.
+std::vector<std::int32_t> BagsFor(std::uint64_t counter) {
+    return std::vector<std::int32_t>(700 + counter % 700, static_cast<std::int32_t>(10 + counter % 26));
+}
 
 [[noreturn]] void WriteSavesForever() {
     Zibbet::GameConfig config;
@@ -27,7 +31,7 @@ std::string NameFor(std::uint64_t counter) { return std::string(1500 + counter %
     for (std::uint64_t counter = datas.softCurrency() + 1;; ++counter) {
         datas.SetSoftCurrency(counter);
         datas.SetTotalScore(counter * 3);
-        datas.SetPlayerName(NameFor(counter));
+        datas.SetUnlockedBags(BagsFor(counter));
         datas.SaveDatas();
     }
 }
@@ -62,7 +66,7 @@ TEST(SaveCrash, KillingTheWriterAtRandomMomentsNeverLosesTheLastSave) {
         ASSERT_GE(counter, lastSeen) << "progress went back after kill " << kills;
         if (counter > 0) {
             ASSERT_EQ(restarted.totalScore(), counter * 3) << "kill " << kills;
-            ASSERT_EQ(restarted.playerName(), NameFor(counter)) << "kill " << kills;
+            ASSERT_EQ(restarted.unlockedBags(), BagsFor(counter)) << "kill " << kills;
         }
         lastSeen = counter;
     }

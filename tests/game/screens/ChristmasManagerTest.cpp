@@ -83,10 +83,20 @@ TEST_F(ChristmasManagerTest, TheHundredAndTwentiethStrikeBringsItBackAndAClockSe
 
     scene.ui->CloseActivePopup(true);
     const std::string stored = Engine::PlayerPrefs::GetString(ChristmasManager::LAST_DATE_KEY);
-    world->wallClock().SetNow(At("2026-11-20T10:00:00Z"), world->time().unscaledTime);
+    world->wallClock().SetNow(At("2026-12-05T12:00:00Z"), world->time().unscaledTime);
     Manager().CheckingPopup();
     EXPECT_FALSE(PopupShown()) << "the clock was set back";
     EXPECT_EQ(Engine::PlayerPrefs::GetString(ChristmasManager::LAST_DATE_KEY), stored);
+
+    // A stored date later than tomorrow comes from a clock once set far ahead: the wait starts
+    // now instead of at that date, without a popup now.
+    world->wallClock().SetNow(At("2026-11-20T10:00:00Z"), world->time().unscaledTime);
+    Manager().CheckingPopup();
+    EXPECT_FALSE(PopupShown());
+    EXPECT_EQ(Engine::PlayerPrefs::GetString(ChristmasManager::LAST_DATE_KEY), "2026-11-20T10:00:00.0000000+00:00");
+    world->wallClock().SetNow(At("2026-11-25T10:00:00Z"), world->time().unscaledTime);
+    Manager().CheckingPopup();
+    EXPECT_TRUE(PopupShown()) << "120 hours after the mended date";
 }
 
 TEST_F(ChristmasManagerTest, ShakingWithTheEventAtOneSnows) {

@@ -128,11 +128,12 @@ TEST_F(DailyRewardsTest, ASecondClaimTheSameDayIsRefusedAndChangesNothing) {
     EXPECT_EQ(PlayerPrefs::GetInt(DailyRewards::LAST_REWARD), 2);
 }
 
+// A clock moved back by a day leaves the claim ahead: it is honoured until the clock passes it.
 TEST_F(DailyRewardsTest, AClockMovedBackGivesNothingUntilItPassesTheClaimAgain) {
     SetLocalNow("2026-12-24T09:00:00");
     ClaimedToday(3);
     BuildCalendar();
-    SetLocalNow("2026-12-21T09:00:00");
+    SetLocalNow("2026-12-23T09:00:00");
     Logic().CheckRewards();
     EXPECT_EQ(Logic().availableReward, 0);
     SetLocalNow("2026-12-24T23:00:00");
@@ -140,6 +141,23 @@ TEST_F(DailyRewardsTest, AClockMovedBackGivesNothingUntilItPassesTheClaimAgain) 
     SetLocalNow("2026-12-25T00:00:01");
     Logic().CheckRewards();
     EXPECT_EQ(Logic().availableReward, 4);
+}
+
+// A claim made with the clock at 2099 would lock the calendar for 73 years: a claim day later than
+// tomorrow counts as today, so the next prize comes tomorrow (one extra prize at most from the trick).
+TEST_F(DailyRewardsTest, AClaimFromAClockSetFarAheadLocksNothingOnceTheClockIsBack) {
+    SetLocalNow("2099-12-31T09:00:00");
+    ClaimedToday(2);
+    BuildCalendar();
+    SetLocalNow("2027-01-04T09:00:00");
+    Engine::LogCapture log;
+    Logic().CheckRewards();
+    EXPECT_EQ(Logic().availableReward, 0) << "not today: the trick already paid one";
+    EXPECT_EQ(PlayerPrefs::GetString(DailyRewards::LAST_REWARD_DATE), "2027-01-04");
+    EXPECT_EQ(log.lines().size(), 1u);
+    SetLocalNow("2027-01-05T00:00:01");
+    Logic().CheckRewards();
+    EXPECT_EQ(Logic().availableReward, 3);
 }
 
 TEST_F(DailyRewardsTest, TheRemindersFollowTheNextReminderTimeADayAhead) {

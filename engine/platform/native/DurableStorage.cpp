@@ -1,0 +1,7 @@
+#include "engine/platform/DurableStorage.h"
+
+namespace Engine {
+
+void DurableStorage::Flush() {}
+
+} // namespace Engine
