@@ -7,7 +7,7 @@
 #include "match/Level.h"
 #include "devkit/MatchRig.h"
 #include "match/SearchingCanvas.h"
-#include "screens/GamePanel.h"
+#include "screens/hud/GamePanel.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/UIBuilder.h"
 

@@ -7,9 +7,9 @@
 #include "core/ApplicationManager.h"
 #include "match/GameManager.h"
 #include "match/MatchTemplates.h"
-#include "screens/MainPanel.h"
+#include "screens/menu/MainPanel.h"
 #include "screens/MainSceneBuilder.h"
-#include "screens/ShopV2Panel.h"
+#include "screens/shop/ShopV2Panel.h"
 #include "ui/MainSceneUIManager.h"
 
 #include "engine/core/HeadlessRunner.h"

@@ -1,7 +1,7 @@
 // What the screen framework costs: building the gallery's screens (about 15 push buttons, five
 // screens and the overlay) and one headless frame of them with every button alive, shining
 // and pulsing, including the vertices the renderer would draw.
-#include "ui/UIGallery.h"
+#include "devkit/gallery/UIGallery.h"
 
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"

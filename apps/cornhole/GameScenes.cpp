@@ -6,18 +6,17 @@
 #include "core/ApplicationManager.h"
 #include "core/AttributionMilestones.h"
 #include "match/MatchTemplates.h"
-#include "screens/EndMatchGallery.h"
+#include "devkit/gallery/EndMatchGallery.h"
 #include "screens/MainSceneBuilder.h"
-#include "screens/MissionsGallery.h"
-#include "screens/ScreensGallery.h"
-#include "screens/ShopGallery.h"
-#include "screens/TournamentGallery.h"
+#include "devkit/gallery/MissionsGallery.h"
+#include "devkit/gallery/ScreensGallery.h"
+#include "devkit/gallery/ShopGallery.h"
+#include "devkit/gallery/TournamentGallery.h"
 #include "devkit/ScreenBot.h"
-#include "screens/gallery/MatchHudGallery.h"
-#include "ui/UIGallery.h"
+#include "devkit/gallery/MatchHudGallery.h"
+#include "devkit/gallery/UIGallery.h"
 #include "publisher/MXPublisherModules.h"
 #include "publisher/attribution/MXAdjust.h"
-#include "publisher/core/MoxituneSDK.h"
 #include "publisher/services/MoxituneSocial.h"
 
 #include "engine/core/World.h"
@@ -30,8 +29,6 @@ void GameScenes::Register(Engine::World& world, const GameOptions& options) {
     const auto assetsFolder = Engine::AssetsFolder::Path();
     s_assets = Zibbet::GameAssetsLoader::LoadFromFolder(assetsFolder);
     Zibbet::AttributionMilestones::LoadSettings(assetsFolder / Zibbet::AttributionMilestones::SETTINGS_FILE);
-    Zibbet::AttributionMilestones::tracker = [](const std::string& token) { Moxitune::MXAdjust::TrackEvent(token); };
-    Zibbet::AttributionMilestones::isFirstConnection = [] { return Moxitune::MoxituneSDK::IsFirstConnection(); };
     Zibbet::MatchTemplates::RegisterAll(world, s_assets);
     // Headless runs have no desktop to open links on: they are logged instead.
     Engine::ExternalLinks::SetOpeningEnabled(!options.headless);

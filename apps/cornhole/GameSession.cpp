@@ -5,7 +5,7 @@
 #include "core/ApplicationManager.h"
 #include "devkit/BotReport.h"
 #include "devkit/ScreenBot.h"
-#include "screens/MainPanel.h"
+#include "screens/menu/MainPanel.h"
 #include "ui/MainSceneManager.h"
 
 #include "engine/audio/AudioMixer.h"

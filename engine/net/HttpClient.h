@@ -8,13 +8,15 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
 // Non-blocking HTTP (libcurl's multi interface on the desktop, the browser's fetch in a page).
 // Transfers advance once per frame at the start of the frame, and each request's success or
 // failure continuation runs then, on the main thread.
-// Every request carries a timeout; default headers go with every request.
+// Every request carries a timeout. Default headers belong to one origin (scheme, host and port):
+// they go with the requests to that origin only, so what one service signs never reaches another.
 class HttpClient : public System {
 public:
     using RequestId = std::uint64_t;
@@ -27,9 +29,17 @@ public:
     // The client of the current world.
     static HttpClient& Current();
 
-    void SetDefaultHeader(const std::string& name, const std::string& value);
-    void RemoveDefaultHeader(const std::string& name);
-    const std::map<std::string, std::string>& defaultHeaders() const { return m_defaultHeaders; }
+    using HeaderMap = std::map<std::string, std::string>;
+
+    // `url` names the origin: any address on it will do ("http://127.0.0.1:8080/v1/config/app").
+    // An address that does not parse names no origin, and nothing is kept for it.
+    void SetDefaultHeader(std::string_view url, const std::string& name, const std::string& value);
+    void RemoveDefaultHeader(std::string_view url, const std::string& name);
+    // The default headers the requests to this address's origin carry.
+    const HeaderMap& defaultHeaders(std::string_view url) const;
+    // "scheme://host:port" in lower case with the scheme's port filled in (http 80, https 443), or
+    // empty when the address has no scheme and host.
+    static std::string Origin(std::string_view url);
 
     RequestId Send(HttpRequest request, Success onSuccess, Failure onFailure);
     void Cancel(RequestId id); // its continuations are never called
@@ -57,7 +67,7 @@ private:
     bool Wait(double seconds);
 
     void* m_multi = nullptr;
-    std::map<std::string, std::string> m_defaultHeaders;
+    std::map<std::string, HeaderMap> m_defaultHeaders; // by origin
     std::map<RequestId, std::unique_ptr<Transfer>> m_transfers;
     RequestId m_nextId = 1;
 };

@@ -46,17 +46,6 @@ bool ParseClaimType(const std::string& text, ClaimType& claim) {
     return true;
 }
 
-bool ParseLevelType(const std::string& text, LevelType& type) {
-    static const std::map<std::string, LevelType> names{{"BaseLevel", LevelType::BaseLevel},
-        {"ClassicLevel", LevelType::ClassicLevel}, {"TournamentLevel", LevelType::TournamentLevel},
-        {"MoneyBonusLevel", LevelType::MoneyBonusLevel}, {"DistanceScoreLevel", LevelType::DistanceScoreLevel}};
-    auto it = names.find(text);
-    if (it == names.end())
-        return false;
-    type = it->second;
-    return true;
-}
-
 std::vector<glm::vec4> Colors(const json& value, const std::string& where) {
     std::vector<glm::vec4> colors;
     if (value.is_array())
@@ -282,7 +271,7 @@ LevelDefinition ReadLevel(const json& entry, const std::string& where) {
     level.templateName = Text(entry, "template", "");
     level.displayName = Text(entry, "name", level.templateName);
     const std::string type = Text(entry, "levelType", "ClassicLevel");
-    if (!ParseLevelType(type, level.levelType)) {
+    if (!LevelTypes::Parse(type, level.levelType)) {
         Warn(where + " has an unknown level type '" + type + "'; played as a classic level");
         level.levelType = LevelType::ClassicLevel;
     }

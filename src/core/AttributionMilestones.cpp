@@ -1,5 +1,7 @@
 #include "core/AttributionMilestones.h"
 
+#include "publisher/attribution/MXAdjust.h"
+
 #include "engine/core/Log.h"
 #include "engine/platform/FileIO.h"
 
@@ -8,6 +10,11 @@
 #include <utility>
 
 namespace Zibbet {
+
+void AttributionMilestones::Send(const std::string& token) {
+    if (!token.empty())
+        Moxitune::MXAdjust::TrackEvent(token);
+}
 
 const std::string& AttributionMilestones::CountMilestoneToken(int count) {
     static const std::string none;

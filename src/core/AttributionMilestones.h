@@ -1,14 +1,13 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <string>
 
 namespace Zibbet {
 
-// The attribution milestones the level flow and the content catalogue send. Thresholds are fixed;
-// tokens are settings (six lower-case letters and digits each). The publisher layer installs the
-// tracker that hands a token to the attribution service; without one nothing is sent.
+// The attribution milestones the ledger and the content catalogue send. Thresholds are fixed;
+// tokens are settings (six lower-case letters and digits each). Send hands a token to the
+// publisher's attribution module; without one in the scene it is logged and dropped.
 struct AttributionMilestones {
     static constexpr int FSLevelsPlayed5 = 5;
     static constexpr int FSLevelsPlayed10 = 10;
@@ -26,14 +25,8 @@ struct AttributionMilestones {
     static inline std::string Levels10Token, Levels50Token, Levels100Token, Levels200Token, Levels300Token,
         Levels400Token, Levels500Token;
 
-    static inline std::function<void(const std::string& token)> tracker;
-    // True while the publisher reports this run as the player's first connection.
-    static inline std::function<bool()> isFirstConnection;
-
-    static void Send(const std::string& token) {
-        if (tracker && !token.empty())
-            tracker(token);
-    }
+    // An empty token (one the settings lack) is never sent.
+    static void Send(const std::string& token);
     // The token of a count milestone, or empty when the count is none of the seven.
     static const std::string& CountMilestoneToken(int count);
 

@@ -4,7 +4,7 @@
 #include "match/GameManager.h"
 #include "match/Level.h"
 #include "match/MoneyBonusLevel.h"
-#include "screens/MoneyBonusPanel.h"
+#include "screens/bonus/MoneyBonusPanel.h"
 #include "ui/MainSceneManager.h"
 #include "ui/MainSceneUIManager.h"
 
@@ -19,13 +19,7 @@ namespace Zibbet {
 
 namespace {
 
-const char* KindOf(const Level* level) {
-    switch (level ? level->levelType() : LevelType::BaseLevel) {
-    case LevelType::TournamentLevel: return "tournament";
-    case LevelType::MoneyBonusLevel: return "bonus";
-    default: return "classic";
-    }
-}
+const char* KindOf(const Level* level) { return level ? level->traits().reportKind : "classic"; }
 
 } // namespace
 
@@ -93,7 +87,7 @@ void BotReport::OnMatchFinished() {
     const GameManager* manager = GameManager::Instance();
     const Level* level = manager ? manager->CurrentLevel() : nullptr;
     // A bonus stage has no opponent to beat: it always pays what it collected.
-    const bool bonus = level && level->levelType() == LevelType::MoneyBonusLevel;
+    const bool bonus = level && level->traits().bonusStage;
     const bool won = bonus || m_scoreboard.playerWon();
     auto line = nlohmann::ordered_json::parse(
         m_scoreboard.ReportLine(manager ? manager->CurrentLevelIndex() : -1, level, won));

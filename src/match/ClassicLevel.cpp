@@ -24,11 +24,8 @@ namespace Zibbet {
 void ClassicLevel::Awake() {
     Level::Awake();
     m_enemyFound = SearchingCanvas::OnEnemyFound.Add([this](SearchingCanvas* canvas) { OnEnemyFound(canvas); });
-    m_scoreReported = Cornbag::OnCornBagScoreAction.Add(
-        [this](int player, int bag, int score, glm::vec3 pos) { UpdateScore(player, bag, score, pos); });
     m_contentEquipped = GameManager::EquipUnlockableContentAction.Add(
         [this](UnlockableContentType type, int index) { OnEquipUnlockableContent(type, index); });
-    totalScore.Clear();
     auto& datas = ApplicationManager::datas();
     InstantiateEnemyBags(ApplicationManager::config().game.throwCount());
     m_levelDifficulty = GetDifficulty();
@@ -46,10 +43,6 @@ void ClassicLevel::Awake() {
     InstantiateOpponentCharacter();
     if (AnzuPanel)
         AnzuPanel->SetActive(true);
-}
-
-void ClassicLevel::UpdateScore(int playerIndex, int bagIndex, int score, glm::vec3 pos) {
-    totalScore.Report(playerIndex, bagIndex, score);
 }
 
 void ClassicLevel::OnEnemyFound(SearchingCanvas* canvas) {
@@ -91,7 +84,7 @@ ThrowType ClassicLevel::RandThrowType() {
 }
 
 ThrowType ClassicLevel::GetThrowTypeToLetWin() {
-    const int lead = totalScore.ReportedSum(ScoreTally::PLAYER) - totalScore.ReportedSum(ScoreTally::OPPONENT);
+    const int lead = m_tally.ReportedSum(ScoreTally::PLAYER) - m_tally.ReportedSum(ScoreTally::OPPONENT);
     return OpponentRules::ThrowTypeToLetWin(lead);
 }
 
@@ -218,7 +211,14 @@ void ClassicLevel::OnLevelStartFadeInFinished() {
     Level::OnLevelStartFadeInFinished();
 }
 
+void ClassicLevel::DescribeOutcome(MatchOutcome& outcome) const {
+    Level::DescribeOutcome(outcome);
+    if (outcome.kind == MatchKind::Tournament)
+        outcome.opponent = opponentFederationNationIndex;
+}
+
 void ClassicLevel::OnLevelEndFadeInFinished() {
+    DecideMatch();
     OnMatchFinished.Invoke();
     FadeOut();
     SetBlendTime(0.0f);

@@ -37,16 +37,12 @@ public:
     std::string opponentName;
     int opponentRank = 0;
     int opponentFederationNationIndex = -1;
-    // Every score report of both sides since the level was created (a retry keeps it): the
-    // let-win rule reads its running sums.
-    ScoreTally totalScore;
 
     LevelDifficulty levelDifficulty() const { return m_levelDifficulty; }
     int opponentIndex() const { return m_opponentIndex; }
     const UnlockableContentPtr& opponentFx() const { return m_opponentFx; }
     const std::vector<Engine::Ref<EnemyCornbagScript>>& enemyCornbags() const { return m_enemyCornbagArray; }
 
-    void UpdateScore(int playerIndex, int bagIndex, int score, glm::vec3 pos);
     void OnEnemyFound(SearchingCanvas* canvas);
     void OnEquipUnlockableContent(UnlockableContentType type, int itemIndex);
 
@@ -62,6 +58,11 @@ public:
     void OnLevelStartFadeInFinished() override;
     void NextTurn(Cornbag* cornBag, bool playerThrowed, float delay) override;
     void OnLevelEndFadeInFinished() override;
+    void DescribeOutcome(MatchOutcome& outcome) const override;
+    std::string OpponentName() const override { return opponentName; }
+    UnlockableContentPtr OpponentCharacter() const override { return opponentCharacterDatas; }
+    int OpponentTerritory() const override { return opponentFederationNationIndex; }
+    SearchingCanvas* OpponentSearch() const override { return searchingCanvas; }
     void OnLevelWon() override;
     void OnLevelFailed() override;
 
@@ -80,7 +81,7 @@ private:
     int m_opponentIndex = 0;
     UnlockableContentPtr m_opponentFx;
     Engine::Subscription m_enemyFound;
-    Engine::Subscription m_scoreReported;
+
     Engine::Subscription m_contentEquipped;
 };
 

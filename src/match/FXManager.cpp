@@ -112,19 +112,12 @@ FXManager& FXManager::Build() {
 }
 
 void FXManager::Awake() {
-    if (s_instance && s_instance != this) {
-        Engine::Destroy(gameObject()); // the scene already has its effects manager
-        return;
-    }
-    s_instance = this;
+    Singleton::Awake();
+    if (!IsInstance())
+        return; // the scene already has its effects manager
     m_cover = 0.0f;
     m_visible = false;
     ShowCover();
-}
-
-void FXManager::OnDestroy() {
-    if (s_instance == this)
-        s_instance = nullptr;
 }
 
 void FXManager::FadeIn() {
@@ -204,7 +197,7 @@ void FXManager::PlayCornhole(const glm::vec3& position) {
 void FXManager::PlayWinParticles() {
     const GameManager* manager = GameManager::Instance();
     const Level* level = manager ? manager->CurrentLevel() : nullptr;
-    const bool bonus = level && level->levelType() == LevelType::MoneyBonusLevel;
+    const bool bonus = level && level->traits().bonusStage;
     Engine::Camera* camera = Engine::Camera::main();
     Spawn(bonus ? m_moneyShowerParticles : m_winParticles, camera ? &camera->transform() : nullptr);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/UnlockableContentScriptable.h"
+#include "core/Singleton.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -24,10 +25,8 @@ namespace Zibbet {
 // each over the configured fade duration. onFadeInFinishedAction serves one cover: every handler
 // registered before the cover ends is called at its end, then the list is emptied.
 // onFadeOutFinishedAction stays.
-class FXManager : public Engine::Component {
+class FXManager : public Singleton<FXManager> {
 public:
-    static FXManager* Instance() { return s_instance; }
-
     static inline Engine::Event<> onFadeInFinishedAction;
     static inline Engine::Event<> onFadeOutFinishedAction;
 
@@ -59,7 +58,6 @@ public:
 
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     enum class Direction { None, Covering, Uncovering };
@@ -71,7 +69,6 @@ private:
     float m_duration = 0.5f;
     bool m_visible = false;
     Direction m_direction = Direction::None;
-    static inline FXManager* s_instance = nullptr;
 };
 
 } // namespace Zibbet

@@ -2,12 +2,9 @@
 
 #include "content/GameAssets.h"
 #include "core/ApplicationManager.h"
-#include "core/AttributionMilestones.h"
-#include "match/ClassicLevel.h"
+#include "core/Ledger.h"
 #include "match/Level.h"
 #include "match/FXManager.h"
-
-#include "publisher/analytics/MXAnalytics.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/Haptics.h"
@@ -17,15 +14,6 @@
 #include <algorithm>
 
 namespace Zibbet {
-
-namespace {
-
-int FederationIndexOf(const Level* level) {
-    const auto* classic = dynamic_cast<const ClassicLevel*>(level);
-    return classic ? classic->opponentFederationNationIndex : -1;
-}
-
-} // namespace
 
 void GameManager::Awake() {
     m_valueToRandByDifficulty.fill(0);
@@ -75,6 +63,9 @@ Engine::Routine GameManager::LoadLevelCR(std::string levelTemplate) {
         Engine::Destroy(*instance);
     }
     m_currentLevel = level;
+    m_outcomeListener.End();
+    if (level)
+        m_outcomeListener = level->onOutcome.Add([this](const MatchOutcome& outcome) { RecordOutcome(outcome); });
     if (m_startOnLoad && level) {
         m_startOnLoad = false;
         level->StartGame();
@@ -100,69 +91,20 @@ void GameManager::RemoveCurrentLevel() {
     m_currentLevel.Reset();
 }
 
-void GameManager::LevelWon() {
+void GameManager::RecordOutcome(const MatchOutcome& outcome) {
+    Ledger::Record(outcome);
     Level* level = CurrentLevel();
-    if (!level) {
-        Engine::Log::Warning("GameManager - LevelWon without a level");
-        return;
-    }
-    auto& datas = ApplicationManager::datas();
-    const int levelsDone = datas.totalLevelDoneCount();
-    if (AttributionMilestones::isFirstConnection && AttributionMilestones::isFirstConnection()) {
-        if (levelsDone == AttributionMilestones::FSLevelsPlayed5)
-            AttributionMilestones::Send(AttributionMilestones::FSLevelsPlayed5Token);
-        else if (levelsDone == AttributionMilestones::FSLevelsPlayed10)
-            AttributionMilestones::Send(AttributionMilestones::FSLevelsPlayed10Token);
-    }
-    const bool tournament = level->levelType() == LevelType::TournamentLevel;
-    if (tournament) {
-        Moxitune::MXAnalytics::NewDesignEvent("TournamentWon", static_cast<float>(FederationIndexOf(level)));
+    if (outcome.won) {
+        if (level)
+            level->OnLevelWon();
+        Engine::Haptics::Play(Engine::HapticPattern::Success);
+        if (FXManager* fx = FXManager::Instance())
+            fx->PlayWinParticles();
     } else {
-        Moxitune::MXAnalytics::NewProgressionEvent(Moxitune::Analytics::LevelStatus::Complete, std::to_string(levelsDone), "", -1);
-        SendWinMilestones(levelsDone);
-        if (datas.levelProgression() == m_currentLevelIndex) {
-            datas.SetLevelProgression(datas.levelProgression() + 1);
-            datas.SetPostGameLevelDoneCount(0);
-        } else {
-            datas.SetPostGameLevelDoneCount(datas.postGameLevelDoneCount() + 1);
-        }
-        datas.SetTotalLevelDoneCount(levelsDone + 1);
+        if (level)
+            level->OnLevelFailed();
+        Engine::Haptics::Play(Engine::HapticPattern::Failure);
     }
-    level->OnLevelWon();
-    Engine::Haptics::Play(Engine::HapticPattern::Success);
-    if (FXManager* fx = FXManager::Instance())
-        fx->PlayWinParticles();
-}
-
-void GameManager::SendWinMilestones(int k) {
-    if (k == 4 && appReview)
-        appReview();
-    const std::string& countToken = AttributionMilestones::CountMilestoneToken(k);
-    if (!countToken.empty())
-        AttributionMilestones::Send(countToken);
-    if (k == 10 && appReview)
-        appReview();
-    if (k == AttributionMilestones::Level1)
-        AttributionMilestones::Send(AttributionMilestones::Level1Token);
-    else if (k == AttributionMilestones::Level2)
-        AttributionMilestones::Send(AttributionMilestones::Level2Token);
-    if (k == AttributionMilestones::Level3)
-        AttributionMilestones::Send(AttributionMilestones::Level3Token);
-}
-
-void GameManager::LevelFailed() {
-    Level* level = CurrentLevel();
-    if (!level) {
-        Engine::Log::Warning("GameManager - LevelFailed without a level");
-        return;
-    }
-    if (level->levelType() == LevelType::TournamentLevel)
-        Moxitune::MXAnalytics::NewDesignEvent("TournamentLost", static_cast<float>(FederationIndexOf(level)));
-    else
-        Moxitune::MXAnalytics::NewProgressionEvent(Moxitune::Analytics::LevelStatus::Fail,
-                                                   std::to_string(ApplicationManager::datas().totalLevelDoneCount()), "", -1);
-    level->OnLevelFailed();
-    Engine::Haptics::Play(Engine::HapticPattern::Failure);
 }
 
 int GameManager::GetValueToRand(LevelDifficulty levelDifficulty) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/UnlockableContentScriptable.h"
+#include "core/MatchOutcome.h"
 #include "core/Singleton.h"
 #include "core/UnlockableContents.h"
 #include "match/InputGate.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Subscription.h"
 
 #include <array>
 #include <functional>
@@ -20,13 +22,12 @@ namespace Zibbet {
 
 class Level;
 
-// The scene's match conductor: picks, loads and starts levels, does the bookkeeping of wins and
-// losses, and holds the player's throw gate. Its content operations forward to UnlockableContents.
+// The scene's match conductor: picks, loads and starts levels, books each level's outcome with
+// the ledger, and holds the player's throw gate. Its content operations forward to
+// UnlockableContents.
 class GameManager : public Singleton<GameManager> {
 public:
     InputGate canInput;
-    // The store-review prompt; the settings screens install it.
-    std::function<void()> appReview;
 
     // Level flow
     int LoadNextLevel();
@@ -35,8 +36,8 @@ public:
     void StartLoadedLevel();
     int ReloadCurrentLevel();
     void RemoveCurrentLevel();
-    void LevelWon();
-    void LevelFailed();
+    // Books the outcome of the current level's match and plays the level's ending for it.
+    void RecordOutcome(const MatchOutcome& outcome);
     int GetValueToRand(LevelDifficulty levelDifficulty);
 
     int CurrentLevelIndex() const { return m_currentLevelIndex; }
@@ -96,11 +97,11 @@ public:
 
 private:
     Engine::Routine LoadLevelCR(std::string levelTemplate);
-    void SendWinMilestones(int levelsDone);
 
     bool m_startOnLoad = false;
     int m_currentLevelIndex = -1;
     Engine::Ref<Level> m_currentLevel;
+    Engine::Subscription m_outcomeListener;
     std::array<int, LEVEL_DIFFICULTY_COUNT> m_valueToRandByDifficulty{};
     Engine::RoutineHandle m_loadRoutine;
 };

@@ -23,6 +23,8 @@ void Level::Awake() {
     m_bagLanded = Cornbag::OnCornbagLanded.Add(
         [this](Cornbag* bag, bool playerThrowed, float delay) { NextTurn(bag, playerThrowed, delay); });
     m_bagThrown = Cornbag::OnCornbagThrowed.Add([] { SetInputOpen(false); });
+    m_bagScored = Cornbag::OnCornBagScoreAction.Add(
+        [this](int player, int bag, int score, glm::vec3) { m_tally.Report(player, bag, score); });
     auto& scene = Engine::RenderSettings::Current();
     scene.skybox = true;
     scene.skyTop = glm::vec3(m_skyBoxMaterial.skyTopColor);
@@ -39,6 +41,7 @@ void Level::OnDestroy() {
 }
 
 void Level::StartGame() {
+    m_referee.Begin();
     auto& game = ApplicationManager::config().game;
     game.isGamePlayState = true;
     SendStartEvent();
@@ -68,6 +71,8 @@ Engine::Routine Level::DOFadeCameraCR() {
 }
 
 void Level::Retry() {
+    m_referee.Begin();
+    m_tally.ClearBags(); // the running sums stay: the let-win rule reads them across a retry
     const auto& game = ApplicationManager::config().game;
     InstantiatePlayerBags(game.throwCount());
     if (bagCamera)
@@ -126,7 +131,19 @@ Engine::Routine Level::CheckWinLoseConditionCR(float timeToWait) {
     FadeIn();
 }
 
+void Level::DecideMatch() {
+    if (auto outcome = m_referee.Decide(*this)) {
+        m_outcome = *outcome;
+        onOutcome.Invoke(*m_outcome);
+    }
+}
+
+void Level::DescribeOutcome(MatchOutcome& outcome) const {
+    outcome.kind = traits().tournament ? MatchKind::Tournament : traits().bonusStage ? MatchKind::Bonus : MatchKind::Classic;
+}
+
 void Level::OnLevelEndFadeInFinished() {
+    DecideMatch();
     OnMatchFinished.Invoke();
     FadeOut();
     SetBlendTime(0.0f);

@@ -2,6 +2,10 @@
 
 #include "content/LevelDefinition.h"
 #include "content/LevelType.h"
+#include "content/UnlockableContentScriptable.h"
+#include "core/MatchOutcome.h"
+#include "match/MatchReferee.h"
+#include "match/ScoreTally.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -12,6 +16,7 @@
 #include <glm/glm.hpp>
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,17 +30,26 @@ namespace Zibbet {
 class BagCamera;
 class Cornbag;
 class PlayerCornbagScript;
+class SearchingCanvas;
 
 // The base of every match level: the player's bags and the board, the bag in play, the timed start
-// and end sequences with their fades, and the notifications that drive the match HUD.
+// and end sequences with their fades, and the notifications that drive the match HUD. It keeps
+// the match's one score tally, and its referee decides the match at the end sequence.
 class Level : public Engine::Component {
 public:
     using LevelType = Zibbet::LevelType;
 
+    // The match's outcome, once per playing, before OnMatchFinished goes out. The game manager
+    // books it; the HUD that shows this level opens the result screen for it.
+    Engine::Event<const MatchOutcome&> onOutcome;
+
+    // The end of any match, for whoever follows every match of the game (the report, tools).
     static inline Engine::Event<> OnMatchFinished;
-    static inline Engine::Event<> HideHUDAction;
-    static inline Engine::Event<int, bool, float> SetHUDFocusAction;
-    static inline Engine::Event<int, int> SetBagFocusAction;
+    // What this level's match asks of the HUD that shows it: slide out; highlight a side's block
+    // (player 0 or 1, on or off, after a delay); point at a side's bag in play (-1: none).
+    Engine::Event<> HideHUDAction;
+    Engine::Event<int, bool, float> SetHUDFocusAction;
+    Engine::Event<int, int> SetBagFocusAction;
 
     static constexpr int FADE_CAMERA_PRIORITY = 11;
 
@@ -50,9 +64,28 @@ public:
     Engine::Transform* spawnCornbagTFM = nullptr;
 
     LevelType levelType() const { return m_levelType; }
+    // What the level's type means to the screens and the tools.
+    const LevelTypeTraits& traits() const { return LevelTypes::Of(m_levelType); }
     Cornbag* actualCornbag() const { return m_actualCornbag.get(); }
     const std::vector<Engine::Ref<PlayerCornbagScript>>& playerCornbags() const { return m_playerCornbagArray; }
     Engine::GameObject* currentBoard() const { return m_currentBoard.get(); }
+    // Every bag's points of this match (a retry starts with empty bags).
+    const ScoreTally& tally() const { return m_tally; }
+    // The last decided outcome of this level.
+    const std::optional<MatchOutcome>& outcome() const { return m_outcome; }
+    // Has the referee decide the match and raises onOutcome; a second call before the next start
+    // or retry decides nothing.
+    void DecideMatch();
+    // What the outcome says of this level: its kind, and the opponent where there is one.
+    virtual void DescribeOutcome(MatchOutcome& outcome) const;
+
+    // What the screens show of the opponent; a level without one (a bonus stage) answers empty.
+    virtual std::string OpponentName() const { return {}; }
+    virtual UnlockableContentPtr OpponentCharacter() const { return nullptr; }
+    // The nation or federation a tournament match is played against (-1: none).
+    virtual int OpponentTerritory() const { return -1; }
+    // The "searching for an opponent" display of the level, if it has one.
+    virtual SearchingCanvas* OpponentSearch() const { return nullptr; }
 
     virtual void StartGame();
     virtual void SendStartEvent();
@@ -100,11 +133,14 @@ protected:
     std::deque<Engine::Ref<PlayerCornbagScript>> m_playerCornbagQueue;
     Engine::Ref<Engine::GameObject> m_currentBoard;
     Engine::Ref<Cornbag> m_actualCornbag;
+    ScoreTally m_tally;
 
 private:
     static void SetInputOpen(bool open);
 
-    Engine::Subscription m_bagLanded, m_bagThrown;
+    Engine::Subscription m_bagLanded, m_bagThrown, m_bagScored;
+    MatchReferee m_referee;
+    std::optional<MatchOutcome> m_outcome;
 };
 
 } // namespace Zibbet

@@ -10,17 +10,6 @@ namespace Zibbet {
 
 namespace {
 
-const char* LevelTypeName(LevelType type) {
-    switch (type) {
-    case LevelType::BaseLevel: return "BaseLevel";
-    case LevelType::ClassicLevel: return "ClassicLevel";
-    case LevelType::TournamentLevel: return "TournamentLevel";
-    case LevelType::MoneyBonusLevel: return "MoneyBonusLevel";
-    case LevelType::DistanceScoreLevel: return "DistanceScoreLevel";
-    }
-    return "BaseLevel";
-}
-
 const char* DifficultyName(LevelDifficulty difficulty) {
     static const char* names[] = {"VeryEasy", "Easy", "Normal", "Hard", "VeryHard", "Pro", "Champion", "God"};
     const auto index = static_cast<std::size_t>(difficulty);
@@ -32,23 +21,18 @@ const char* DifficultyName(LevelDifficulty difficulty) {
 MatchScoreboard::MatchScoreboard() {
     m_scoreListener = Cornbag::OnCornBagScoreAction.Add(
         [this](int player, int bag, int points, glm::vec3) { m_tally.Report(player, bag, points); });
-    m_focusListener = Level::SetHUDFocusAction.Add([this](int player, bool focused, float) {
-        if (focused)
-            m_focused = player == 0 ? 0 : 1;
-    });
     m_finishListener = Level::OnMatchFinished.Add([this] { m_finished = true; });
 }
 
 void MatchScoreboard::Reset() {
     m_tally.Clear();
-    m_focused = NO_TURN;
     m_finished = false;
 }
 
 std::string MatchScoreboard::ReportLine(int levelIndex, const Level* level, bool won) const {
     nlohmann::ordered_json line;
     line["level"] = levelIndex;
-    line["levelType"] = LevelTypeName(level ? level->levelType() : LevelType::BaseLevel);
+    line["levelType"] = LevelTypes::Of(level ? level->levelType() : LevelType::BaseLevel).name;
     const auto* classic = dynamic_cast<const ClassicLevel*>(level);
     // A level without an opponent has no difficulty: null, never a string made from nothing.
     if (classic)

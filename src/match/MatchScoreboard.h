@@ -11,8 +11,8 @@ namespace Zibbet {
 
 class Level;
 
-// Follows one match from the notifications the level and its bags raise: each side's bag scores,
-// whose turn it is, and whether the level has finished. Player index 0 is the player, 1 the opponent.
+// Follows one match from the notifications the bags and the end of the match raise: each side's
+// bag scores and whether the match has finished. Player index 0 is the player, 1 the opponent.
 class MatchScoreboard {
 public:
     MatchScoreboard();
@@ -23,9 +23,6 @@ public:
     std::vector<int> bagScores(int player) const { return m_tally.BagScores(player); }
     int total(int player) const { return m_tally.Total(player); }
     const ScoreTally& tally() const { return m_tally; }
-    // The side whose turn is open, or NO_TURN before the first turn of the match.
-    int focusedPlayer() const { return m_focused; }
-    static constexpr int NO_TURN = -1;
     bool finished() const { return m_finished; }
     // A tie goes to the player.
     bool playerWon() const { return m_tally.PlayerWins(); }
@@ -36,10 +33,8 @@ public:
 
 private:
     ScoreTally m_tally;
-    int m_focused = NO_TURN;
     bool m_finished = false;
     Engine::Subscription m_scoreListener;
-    Engine::Subscription m_focusListener;
     Engine::Subscription m_finishListener;
 };
 

@@ -39,5 +39,6 @@ Engine::Routine MoneyBonusLevel::ActivateCornBagCR(Cornbag* bag, float delay) {
 
 Engine::Routine MoneyBonusLevel::CheckWinLoseConditionCR(float timeToWait) {
     co_await Engine::WaitForSeconds(timeToWait);
+    DecideMatch(); // a bonus stage always counts as won
     OnBonusStageFinished.Invoke();
 }

@@ -112,11 +112,11 @@ void TournamentLevel::OnLevelWon() {
         playerCharacter->LaunchWinAnimation();
     if (opponentCharacter)
         opponentCharacter->LaunchLooseAnimation();
-    // The list changes in place; the rank setter marks the save due, so both reach the file together.
-    TournamentRules::RecordBeaten(Beaten(), opponentFederationNationIndex);
-    auto& datas = ApplicationManager::datas();
-    datas.SetPlayerRank(datas.playerRank() +
-                        static_cast<std::uint64_t>(std::max(0, ApplicationManager::config().game.tournamentRankGain)));
+}
+
+void TournamentLevel::DescribeOutcome(MatchOutcome& outcome) const {
+    ClassicLevel::DescribeOutcome(outcome);
+    outcome.international = m_isInternational;
 }
 
 } // namespace Zibbet

@@ -43,6 +43,7 @@ public:
     void SendStartEvent() override;
     LevelDifficulty GetDifficulty() override;
     void OnLevelWon() override;
+    void DescribeOutcome(MatchOutcome& outcome) const override;
 
     void Awake() override;
 

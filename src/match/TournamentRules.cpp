@@ -15,13 +15,6 @@ LevelDifficulty TournamentRules::Difficulty(std::size_t beatenCount) {
     return LevelDifficulty::Hard;
 }
 
-bool TournamentRules::RecordBeaten(std::vector<std::int32_t>& beaten, std::int32_t opponentIndex) {
-    if (std::find(beaten.begin(), beaten.end(), opponentIndex) != beaten.end())
-        return false;
-    beaten.push_back(opponentIndex);
-    return true;
-}
-
 std::string TournamentRules::CounterText(std::size_t beaten, std::size_t total) {
     const std::string count = (beaten >= 1 && beaten <= 9 ? "0" : "") + std::to_string(beaten);
     return count + "/" + std::to_string(total);

@@ -18,9 +18,6 @@ public:
     // Hard for the first opponent, then one step up after 1, 6 and 11 beaten.
     static LevelDifficulty Difficulty(std::size_t beatenCount);
 
-    // Appends the opponent unless it is already listed; true when it was appended.
-    static bool RecordBeaten(std::vector<std::int32_t>& beaten, std::int32_t opponentIndex);
-
     // "03/50" for one to nine beaten, otherwise without the leading zero ("0/50", "12/50").
     static std::string CounterText(std::size_t beaten, std::size_t total);
 

@@ -1,23 +1,23 @@
 #include "screens/MainSceneBuilder.h"
 
-#include "screens/ChristmasPopup.h"
-#include "screens/CheatMenuCanvas.h"
-#include "screens/DailyItemUnlockPopup.h"
-#include "screens/ItemUnlockPopup.h"
-#include "screens/GamePanel.h"
-#include "screens/LosePopup.h"
-#include "screens/MainPanel.h"
-#include "screens/MoneyBonusPanel.h"
+#include "screens/menu/ChristmasPopup.h"
+#include "screens/menu/CheatMenuCanvas.h"
+#include "screens/missions/DailyItemUnlockPopup.h"
+#include "screens/endmatch/ItemUnlockPopup.h"
+#include "screens/hud/GamePanel.h"
+#include "screens/endmatch/LosePopup.h"
+#include "screens/menu/MainPanel.h"
+#include "screens/bonus/MoneyBonusPanel.h"
 #include "screens/MoneyTopCanvas.h"
-#include "screens/OptionsTopCanvas.h"
-#include "screens/RatingPopup.h"
-#include "screens/SelectFlagPopup.h"
-#include "screens/SettingsPopup.h"
-#include "screens/ShopV2Panel.h"
-#include "screens/StatsPanel.h"
-#include "screens/TournamentPanel.h"
-#include "screens/UnlockTournamentPopup.h"
-#include "screens/WinPopup.h"
+#include "screens/menu/OptionsTopCanvas.h"
+#include "screens/menu/RatingPopup.h"
+#include "screens/menu/SelectFlagPopup.h"
+#include "screens/menu/SettingsPopup.h"
+#include "screens/shop/ShopV2Panel.h"
+#include "screens/missions/StatsPanel.h"
+#include "screens/tournament/TournamentPanel.h"
+#include "screens/tournament/UnlockTournamentPopup.h"
+#include "screens/endmatch/WinPopup.h"
 
 #include "core/AppReview.h"
 #include "core/RatePrompt.h"
@@ -42,12 +42,8 @@ MainSceneBuilder::Built MainSceneBuilder::Build(Options options) {
     cameraObject.AddComponent<Engine::CameraBrain>();
     FXManager::Build();
     auto& managerObject = Engine::GameObject::Create("GameManager");
-    auto& gameManager = managerObject.AddComponent<GameManager>();
-    Engine::Ref<AppReview> review(&managerObject.AddComponent<AppReview>());
-    gameManager.appReview = [review] {
-        if (review)
-            review->RequestReview();
-    };
+    managerObject.AddComponent<GameManager>();
+    managerObject.AddComponent<AppReview>(); // the ledger asks it after the wins that earn a prompt
 
     Built built;
     {

@@ -1,6 +1,6 @@
 #include "screens/SearchingCanvasView.h"
 
-#include "screens/PlayerSumupDisplay.h"
+#include "screens/missions/PlayerSumupDisplay.h"
 
 #include "match/ClassicLevel.h"
 #include "match/SearchingCanvas.h"

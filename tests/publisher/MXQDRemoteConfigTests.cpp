@@ -215,7 +215,7 @@ TEST_F(MXQDRemoteConfigTest, AWrongKeyIsRefusedAndTheSignatureNeverReachesTheLog
     log.Clear();
     const Run accepted = StartRun(kFirstRun);
     EXPECT_EQ(accepted.reported, std::optional<bool>(true));
-    const std::string signature = world->GetSystem<Engine::HttpClient>().defaultHeaders().at("Authorization");
+    const std::string signature = world->GetSystem<Engine::HttpClient>().defaultHeaders(server->url()).at("Authorization");
     ASSERT_TRUE(signature.starts_with("HMAC "));
     bool requestLogged = false;
     for (const auto& line : log.lines()) {
@@ -225,6 +225,30 @@ TEST_F(MXQDRemoteConfigTest, AWrongKeyIsRefusedAndTheSignatureNeverReachesTheLog
         requestLogged = requestLogged || line.message.find("Authorization : HMAC **** x-device-id : ") != std::string::npos;
     }
     EXPECT_TRUE(requestLogged);
+}
+
+TEST_F(MXQDRemoteConfigTest, TheSignedHeadersGoOnlyToTheConfigurationsHost) {
+    ServeResponse(Json::array({ConfigEntry({{"ThreeBags", 1}})}));
+    StartServer();
+    ASSERT_EQ(StartRun(kFirstRun).reported, std::optional<bool>(true)); // the backend checked the signature
+    const auto& headers = world->GetSystem<Engine::HttpClient>().defaultHeaders(server->url());
+    ASSERT_TRUE(headers.contains("Authorization"));
+    const std::string deviceId = headers.at("x-device-id");
+
+    RawHttpServer collector("HTTP/1.1 204 No Content\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    bool answered = false;
+    Engine::HttpRequest request;
+    request.method = "POST";
+    request.url = collector.url() + "/v1/events";
+    request.body = "{}";
+    world->GetSystem<Engine::HttpClient>().Send(
+        request, [&](const Engine::HttpResponse&) { answered = true; }, [&](const Engine::HttpFailure&) { answered = true; });
+    ASSERT_TRUE(RunUntil([&] { return answered; }, 6.0));
+    const std::string seen = collector.lastRequest();
+    ASSERT_NE(seen.find("POST /v1/events"), std::string::npos) << seen;
+    EXPECT_EQ(seen.find("Authorization"), std::string::npos) << seen;
+    EXPECT_EQ(seen.find("x-device-id"), std::string::npos) << seen;
+    EXPECT_EQ(seen.find(deviceId), std::string::npos) << seen;
 }
 
 TEST_F(MXQDRemoteConfigTest, AnUnusableEntryIsLeftOutAndTheRestOfTheAnswerApplies) {

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -29,6 +30,11 @@ public:
         m_thread.join();
     }
     std::string url() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+    // The head of the last request it read.
+    std::string lastRequest() {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_lastRequest;
+    }
 
 private:
     void Serve() {
@@ -44,6 +50,10 @@ private:
                     break;
                 request.append(buffer, static_cast<std::size_t>(got));
             }
+            {
+                std::lock_guard<std::mutex> guard(m_lock);
+                m_lastRequest = request;
+            }
             const auto due = std::chrono::steady_clock::now() + m_delay;
             while (!m_stop && std::chrono::steady_clock::now() < due)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -58,5 +68,7 @@ private:
     int m_socket = -1;
     int m_port = 0;
     std::atomic<bool> m_stop{false};
+    std::mutex m_lock;
+    std::string m_lastRequest;
     std::thread m_thread;
 };

@@ -69,14 +69,19 @@ void MXQDRemoteConfig::Fetch() {
         });
 }
 
+// The signature and the device id are for the configuration's own host: they go with the requests
+// to it, never with those to the analytics collector or any other service.
 void MXQDRemoteConfig::SetRequestHeaders(const std::string& authorization, const std::string& deviceId) {
+    if (m_remoteConfigApi.empty())
+        return;
     auto& http = Engine::HttpClient::Current();
-    http.SetDefaultHeader("Content-Type", "application/json");
-    http.SetDefaultHeader("User-Agent", MXDevice::Model());
+    const std::string& host = m_remoteConfigApi;
+    http.SetDefaultHeader(host, "Content-Type", "application/json");
+    http.SetDefaultHeader(host, "User-Agent", MXDevice::Model());
     if (!authorization.empty())
-        http.SetDefaultHeader("Authorization", authorization);
-    http.SetDefaultHeader("x-device-id", deviceId);
-    http.SetDefaultHeader("x-app-build", MXBuildInfoSettings::settings().appVersion);
+        http.SetDefaultHeader(host, "Authorization", authorization);
+    http.SetDefaultHeader(host, "x-device-id", deviceId);
+    http.SetDefaultHeader(host, "x-app-build", MXBuildInfoSettings::settings().appVersion);
 }
 
 std::string MXQDRemoteConfig::ChooseDeviceId() {

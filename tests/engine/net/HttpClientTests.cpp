@@ -103,8 +103,8 @@ TEST(HttpClientTest, SendsDefaultHeadersThatRequestHeadersReplaceAndAnswersInAFr
     Engine::World world;
     RecordingServer server(kOk);
     auto& http = world.GetSystem<Engine::HttpClient>();
-    http.SetDefaultHeader("User-Agent", "Cornhole");
-    http.SetDefaultHeader("x-app-build", "0.1.0");
+    http.SetDefaultHeader(server.url("/"), "User-Agent", "Cornhole");
+    http.SetDefaultHeader(server.url("/"), "x-app-build", "0.1.0");
     Engine::HttpRequest request;
     request.method = "POST";
     request.url = server.url("/v1/events?x=1");
@@ -123,6 +123,49 @@ TEST(HttpClientTest, SendsDefaultHeadersThatRequestHeadersReplaceAndAnswersInAFr
     EXPECT_NE(seen.find("x-app-build: 9.9.9"), std::string::npos);
     EXPECT_EQ(seen.find("0.1.0"), std::string::npos);
     EXPECT_EQ(seen.find("Injected"), std::string::npos);
+}
+
+TEST(HttpClientTest, DefaultHeadersGoOnlyToTheirOrigin) {
+    Engine::World world;
+    RecordingServer signedHost(kOk);
+    RecordingServer otherHost(kOk);
+    auto& http = world.GetSystem<Engine::HttpClient>();
+    http.SetDefaultHeader(signedHost.url("/v1/config/app"), "Authorization", "HMAC secret");
+    http.SetDefaultHeader(signedHost.url("/"), "x-device-id", "device-7");
+    for (RecordingServer* server : {&signedHost, &otherHost}) {
+        Engine::HttpRequest request;
+        request.url = server->url("/v1/anything");
+        Outcome outcome;
+        Send(request, outcome);
+        StepUntilDone(world, outcome);
+        ASSERT_TRUE(outcome.response.has_value());
+    }
+    EXPECT_NE(signedHost.request().find("Authorization: HMAC secret"), std::string::npos);
+    EXPECT_NE(signedHost.request().find("x-device-id: device-7"), std::string::npos);
+    EXPECT_EQ(otherHost.request().find("secret"), std::string::npos) << otherHost.request();
+    EXPECT_EQ(otherHost.request().find("device-7"), std::string::npos) << otherHost.request();
+
+    http.RemoveDefaultHeader(signedHost.url("/"), "x-device-id");
+    EXPECT_EQ(http.defaultHeaders(signedHost.url("/")).count("x-device-id"), 0u);
+    EXPECT_EQ(http.defaultHeaders(signedHost.url("/")).at("Authorization"), "HMAC secret");
+    EXPECT_TRUE(http.defaultHeaders(otherHost.url("/")).empty());
+}
+
+TEST(HttpClientTest, AnOriginIsSchemeHostAndPort) {
+    const struct {
+        const char* url;
+        const char* origin;
+    } cases[] = {
+        {"http://127.0.0.1:8080/v1/config/app?x=1", "http://127.0.0.1:8080"},
+        {"HTTP://Example.Test:8080", "http://example.test:8080"},
+        {"https://example.test/path", "https://example.test:443"},
+        {"http://example.test/path", "http://example.test:80"},
+        {"not an address", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Engine::HttpClient::Origin(c.url), c.origin) << c.url;
+    EXPECT_NE(Engine::HttpClient::Origin("http://127.0.0.1:8080"), Engine::HttpClient::Origin("http://127.0.0.1:8081"));
 }
 
 TEST(HttpClientTest, FailuresCarryTheirReason) {

@@ -2,7 +2,7 @@
 // button over the main menu opens it, and its coins reach the save.
 #include "ProgramFixture.h"
 
-#include "screens/CheatMenuCanvas.h"
+#include "screens/menu/CheatMenuCanvas.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "core/MsNrbfString.h"
 #include "match/ClassicLevel.h"
-#include "screens/RatingPopup.h"
+#include "screens/menu/RatingPopup.h"
 #include "publisher/mediation/sdk/MXSimulatedMaxSdk.h"
 #include "publisher/mediation/sdk/WindowAdPresenter.h"
 

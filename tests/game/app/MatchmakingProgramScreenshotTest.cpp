@@ -10,8 +10,8 @@
 #include "match/SearchingCanvas.h"
 #include "match/TournamentLevel.h"
 #include "screens/FederationFlags.h"
-#include "screens/PlayerSumupDisplay.h"
-#include "screens/TournamentPanel.h"
+#include "screens/missions/PlayerSumupDisplay.h"
+#include "screens/tournament/TournamentPanel.h"
 #include "engine/ui/Image.h"
 
 #include "engine/platform/Window.h"

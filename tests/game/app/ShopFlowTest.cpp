@@ -6,9 +6,9 @@
 #include "match/Character.h"
 #include "match/ClassicLevel.h"
 #include "match/PlayerCornbagScript.h"
-#include "screens/ShopPreviewStage.h"
-#include "screens/ShopV2Panel.h"
-#include "screens/SkinBtn.h"
+#include "screens/shop/ShopPreviewStage.h"
+#include "screens/shop/ShopV2Panel.h"
+#include "screens/shop/SkinBtn.h"
 
 #include "publisher/mediation/sdk/HeadlessAdPresenter.h"
 #include "publisher/mediation/sdk/MXSimulatedMaxSdk.h"

@@ -1,4 +1,5 @@
 #include "support/TestListeners.h"
+#include "support/AttributionSpy.h"
 #include "content/GameAssets.h"
 #include "content/GameAssetsLoader.h"
 #include "core/ApplicationManager.h"
@@ -55,7 +56,6 @@ protected:
     }
     void TearDown() override {
         PublisherFixture::TearDown();
-        AttributionMilestones::tracker = nullptr;
         RatePrompt::Instance().Reset();
         Engine::VerticalSync::SetCount(1);
         Engine::Reachability::SetOverride(std::nullopt);
@@ -190,10 +190,15 @@ TEST_F(ApplicationManagerTest, ResumeCheckStampsTheLaunchAndCountsPlaytime) {
     WriteSave(stored);
     SetNow("2026-03-14T12:00:00Z");
     StartUp();
-    int milestones = 0, updates = 0;
-    AttributionMilestones::tracker = [&](const std::string& token) {
-        EXPECT_EQ(token, Moxitune::MOxituneAdjustToken::PT1Token());
-        ++milestones;
+    int updates = 0;
+    TestSupport::AttributionSpy attribution;
+    const auto milestones = [&] {
+        int count = 0;
+        for (const std::string& token : attribution.tokens()) {
+            EXPECT_EQ(token, Moxitune::MOxituneAdjustToken::PT1Token());
+            ++count;
+        }
+        return count;
     };
     TestSupport::KeepForTest(ApplicationManager::onUTCTimeUpdated.Add([&] { ++updates; }));
 
@@ -221,7 +226,7 @@ TEST_F(ApplicationManagerTest, ResumeCheckStampsTheLaunchAndCountsPlaytime) {
         SetNow(c.resumedAt);
         world->SetPaused(false); // 9 minutes 30 seconds since the pause: 9 whole minutes
         EXPECT_EQ(Engine::PlayerPrefs::GetInt(ApplicationManager::PLAYTIME_KEY), c.after) << c.before;
-        EXPECT_EQ(milestones, c.milestones) << c.before;
+        EXPECT_EQ(milestones(), c.milestones) << c.before;
     }
 }
 

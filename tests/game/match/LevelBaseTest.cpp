@@ -31,7 +31,7 @@ protected:
             coverAtFinish = match.fader->cover();
             hiddenBeforeFinish = hidden;
         });
-        m_hidden = Level::HideHUDAction.Add([this] { hidden = true; });
+        m_hidden = level->HideHUDAction.Add([this] { hidden = true; });
     }
     ~LevelBaseTest() override {
         m_finished.End();

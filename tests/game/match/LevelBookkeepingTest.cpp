@@ -1,5 +1,7 @@
-// What a win or a loss records: counters, analytics, attribution milestones and review prompts.
+// What a win or a loss records in a played world: the ledger's progress, analytics and attribution
+// milestones reach the save and the publisher (the ledger's rules row by row: LedgerTest).
 #include "MatchWorld.h"
+#include "support/AttributionSpy.h"
 
 #include "core/AttributionMilestones.h"
 #include "match/Character.h"
@@ -31,9 +33,6 @@ protected:
         AttributionMilestones::Level3Token = "lvl3ee";
         AttributionMilestones::Levels10Token = "w10fff";
         AttributionMilestones::Levels50Token = "w50ggg";
-        AttributionMilestones::tracker = [this](const std::string& token) { events.push_back(token); };
-        AttributionMilestones::isFirstConnection = [this] { return firstConnection; };
-        match.manager->appReview = [this] { events.push_back("review"); };
         auto& callbacks = Moxitune::MXAnalytics::Callbacks();
         m_progression = callbacks.OnSendProgressionEvent.Add([this](LevelStatus status, std::string level, std::string sub, int score) {
             progression.push_back(std::to_string(static_cast<int>(status)) + ":" + level + ":" + sub + ":" + std::to_string(score));
@@ -43,15 +42,12 @@ protected:
         });
     }
     ~LevelBookkeepingTest() override {
-        AttributionMilestones::tracker = nullptr;
-        AttributionMilestones::isFirstConnection = nullptr;
         m_progression.End();
         m_design.End();
     }
 
     Testing::MatchWorld match{14};
-    bool firstConnection = false;
-    std::vector<std::string> events;
+    TestSupport::AttributionSpy attribution;
     std::vector<std::string> progression;
     std::vector<std::string> design;
 
@@ -59,32 +55,20 @@ private:
     Engine::Subscription m_progression, m_design;
 };
 
-TEST_F(LevelBookkeepingTest, WinMilestonesByCountedWins) {
+TEST_F(LevelBookkeepingTest, WinsReachTheSaveAndThePublisher) {
     struct Case {
         int levelsDone;
-        bool firstConnection;
         std::vector<std::string> expected;
     };
-    const Case cases[] = {
-        {3, false, {}},
-        {4, false, {"review"}},
-        {5, true, {"fs5aaa"}},
-        {5, false, {}},
-        {7, false, {"lvl1cc"}},
-        {10, true, {"fs10bb", "w10fff", "review"}},
-        {12, false, {"lvl2dd"}},
-        {22, false, {"lvl3ee"}},
-        {50, false, {"w50ggg"}},
-    };
+    const Case cases[] = {{3, {}}, {7, {"lvl1cc"}}, {50, {"w50ggg"}}};
     for (const auto& c : cases) {
         ASSERT_NE(match.Load(0), nullptr);
-        events.clear();
+        attribution.Clear();
         progression.clear();
-        firstConnection = c.firstConnection;
         match.datas->SetTotalLevelDoneCount(c.levelsDone);
         match.datas->SetLevelProgression(0);
-        match.manager->LevelWon();
-        EXPECT_EQ(events, c.expected) << c.levelsDone << " wins before";
+        Testing::FinishMatch(*match.manager, true);
+        EXPECT_EQ(attribution.tokens(), c.expected) << c.levelsDone << " wins before";
         EXPECT_EQ(progression, std::vector<std::string>{"2:" + std::to_string(c.levelsDone) + "::-1"});
         EXPECT_EQ(match.datas->totalLevelDoneCount(), c.levelsDone + 1);
         EXPECT_EQ(match.datas->levelProgression(), 1);
@@ -95,8 +79,8 @@ TEST_F(LevelBookkeepingTest, LossesSendAFailEventAndChangeNoCounter) {
     ASSERT_NE(match.Load(2), nullptr);
     match.datas->SetLevelProgression(2);
     match.datas->SetTotalLevelDoneCount(2);
-    match.manager->LevelFailed();
-    match.manager->LevelFailed();
+    Testing::FinishMatch(*match.manager, false);
+    Testing::FinishMatch(*match.manager, false);
     EXPECT_EQ(progression, (std::vector<std::string>{"3:2::-1", "3:2::-1"}));
     EXPECT_EQ(match.datas->totalLevelDoneCount(), 2);
     EXPECT_EQ(match.datas->levelProgression(), 2);
@@ -114,11 +98,12 @@ TEST_F(LevelBookkeepingTest, ATournamentResultChangesNoCounter) {
     EXPECT_EQ(match.manager->CurrentLevelIndex(), -1);
     match.level()->opponentFederationNationIndex = 17;
     match.datas->SetTotalLevelDoneCount(4);
-    match.manager->LevelWon();
-    match.manager->LevelFailed();
+    design.clear(); // what the attribution module sent while it started
+    Testing::FinishMatch(*match.manager, true);
+    Testing::FinishMatch(*match.manager, false);
     EXPECT_EQ(design, (std::vector<std::string>{"TournamentWon:17", "TournamentLost:17"}));
     EXPECT_TRUE(progression.empty());
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(attribution.tokens().empty());
     EXPECT_EQ(match.datas->totalLevelDoneCount(), 4);
     EXPECT_EQ(match.datas->levelProgression(), 0);
     EXPECT_EQ(match.datas->postGameLevelDoneCount(), 0);
@@ -165,11 +150,11 @@ TEST(AttributionMilestonesTest, TokensComeFromTheSettingsAndBadOnesAreNeverSent)
     EXPECT_TRUE(AttributionMilestones::Level2Token.empty());
     EXPECT_EQ(AttributionMilestones::Level3Token, "x9y8z7");
     EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, "AttributionMilestones - Level1Token is not a six-character token; it is not sent"));
-    std::vector<std::string> sent;
-    AttributionMilestones::tracker = [&](const std::string& token) { sent.push_back(token); };
+    // A token the settings lack never reaches the attribution module (which would say it has none).
     AttributionMilestones::Send(AttributionMilestones::Level1Token);
-    AttributionMilestones::tracker = nullptr;
-    EXPECT_TRUE(sent.empty());
+    EXPECT_FALSE(log.Contains(Engine::Log::Level::Warning, "[MX Adjust] No attribution module: an event is not tracked"));
+    AttributionMilestones::Send(AttributionMilestones::Level3Token);
+    EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, "[MX Adjust] No attribution module: an event is not tracked"));
 }
 
 } // namespace

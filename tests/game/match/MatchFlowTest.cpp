@@ -24,12 +24,12 @@ using namespace Zibbet;
 
 namespace {
 
-// Plays matches as a player and a minimal match HUD would: swipes whenever the gate opens, adds up
-// the score reports, and when the level reports the end decides it (a tie goes to the player).
+// Plays matches as a player would: swipes whenever the gate opens, adds up the score reports, and
+// reads the referee's decision when the level reports the end.
 class MatchPlayer {
 public:
     explicit MatchPlayer(Testing::MatchWorld& match) : m_match(match) {
-        m_focus = Level::SetBagFocusAction.Add([this](int player, int bag) {
+        m_focus = match.level()->SetBagFocusAction.Add([this](int player, int bag) {
             if (bag >= 0)
                 turns.emplace_back(player, bag);
         });
@@ -43,11 +43,10 @@ public:
             finishedTime = Engine::Time::time();
             coverAtFinish = m_match.fader->cover();
             hudHiddenBeforeFinish = hudHidden;
-            won = totals[0] >= totals[1];
-            if (decide)
-                won ? m_match.manager->LevelWon() : m_match.manager->LevelFailed();
+            const Level* level = m_match.manager->CurrentLevel();
+            won = level && level->outcome() && level->outcome()->won;
         });
-        m_hide = Level::HideHUDAction.Add([this] { hudHidden = true; });
+        m_hide = match.level()->HideHUDAction.Add([this] { hudHidden = true; });
     }
     ~MatchPlayer() {
         m_focus.End();
@@ -88,7 +87,6 @@ public:
         }, maxSeconds);
     }
 
-    bool decide = true;
     std::vector<std::pair<int, int>> turns;
     std::vector<float> pauses;
     int landings[2] = {0, 0};
@@ -205,7 +203,7 @@ TEST(MatchFlowTest, RetryKeepsTheOpponentOneStepEasierWithNewBags) {
     MatchPlayer player(match);
     ASSERT_TRUE(player.Play(360.0f));
     ASSERT_FALSE(player.won);
-    const int opponentTotal = level->totalScore.ReportedSum(1);
+    const int opponentTotal = level->tally().ReportedSum(1);
 
     const double retryTime = Engine::Time::time();
     EXPECT_EQ(match.manager->ReloadCurrentLevel(), 10);
@@ -214,7 +212,7 @@ TEST(MatchFlowTest, RetryKeepsTheOpponentOneStepEasierWithNewBags) {
     EXPECT_EQ(level->opponentName, name);
     EXPECT_EQ(level->opponentRank, rank);
     EXPECT_EQ(level->opponentCharacterDatas, character);
-    EXPECT_EQ(level->totalScore.ReportedSum(1), opponentTotal); // the running score is not cleared
+    EXPECT_EQ(level->tally().ReportedSum(1), opponentTotal); // the running score is not cleared
     ASSERT_EQ(level->playerCornbags().size(), 4u);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(level->playerCornbags()[static_cast<std::size_t>(i)]->idCornbag, i);
@@ -236,15 +234,15 @@ TEST(MatchFlowTest, StartDuringTheLoadWaitStartsTheNewLevelOnce) {
     Testing::MatchWorld match(2);
     ASSERT_NE(match.Load(0), nullptr);
     int starts = 0;
-    auto listener = Level::SetHUDFocusAction.Add([&](int player, bool focus, float) {
-        if (player == 0 && focus)
-            ++starts;
-    });
     match.manager->LoadLevel(1);
     EXPECT_EQ(match.manager->CurrentLevel(), nullptr); // the old level is gone, the new one not there yet
     match.manager->StartLoadedLevel();
     match.runner.StepFrames(2);
     ASSERT_NE(match.manager->CurrentLevel(), nullptr);
+    auto listener = match.manager->CurrentLevel()->SetHUDFocusAction.Add([&](int player, bool focus, float) {
+        if (player == 0 && focus)
+            ++starts;
+    });
     EXPECT_EQ(match.manager->CurrentLevelIndex(), 1);
     match.runner.RunFor(3.0); // past the camera hand-over, when the first turn opens
     EXPECT_EQ(starts, 1);
@@ -347,7 +345,7 @@ TEST(MatchFlowTest, TheFirstTurnOpensOnceTheViewHasReachedTheBag) {
     ASSERT_NE(level, nullptr);
     ASSERT_TRUE(match.runner.RunUntil([&] { return !level->searchingCanvas->searching(); }, 10.0));
     int playerFocus = 0;
-    auto focus = Level::SetHUDFocusAction.Add([&](int player, bool focused, float) {
+    auto focus = level->SetHUDFocusAction.Add([&](int player, bool focused, float) {
         playerFocus += player == 0 && focused;
     });
     const double start = Engine::Time::time();

@@ -5,6 +5,7 @@
 #include "match/ClassicLevel.h"
 #include "match/Cornbag.h"
 #include "match/GameManager.h"
+#include "support/FinishMatch.h"
 #include "devkit/MatchRig.h"
 #include "core/ApplicationManager.h"
 #include "match/MatchTemplates.h"

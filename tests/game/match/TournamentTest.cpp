@@ -229,15 +229,15 @@ TEST_F(TournamentLevelTest, RepeatedWinsAddTheRankGainButListOnce) {
     const int gain = match.config.game.tournamentRankGain;
     TournamentLevel* level = Load(false, 4);
     ASSERT_NE(level, nullptr);
-    match.manager->LevelWon();
-    match.manager->LevelWon();
+    Testing::FinishMatch(*match.manager, true);
+    Testing::FinishMatch(*match.manager, true);
     EXPECT_EQ(match.datas->playerRank(), 20u + 2u * static_cast<unsigned>(gain));
     EXPECT_EQ(match.datas->federationDefeated(), std::vector<std::int32_t>{4});
     EXPECT_TRUE(match.datas->nationsDefeated().empty());
 
     level = Load(true, 4);
     ASSERT_NE(level, nullptr);
-    match.manager->LevelWon();
+    Testing::FinishMatch(*match.manager, true);
     EXPECT_EQ(match.datas->nationsDefeated(), std::vector<std::int32_t>{4});
     EXPECT_EQ(match.datas->federationDefeated(), std::vector<std::int32_t>{4});
 }
@@ -245,7 +245,7 @@ TEST_F(TournamentLevelTest, RepeatedWinsAddTheRankGainButListOnce) {
 TEST_F(TournamentLevelTest, ALossChangesNeitherRankNorList) {
     match.datas->SetPlayerRank(9);
     ASSERT_NE(Load(false, 4), nullptr);
-    match.manager->LevelFailed();
+    Testing::FinishMatch(*match.manager, false);
     EXPECT_EQ(match.datas->playerRank(), 9u);
     EXPECT_TRUE(match.datas->federationDefeated().empty());
 }
@@ -255,7 +255,7 @@ TEST_F(TournamentLevelTest, ARetryIsOneStepLowerAgainstTheSameOpponent) {
     TournamentLevel* level = Load(false, 30);
     ASSERT_NE(level, nullptr);
     ASSERT_EQ(level->levelDifficulty(), LevelDifficulty::Pro);
-    match.manager->LevelFailed();
+    Testing::FinishMatch(*match.manager, false);
     match.manager->ReloadCurrentLevel();
     EXPECT_EQ(level->levelDifficulty(), LevelDifficulty::VeryHard);
     EXPECT_EQ(level->opponentFederationNationIndex, 30);

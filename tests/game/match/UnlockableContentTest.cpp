@@ -1,5 +1,6 @@
 // The content half of the game manager: ownership, equipping, unlocking and random draws.
 #include "MatchWorld.h"
+#include "support/AttributionSpy.h"
 
 #include "core/AttributionMilestones.h"
 
@@ -31,12 +32,9 @@ UnlockableContentArray Catalogue(Type type, std::initializer_list<ClaimType> cla
 class UnlockableContentTest : public ::testing::Test {
 protected:
     UnlockableContentTest() {
-        m_sentTokens.clear();
         AttributionMilestones::UnlockCharacterToken = "uc7h2k";
-        AttributionMilestones::tracker = [this](const std::string& token) { m_sentTokens.push_back(token); };
     }
     ~UnlockableContentTest() override {
-        AttributionMilestones::tracker = nullptr;
         AttributionMilestones::UnlockCharacterToken.clear();
     }
 
@@ -50,7 +48,7 @@ protected:
 
     Testing::MatchWorld match;
     GameManager& manager = *match.manager;
-    std::vector<std::string> m_sentTokens;
+    TestSupport::AttributionSpy attribution;
 };
 
 TEST_F(UnlockableContentTest, NewPlayerOwnsAndWearsTheFirstItemOfEachKind) {
@@ -121,11 +119,11 @@ TEST_F(UnlockableContentTest, UnlockingAppendsOnceAndOnlyCharactersSendTheAttrib
     EXPECT_EQ(match.datas->unlockedBags(), std::vector<std::int32_t>{0});
     EXPECT_TRUE(manager.UnlockContent(Type::BOARD, 1));
     EXPECT_TRUE(manager.UnlockContent(Type::FX, 1));
-    EXPECT_TRUE(m_sentTokens.empty());
+    EXPECT_TRUE(attribution.tokens().empty());
     EXPECT_TRUE(manager.UnlockContent(match.assets.unlockableCharacterScriptableArray[1].get()));
-    EXPECT_EQ(m_sentTokens, std::vector<std::string>{"uc7h2k"});
+    EXPECT_EQ(attribution.tokens(), std::vector<std::string>{"uc7h2k"});
     EXPECT_FALSE(manager.UnlockContent(Type::CHARACTER, 1));
-    EXPECT_EQ(m_sentTokens.size(), 1u);
+    EXPECT_EQ(attribution.tokens().size(), 1u);
     EXPECT_EQ(match.datas->unlockedCharacters(), (std::vector<std::int32_t>{0, 1}));
     EXPECT_FALSE(manager.UnlockContent(static_cast<Type>(7), 1)); // not a kind
     EXPECT_EQ(manager.GetCurrentUnlockableContent(Type::CHARACTER), match.assets.unlockableCharacterScriptableArray[0]);

@@ -1,8 +1,8 @@
 // The developers' cheat menu through its buttons and sliders, on the real save.
 #include "EndMatchFixture.h"
 
-#include "screens/CheatMenuCanvas.h"
-#include "screens/PerfectBanner.h"
+#include "screens/menu/CheatMenuCanvas.h"
+#include "screens/hud/PerfectBanner.h"
 
 #include "match/visuals/LevelScenery.h"
 

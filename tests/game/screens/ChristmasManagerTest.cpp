@@ -1,8 +1,8 @@
 #include "MenuFixture.h"
 
 #include "core/DailyRewards.h"
-#include "screens/ChristmasManager.h"
-#include "screens/ChristmasPopup.h"
+#include "screens/menu/ChristmasManager.h"
+#include "screens/menu/ChristmasPopup.h"
 #include "util/UIParticles.h"
 
 #include "engine/core/WallClock.h"

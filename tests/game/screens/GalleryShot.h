@@ -4,7 +4,7 @@
 #include "content/GameAssets.h"
 #include "content/GameAssetsLoader.h"
 #include "core/ApplicationManager.h"
-#include "ui/UIGallery.h"
+#include "devkit/gallery/UIGallery.h"
 
 #include "engine/core/World.h"
 #include "engine/platform/Window.h"

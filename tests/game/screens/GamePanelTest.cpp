@@ -1,9 +1,9 @@
 // The match HUD: what it shows for each score report, the swipe hint, and the match decision.
 #include "HudFixture.h"
 
-#include "screens/BannerAnimator.h"
-#include "screens/BannerUI.h"
-#include "screens/PerfectBanner.h"
+#include "screens/hud/BannerAnimator.h"
+#include "screens/hud/BannerUI.h"
+#include "screens/hud/PerfectBanner.h"
 #include "match/PlayerCornbagScript.h"
 #include "ui/UILayout.h"
 
@@ -129,8 +129,8 @@ TEST_F(GamePanelTest, ReportsOfUnknownPlayersOrBagsAreIgnored) {
     EXPECT_EQ(Block(0).GetTotalScore(), 0);
 }
 
-// Totals of both sides, and what the decision writes.
-TEST(GamePanelDecisionTest, ATieIsAWinAndTheCountersMoveOnce) {
+// Totals of both sides, the referee's decision and what the ledger books for it.
+TEST(MatchDecisionTest, ATieIsAWinAndTheCountersMoveOnce) {
     struct Case {
         std::vector<int> player, opponent;
         bool won;
@@ -147,8 +147,8 @@ TEST(GamePanelDecisionTest, ATieIsAWinAndTheCountersMoveOnce) {
             stage.Score(1, bag, c.opponent[static_cast<std::size_t>(bag)]);
         }
         auto& datas = *stage.match.datas;
-        Level::OnMatchFinished.Invoke();
-        Level::OnMatchFinished.Invoke(); // a second report of the same end decides nothing more
+        stage.match.level()->DecideMatch();
+        stage.match.level()->DecideMatch(); // a second end of the same match decides nothing more
         int total = 0;
         for (int points : c.player)
             total += points;
@@ -163,13 +163,13 @@ TEST(GamePanelDecisionTest, ATieIsAWinAndTheCountersMoveOnce) {
     }
 }
 
-TEST(GamePanelDecisionTest, TheResultPopupOpensWithBothSidesPoints) {
+TEST(MatchDecisionTest, TheResultPopupOpensWithBothSidesPoints) {
     for (const bool win : {true, false}) {
         Testing::HudStage stage(1, true);
         ASSERT_NE(stage.LoadAndShow(2), nullptr);
         stage.Score(0, 0, win ? 3 : 0);
         stage.Score(1, 0, 1);
-        Level::OnMatchFinished.Invoke();
+        stage.match.level()->DecideMatch();
         auto* popup = stage.ui->activePopup();
         ASSERT_NE(popup, nullptr);
         if (win)
@@ -179,13 +179,13 @@ TEST(GamePanelDecisionTest, TheResultPopupOpensWithBothSidesPoints) {
     }
 }
 
-TEST(GamePanelDecisionTest, ATournamentMatchCountsATournament) {
+TEST(MatchDecisionTest, ATournamentMatchCountsATournament) {
     Testing::HudStage stage;
     ClassicLevel* level = stage.LoadAndShow(0);
     ASSERT_NE(level, nullptr);
     level->m_levelType = LevelType::TournamentLevel;
     stage.Score(1, 0, 1);
-    Level::OnMatchFinished.Invoke();
+    level->DecideMatch();
     EXPECT_EQ(stage.match.datas->tournamentDoneCount(), 1u);
     EXPECT_EQ(stage.match.datas->gameLostCount(), 1u);
 }

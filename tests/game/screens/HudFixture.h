@@ -5,11 +5,11 @@
 
 #include "match/Character.h"
 #include "match/SearchingCanvas.h"
-#include "screens/GamePanel.h"
-#include "screens/LosePopup.h"
-#include "screens/WinPopup.h"
-#include "screens/PlayerInfo.h"
-#include "screens/ScoreFeedback.h"
+#include "screens/hud/GamePanel.h"
+#include "screens/endmatch/LosePopup.h"
+#include "screens/endmatch/WinPopup.h"
+#include "screens/hud/PlayerInfo.h"
+#include "screens/hud/ScoreFeedback.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/UIBuilder.h"
 

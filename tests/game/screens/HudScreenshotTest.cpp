@@ -5,8 +5,8 @@
 
 #include "match/Character.h"
 #include "devkit/ShotDirector.h"
-#include "screens/BannerAnimator.h"
-#include "screens/PerfectBanner.h"
+#include "screens/hud/BannerAnimator.h"
+#include "screens/hud/PerfectBanner.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/platform/Window.h"

@@ -3,9 +3,9 @@
 // The main scene as the game builds it, over a started application manager with the shipped
 // configuration, catalogue and campaign, on a 1242 × 2688 screen, with a finger the test moves
 // and the design events recorded.
-#include "screens/DailyRewardsInterface.h"
-#include "screens/GamePanel.h"
-#include "screens/MainPanel.h"
+#include "screens/missions/DailyRewardsInterface.h"
+#include "screens/hud/GamePanel.h"
+#include "screens/menu/MainPanel.h"
 #include "screens/MainSceneBuilder.h"
 #include "screens/MoneyTopCanvas.h"
 

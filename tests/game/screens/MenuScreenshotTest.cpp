@@ -1,12 +1,12 @@
 // The menus drawn for real on SDL's offscreen driver, on a small and a large phone screen, each as
 // the gallery opens it with a sample player. The pictures stay in the build folder (screenshots/).
-#include "screens/ScreensGallery.h"
+#include "devkit/gallery/ScreensGallery.h"
 
 #include "content/GameAssets.h"
 #include "content/GameAssetsLoader.h"
 #include "core/ApplicationManager.h"
 #include "GalleryShot.h"
-#include "ui/UIGallery.h"
+#include "devkit/gallery/UIGallery.h"
 
 #include "engine/core/World.h"
 #include "engine/platform/AssetsFolder.h"

@@ -3,9 +3,9 @@
 // the badge is out and the prize is in the save.
 #include "MenuFixture.h"
 
-#include "screens/ItemUnlockPopup.h"
-#include "screens/StatsGauge.h"
-#include "screens/StatsPanel.h"
+#include "screens/endmatch/ItemUnlockPopup.h"
+#include "screens/missions/StatsGauge.h"
+#include "screens/missions/StatsPanel.h"
 
 #include "core/SavedDatas.h"
 

@@ -2,7 +2,7 @@
 // payout of three times the sum and the way back to the menu.
 #include "MenuFixture.h"
 
-#include "screens/WinPopup.h"
+#include "screens/endmatch/WinPopup.h"
 
 #include "core/SavedDatas.h"
 #include "devkit/BotPlayer.h"
@@ -10,7 +10,7 @@
 #include "match/CornholeMoney.h"
 #include "match/FXManager.h"
 #include "match/MoneyBonusLevel.h"
-#include "screens/MoneyBonusPanel.h"
+#include "screens/bonus/MoneyBonusPanel.h"
 
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FileIO.h"

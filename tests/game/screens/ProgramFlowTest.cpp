@@ -4,15 +4,15 @@
 // back with the next level loaded.
 #include "MenuFixture.h"
 
-#include "screens/LosePopup.h"
-#include "screens/WinPopup.h"
+#include "screens/endmatch/LosePopup.h"
+#include "screens/endmatch/WinPopup.h"
 
 #include "core/MathHelper.h"
 #include "devkit/BotPlayer.h"
 #include "publisher/MXPublisherModules.h"
 #include "publisher/core/MXLoadingScreen.h"
 #include "publisher/services/MXCrosspromo.h"
-#include "screens/ShopV2Panel.h"
+#include "screens/shop/ShopV2Panel.h"
 
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"

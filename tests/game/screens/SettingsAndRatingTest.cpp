@@ -1,9 +1,10 @@
 #include "MenuFixture.h"
+#include "support/FinishMatch.h"
 
-#include "screens/PlayerSumupDisplay.h"
-#include "screens/RatingPopup.h"
-#include "screens/SelectFlagPopup.h"
-#include "screens/SettingsPopup.h"
+#include "screens/missions/PlayerSumupDisplay.h"
+#include "screens/menu/RatingPopup.h"
+#include "screens/menu/SelectFlagPopup.h"
+#include "screens/menu/SettingsPopup.h"
 
 #include "core/AppReview.h"
 
@@ -112,7 +113,7 @@ TEST_F(SettingsAndRatingTest, ThePromptWaitsForItsConditionsAndShowsOurWindow) {
     EXPECT_NE(dynamic_cast<RatingPopup*>(scene.ui->activePopup()), nullptr) << "the main scene gave it our popup";
 }
 
-TEST_F(SettingsAndRatingTest, AppReviewFollowsItsSwitchAndTheStoreOutcome) {
+TEST_F(SettingsAndRatingTest, TheFifthWinsReviewFollowsItsSwitchAndTheStoreOutcome) {
     StartApplication();
     auto* review = Manager().gameObject().GetComponent<Zibbet::AppReview>();
     ASSERT_NE(review, nullptr);
@@ -128,7 +129,8 @@ TEST_F(SettingsAndRatingTest, AppReviewFollowsItsSwitchAndTheStoreOutcome) {
         Engine::StoreReview::SetOutcome(c.ticket, c.flow);
         const int tickets = Engine::StoreReview::ticketsIssued();
         const int flows = Engine::StoreReview::flowsLaunched();
-        Manager().appReview();
+        ApplicationManager::datas().SetTotalLevelDoneCount(4);
+        Zibbet::Testing::FinishMatch(Manager(), true); // the fifth win asks for a review
         RunFor(0.5);
         EXPECT_EQ(Engine::StoreReview::ticketsIssued(), tickets) << "a second first";
         RunFor(0.6);

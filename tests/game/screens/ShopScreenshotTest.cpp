@@ -1,13 +1,13 @@
 // The shop drawn for real on SDL's offscreen driver over the shipped catalogue, on a small and a
 // large phone screen, as the gallery opens it: each tab, a page of locks, a draw being unveiled,
 // the free-coins offer and the cheat menu. The pictures stay in the build folder (screenshots/).
-#include "screens/ShopGallery.h"
+#include "devkit/gallery/ShopGallery.h"
 
 #include "content/GameAssets.h"
 #include "content/GameAssetsLoader.h"
 #include "core/ApplicationManager.h"
 #include "GalleryShot.h"
-#include "ui/UIGallery.h"
+#include "devkit/gallery/UIGallery.h"
 
 #include "engine/core/World.h"
 #include "engine/platform/AssetsFolder.h"

@@ -2,10 +2,10 @@
 // for an advertisement, and equipping.
 #include "EndMatchFixture.h"
 
-#include "screens/PagePointManager.h"
-#include "screens/ShopPreviewStage.h"
-#include "screens/ShopV2Panel.h"
-#include "screens/SkinBtn.h"
+#include "screens/shop/PagePointManager.h"
+#include "screens/shop/ShopPreviewStage.h"
+#include "screens/shop/ShopV2Panel.h"
+#include "screens/shop/SkinBtn.h"
 
 #include "match/ThrowEffect.h"
 

@@ -3,9 +3,10 @@
 // the world's unlock sequence and zoom, and play into a national tournament match whose win lands
 // in the save.
 #include "MenuFixture.h"
+#include "support/FinishMatch.h"
 
-#include "screens/FederationTerritory.h"
-#include "screens/TournamentPanel.h"
+#include "screens/tournament/FederationTerritory.h"
+#include "screens/tournament/TournamentPanel.h"
 
 #include "match/TournamentLevel.h"
 #include "publisher/mediation/MXMediation.h"
@@ -284,7 +285,7 @@ TEST_F(TournamentPanelTest, PlayStartsTheCoolDownAndAWinLandsInTheSave) {
     EXPECT_EQ(level->opponentFederationNationIndex, opponent);
     EXPECT_EQ(level->levelDifficulty(), Zibbet::LevelDifficulty::Hard);
     ASSERT_TRUE(WaitForOpponent());
-    Manager().LevelWon();
+    Zibbet::Testing::FinishMatch(Manager(), true);
     RunFor(2.0); // past the deferred save
 
     Zibbet::GameDatas stored(Zibbet::ApplicationManager::config());

@@ -1,14 +1,14 @@
 // The tournament desk drawn for real on SDL's offscreen driver, on a small and a large phone
 // screen: both maps, the roulette, the cooldown, the world's lock and unlock, and the unlock
 // announcements. The pictures stay in the build folder (screenshots/).
-#include "screens/ScreensGallery.h"
-#include "screens/TournamentGallery.h"
+#include "devkit/gallery/ScreensGallery.h"
+#include "devkit/gallery/TournamentGallery.h"
 
 #include "content/GameAssets.h"
 #include "content/GameAssetsLoader.h"
 #include "core/ApplicationManager.h"
 #include "GalleryShot.h"
-#include "ui/UIGallery.h"
+#include "devkit/gallery/UIGallery.h"
 
 #include "engine/core/World.h"
 #include "engine/platform/AssetsFolder.h"

@@ -1,5 +1,6 @@
 // The win popup: its payout, gauge, tournament prize, leaving and rating prompt.
 #include "EndMatchFixture.h"
+#include "support/FinishMatch.h"
 
 #include "content/FederationInfo.h"
 #include "ui/UICoinBurst.h"
@@ -155,8 +156,9 @@ TEST_F(WinPopupTest, ATournamentWinOffersTheOpponentsItemInsteadOfCoins) {
     ASSERT_TRUE(prize);
     ASSERT_FALSE(manager->IsContentUnlocked(prize.get()));
     const int equipped = Datas().selectedBag();
-    WinPopup& popup = OpenWin();
+    Testing::FinishMatch(*manager, true); // the ledger books the win
     EXPECT_EQ(Datas().lastRndOpponentFederationIndex(), -1) << "the drawn opponent is consumed";
+    WinPopup& popup = OpenWin();
     EXPECT_TRUE(popup.m_topTournamentContainer->activeSelf());
     EXPECT_NE(popup.m_tournamentFedImg->sprite, nullptr) << "the opponent's flag";
     EXPECT_FALSE(popup.GaugeShown());

@@ -1,9 +1,9 @@
 // The gallery drawn for real on SDL's offscreen driver, on a small and a large phone screen. The
 // pictures stay in the build folder (screenshots/) for people to look at.
-#include "ui/UIGallery.h"
+#include "devkit/gallery/UIGallery.h"
 
-#include "screens/ShopGallery.h"
-#include "screens/gallery/MatchHudGallery.h"
+#include "devkit/gallery/ShopGallery.h"
+#include "devkit/gallery/MatchHudGallery.h"
 
 #include "core/ApplicationManager.h"
 

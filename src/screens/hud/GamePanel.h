@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/MatchOutcome.h"
+#include "match/ScoreTally.h"
+#include "ui/AUIPanel.h"
+
+#include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
+#include "engine/tween/Tween.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine::UI {
+class RectTransform;
+class Text;
+}
+namespace Zibbet {
+class Level;
+}
+namespace Zibbet::UI {
+class UILayout;
+}
+
+namespace Zibbet::Scene::MainScene::UI {
+
+class BannerAnimator;
+class PerfectBanner;
+class PlayerInfo;
+
+// The match HUD: both score blocks, the level label, the turn banner, the three-point banner, the
+// score pop-ups and the swipe hint. When the level it shows has its match decided, it opens the
+// result popup; the level's referee decides and the ledger books.
+class GamePanel : public Zibbet::UI::AUIPanel {
+public:
+    static constexpr float LEVEL_TEXT_SHOWN_Y = -40.0f;
+    static constexpr float LEVEL_TEXT_HIDDEN_Y = 80.0f;
+    static constexpr float HINT_DELAY = 1.1f;
+
+    Engine::Ref<Engine::UI::Text> m_levelText;
+    std::array<Engine::Ref<PlayerInfo>, 2> m_playerInfos;
+    std::array<Engine::Ref<Engine::UI::RectTransform>, 2> m_playerInfoRects;
+    std::array<float, 2> m_playerInfoHiddenXPoses{-700.0f, 700.0f};
+    Engine::Ref<BannerAnimator> m_banner;
+    Engine::Ref<PerfectBanner> m_perfectBanner;
+    Engine::Ref<Engine::GameObject> m_tutoGO;
+    std::string m_scoreFeedbackTemplate;
+    Engine::Ref<Engine::UI::RectTransform> m_feedbackLayer; // where the pop-ups are created
+    float m_timeWithoutInput = 0.0f;
+
+    void ShowHUD();
+    void HideHUD();
+    void UpdateFocus(int player, bool focus, float delay);
+    void UpdateBagIndexFocus(int player, int index);
+    void UpdateScore(int playerIndex, int bagIndex, int score, glm::vec3 pos);
+    // Records the score in the tally and shows it on the side's block, without pop-up or banner.
+    // False when the block has no cell for the bag or the bag already held this score.
+    bool ShowScore(int playerIndex, int bagIndex, int score);
+    void OnMatchDecided(const Zibbet::MatchOutcome& outcome);
+    static bool IsTouchingInput();
+
+    // The result of the last match this HUD showed the end of: true for a win.
+    std::optional<bool> lastMatchWon() const { return m_lastMatchWon; }
+    PlayerInfo* playerInfo(int player) const;
+    const Zibbet::ScoreTally& tally() const { return m_tally; }
+
+    void BuildLayout(Zibbet::UI::UILayout& layout);
+    void Awake() override;
+
+private:
+    Engine::Routine FocusCR(int player, bool focus, float delay);
+    Engine::Routine HintCR();
+    void SetHintVisible(bool visible);
+    void ListenTo(Zibbet::Level* level);
+    void OpenResultPopup(bool won);
+    static bool InputOpen();
+    static bool TutorialDone();
+    void BuildHint(Zibbet::UI::UILayout& layout);
+
+    std::vector<Engine::Subscription> m_subscriptions;
+    std::vector<Engine::Subscription> m_levelListeners; // the shown level's
+    Zibbet::ScoreTally m_tally; // what both blocks show
+    bool m_matchLive = false;
+    std::optional<bool> m_lastMatchWon;
+    Engine::RoutineHandle m_hintRoutine;
+    std::array<Engine::Tween, 2> m_blockTweens;
+    Engine::Tween m_levelTextTween;
+};
+
+} // namespace Zibbet::Scene::MainScene::UI

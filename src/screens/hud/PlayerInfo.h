@@ -1,0 +1,72 @@
+#pragma once
+
+#include "match/ScoreTally.h"
+#include "screens/hud/SmallScore.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace Engine::UI {
+class Image;
+class RectTransform;
+class Text;
+}
+
+namespace Zibbet::UI {
+class UILayout;
+}
+
+namespace Zibbet::Scene::MainScene::UI {
+
+// One side's score block in the match HUD: name, total and one cell per bag. The block in focus
+// (whose turn it is) slides inwards, lights up and shows its outer stroke.
+class PlayerInfo : public Engine::Component {
+public:
+    Engine::Ref<Engine::UI::Text> m_nameTxt;
+    Engine::Ref<Engine::UI::Text> m_scoreTxt;
+    std::vector<Engine::Ref<SmallScore>> m_bagScores;
+    Engine::Ref<Engine::UI::RectTransform> m_containerRect;
+    std::array<float, 2> m_containerXposes{0.0f, 0.0f}; // [0] not focused, [1] focused
+    Engine::Ref<Engine::UI::Image> m_backImg;
+    Engine::Ref<Engine::UI::Image> m_shadowImg;
+    Engine::Ref<Engine::UI::Image> m_outerStrokeImg;
+
+    // The block shows side `side` of the tally its owner keeps (the HUD's, on which the match is
+    // decided); it never writes to it. Until it is given one it shows no points.
+    void UseTally(const Zibbet::ScoreTally& tally, int side);
+    void Init(const std::string& name);
+    void SetFocus(bool focus);
+    void SetCurrentBag(int index);
+    // Shows a bag's new score in its cell and the tally's new total.
+    void SetScore(int bagIndex, int score);
+    SmallScore* GetBag(int index) const;
+    int GetScore(int index) const;
+    int GetTotalScore() const;
+    std::vector<int> GetAllScores() const;
+
+    // A block of `cells` bag cells in the player's (blue) or the opponent's (red) colours; the
+    // opponent's block mirrors the player's, its cells on the right.
+    void BuildLayout(Zibbet::UI::UILayout& layout, bool isPlayer, int cells);
+    static void BuildCell(Zibbet::UI::UILayout& layout, SmallScore& cell);
+
+    void Awake() override;
+
+private:
+    int BagCount() const;
+    void ShowBagCells();
+    void RefreshTotal(bool punch);
+    void KillTweens();
+
+    static inline const Zibbet::ScoreTally NO_SCORES;
+    const Zibbet::ScoreTally* m_tally = &NO_SCORES;
+    int m_side = Zibbet::ScoreTally::PLAYER;
+    Engine::Tween m_containerTween, m_backTween, m_shadowTween, m_shadowYTween, m_strokeScaleTween, m_strokeAlphaTween,
+        m_totalTween;
+};
+
+} // namespace Zibbet::Scene::MainScene::UI
