@@ -123,6 +123,11 @@ std::optional<int> ParseGameOptions(int argc, char** argv, GameOptions& options)
     std::string phone, window;
     app.add_option("--phone", phone, "The phone screen to stand for, WxH in its pixels (default 1242x2688)");
     app.add_option("--window", window, "The window's size, WxH (default: fits the display)");
+    std::string renderScale;
+    app.add_option("--render-scale", renderScale,
+                   "In a window: the 3D scene's share of the window's resolution, 0.25 to 1, or auto to follow the "
+                   "frame time (default: auto; the UI always draws at the window's resolution)")
+        ->type_name("SCALE|auto");
 
     try {
         app.parse(argc, argv);
@@ -190,6 +195,12 @@ std::optional<int> ParseGameOptions(int argc, char** argv, GameOptions& options)
     };
     if (!size("--phone", phone, options.phone) || !size("--window", window, options.window))
         return 2;
+    if (!renderScale.empty() && renderScale != "auto") {
+        if (const auto scale = OptionRules::Number("--render-scale", renderScale, 0.25, 1.0, error))
+            options.renderScale = static_cast<float>(*scale);
+        else
+            return refuse();
+    }
     options.autoplayPolicy = *Zibbet::ScreenBot::ParsePolicy(policy);
     for (const char* option : {"--autoplay-policy", "--autoplay-patience", "--autoplay-shots"})
         if (app.count(option) > 0 && !options.autoplay) {

@@ -34,6 +34,7 @@ struct GameOptions {
     bool cheats = false; // the developers' cheat menu over the main scene
     glm::ivec2 phone{1242, 2688};      // the phone screen the game sees, in its pixels
     std::optional<glm::ivec2> window;  // the window's size in window units; nothing: fit the display
+    std::optional<float> renderScale;  // the 3D scene's share of the window's resolution; nothing: follows the frame time
 
     // The file of the picture taken at screenshotAt[index]: {t} becomes the moment; several
     // moments without {t} number the files (shot-1.png, shot-2.png, ...).

@@ -66,6 +66,10 @@ void GameSession::OpenWindow() {
     windowOptions.title = "Cornhole";
     windowOptions.offscreen = m_options.headless;
     windowOptions.vsync = !m_options.headless;
+    // A real window leaves multisampling to the renderer, which drops it when frames are slow; the
+    // offscreen pictures keep the window's own, at full resolution.
+    if (!m_options.headless)
+        windowOptions.msaaSamples = 0;
     windowOptions.aspect = Engine::PhoneScreen{m_options.phone}.aspect();
     windowOptions.width = m_options.window ? m_options.window->x : 0;
     windowOptions.height = m_options.window ? m_options.window->y : 0;
@@ -85,6 +89,8 @@ void GameSession::OpenWindow() {
     m_windowRunner = std::make_unique<Engine::WindowRunner>(*m_world, *m_window);
     // A seeded bot is a replay: the window shows the very frames a headless run of it plays.
     m_windowRunner->SetFixedStep(m_options.autoplay && m_options.seed.has_value());
+    if (!m_window->offscreen())
+        m_windowRunner->SetSceneScale(m_options.renderScale);
     m_nextShot = m_options.screenshotPath.empty() ? m_options.screenshotAt.size() : 0;
 }
 

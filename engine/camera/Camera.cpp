@@ -7,10 +7,7 @@
 namespace Engine {
 
 Camera* Camera::main() {
-    for (Camera* camera : FindObjectsOfType<Camera>())
-        if (camera->isMain)
-            return camera;
-    return nullptr;
+    return World::Current().FindObjectOfTypeWhere<Camera>(false, [](const Camera& camera) { return camera.isMain; });
 }
 
 glm::mat4 Camera::ViewMatrix() const {

@@ -9,6 +9,8 @@ Component::~Component() {
     // Last line of defence: a component freed while still in the frame lists must leave them.
     if (m_live && m_gameObject)
         m_gameObject->world().ForgetLive(*this);
+    if (m_gameObject)
+        m_gameObject->world().Unregister(*this, false);
 }
 
 Transform& Component::transform() const { return m_gameObject->transform(); }

@@ -70,6 +70,7 @@ private:
     static constexpr unsigned char IDLE_UPDATE = 1, IDLE_LATE_UPDATE = 2, IDLE_FIXED_UPDATE = 4, IDLE_TRIGGER_STAY = 8;
     unsigned char m_idleHooks = 0;  // per-frame and per-step hooks this component does not override
     std::size_t m_updateSlot = ~std::size_t{0};
+    std::size_t m_registrySlot = ~std::size_t{0}; // place in the world's list of every component
 };
 
 } // namespace Engine

@@ -10,6 +10,8 @@ GameObject::GameObject(World& world, std::string name)
 GameObject::~GameObject() {
     // Children first, then our components, so no component outlives what it may point at.
     m_children.clear();
+    for (auto& component : m_components)
+        m_world->Unregister(*component, true);
     m_components.clear();
 }
 
@@ -70,6 +72,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     component->m_gameObject = this;
     Component& attached = *component;
     m_components.push_back(std::move(component));
+    m_world->Register(attached);
     m_world->OnComponentAttached(attached);
     return attached;
 }

@@ -153,6 +153,37 @@ void World::OnComponentAttached(Component& component) {
     }
 }
 
+void World::Register(Component& component) {
+    component.m_registrySlot = m_components.size();
+    m_components.push_back(&component);
+    for (auto& [type, kept] : m_componentsByType)
+        if (kept.isA(component))
+            kept.members.push_back(&component);
+}
+
+void World::Unregister(Component& component, bool whole) {
+    const std::size_t slot = component.m_registrySlot;
+    if (slot >= m_components.size() || m_components[slot] != &component)
+        return;
+    m_components[slot] = m_components.back();
+    m_components[slot]->m_registrySlot = slot;
+    m_components.pop_back();
+    component.m_registrySlot = ~std::size_t{0};
+    // Inside its destructor a component no longer says what it is: then look in every list.
+    for (auto& [type, kept] : m_componentsByType)
+        if (!whole || kept.isA(component))
+            std::erase(kept.members, &component);
+}
+
+bool World::Findable(const Component& component, bool includeInactive) {
+    if (component.isDestroying() || (!includeInactive && !component.enabled()))
+        return false;
+    for (const GameObject* object = &component.gameObject(); object; object = object->m_parent)
+        if (object->isDestroying() || (!includeInactive && !object->m_activeSelf))
+            return false;
+    return true;
+}
+
 void World::Wake(GameObject& object) {
     if (m_constructionDepth > 0 || !object.activeInHierarchy() || InDestroyedTree(object))
         return;
@@ -309,6 +340,7 @@ void World::DestroyNow(Component& component) {
     component.m_destroying = true;
     if (component.m_awoken)
         component.OnDestroy();
+    Unregister(component, true);
     auto& list = component.m_gameObject->m_components;
     std::erase_if(list, [&](const auto& owned) { return owned.get() == &component; });
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -59,7 +60,11 @@ public:
     GameObject* Instantiate(const std::string& templateName, Transform* parent = nullptr);
 
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // A lookup in the components kept by type, not a walk of the scenes; when several qualify, the
+    // first in scene order, as FindObjectsOfType lists them.
     template <class T> T* FindObjectOfType(bool includeInactive = false) const;
+    // The same, among those accept(T&) takes.
+    template <class T, class Accept> T* FindObjectOfTypeWhere(bool includeInactive, Accept&& accept) const;
     std::vector<GameObject*> AllObjects(bool includeInactive) const;
 
     void Destroy(GameObject& object); // at the end of the frame
@@ -84,6 +89,12 @@ private:
 
     GameObject& CreateObject(const std::string& name, Transform* parent);
     void OnComponentAttached(Component& component);
+    void Register(Component& component);
+    // whole: the component is still all it was (not yet inside its destructor).
+    void Unregister(Component& component, bool whole);
+    // The components that are a T: found once by a walk of every component, then kept up to date.
+    template <class T> const std::vector<Component*>& ComponentsOfType() const;
+    static bool Findable(const Component& component, bool includeInactive);
     void RefreshActivation(GameObject& object);
     void Wake(GameObject& object);
     void Sleep(GameObject& object);
@@ -106,6 +117,15 @@ private:
     WallClock m_wallClock;
     RoutineScheduler m_routines;
     double m_accumulator = 0.0;
+
+    // Every attached component, and those of each type asked for (declared before the scenes so
+    // they outlive the components the scenes free).
+    struct TypeMembers {
+        bool (*isA)(const Component&);
+        std::vector<Component*> members;
+    };
+    std::vector<Component*> m_components;
+    mutable std::unordered_map<std::type_index, TypeMembers> m_componentsByType;
 
     std::vector<std::unique_ptr<System>> m_systems;
     std::map<std::type_index, System*> m_systemByType;
@@ -179,9 +199,40 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
 }
 
 template <class T>
+const std::vector<Component*>& World::ComponentsOfType() const {
+    auto [it, added] = m_componentsByType.try_emplace(std::type_index(typeid(T)));
+    if (added) {
+        it->second.isA = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
+        for (Component* component : m_components)
+            if (it->second.isA(*component))
+                it->second.members.push_back(component);
+    }
+    return it->second.members;
+}
+
+template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
-    auto found = FindObjectsOfType<T>(includeInactive);
-    return found.empty() ? nullptr : found.front();
+    return FindObjectOfTypeWhere<T>(includeInactive, [](const T&) { return true; });
+}
+
+template <class T, class Accept>
+T* World::FindObjectOfTypeWhere(bool includeInactive, Accept&& accept) const {
+    T* only = nullptr;
+    for (Component* component : ComponentsOfType<T>()) {
+        if (!Findable(*component, includeInactive))
+            continue;
+        T* typed = dynamic_cast<T*>(component);
+        if (!accept(*typed))
+            continue;
+        if (only) { // several: the scene order decides
+            for (T* candidate : FindObjectsOfType<T>(includeInactive))
+                if (accept(*candidate))
+                    return candidate;
+            return nullptr;
+        }
+        only = typed;
+    }
+    return only;
 }
 
 } // namespace Engine

@@ -5,15 +5,35 @@
 #include <arpa/inet.h>
 
 #include <cctype>
+#include <chrono>
+#include <mutex>
 
 namespace Engine {
 
 namespace {
 std::optional<bool> g_override;
+// Asking the system for its network links costs a system call with allocations; screens ask every
+// frame (whether an advertisement may play), and a network that changes is noticed within this much
+// real time. Asked from the game thread and from requests' threads alike.
+constexpr std::chrono::milliseconds kAnswerKeptFor{500};
+
+bool AnyLinkUpLately() {
+    using Clock = std::chrono::steady_clock;
+    static std::mutex guard;
+    static std::optional<Clock::time_point> askedAt;
+    static bool up = false;
+    const std::lock_guard lock(guard);
+    const Clock::time_point now = Clock::now();
+    if (!askedAt || now - *askedAt >= kAnswerKeptFor) {
+        up = NetworkLink::AnyUp();
+        askedAt = now;
+    }
+    return up;
+}
 } // namespace
 
 Reachability::Status Reachability::Current() {
-    const bool reachable = g_override ? *g_override : NetworkLink::AnyUp();
+    const bool reachable = g_override ? *g_override : AnyLinkUpLately();
     return reachable ? Status::ReachableViaLocalAreaNetwork : Status::NotReachable;
 }
 

@@ -39,6 +39,15 @@ constexpr float kSleepSpeed = 0.05f;
 constexpr float kSleepAngularSpeed = 0.5f;
 constexpr float kSleepAfterSeconds = 0.5f;
 
+// A match has a few bodies and a handful of shapes: pools for that many pairs, not Bullet's 4,096
+// (megabytes per world). Past them Bullet allocates each further one on its own, so nothing breaks.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 128;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 bool IsTrigger(const btCollisionObject& object) {
     return (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
 }
@@ -62,7 +71,7 @@ struct PhysicsWorld::Report {
 };
 
 PhysicsWorld::PhysicsWorld()
-    : m_configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+    : m_configuration(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       m_dispatcher(std::make_unique<btCollisionDispatcher>(m_configuration.get())),
       m_broadphase(std::make_unique<btDbvtBroadphase>()),
       m_solver(std::make_unique<btSequentialImpulseConstraintSolver>()),

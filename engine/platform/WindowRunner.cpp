@@ -1,15 +1,23 @@
 #include "engine/platform/WindowRunner.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/SdlEvents.h"
 #include "engine/platform/Window.h"
+#include "engine/render/DrawCounters.h"
 #include "engine/render/RenderSystem.h"
 
 #include <SDL2/SDL.h>
 
+#include <fmt/format.h>
+
 #include <thread>
 
 namespace Engine {
+
+namespace {
+constexpr double kStatisticsSeconds = 5.0;
+} // namespace
 
 WindowRunner::WindowRunner(World& world, Window& window)
     : m_world(world), m_window(window), m_lastFrame(Clock::now()), m_firstFrame(m_lastFrame) {
@@ -18,6 +26,13 @@ WindowRunner::WindowRunner(World& world, Window& window)
 }
 
 WindowRunner::~WindowRunner() = default;
+
+void WindowRunner::SetSceneScale(std::optional<float> fixed) {
+    m_adaptiveScene = !fixed && !m_fixedStep;
+    const float scale = fixed.value_or(m_fixedStep ? 1.0f : m_sceneScale.scale());
+    const int samples = fixed || m_fixedStep ? (scale >= 1.0f ? SceneScalePolicy::SAMPLES : 0) : m_sceneScale.samples();
+    m_world.GetSystem<RenderSystem>().SetSceneQuality(scale, samples);
+}
 
 void WindowRunner::Run() {
     while (!m_world.quitRequested())
@@ -30,12 +45,18 @@ void WindowRunner::StepFrame() {
     // The first frame has no predecessor: it lasts one target frame, not the start-up time.
     const float delta = m_frames == 0 || m_fixedStep ? 1.0f / static_cast<float>(m_world.time().targetFrameRate)
                                       : std::chrono::duration<float>(now - m_lastFrame).count();
-    if (m_frames == 1)
+    if (m_frames == 1) {
         m_firstFrame = now; // the first frame builds shaders and uploads meshes: not a typical one
+        m_statisticsSince = now;
+        m_statisticsFrames = 0;
+        DrawCounters::Take();
+    }
     m_lastFrame = now;
     m_world.Step(delta);
     m_window.SwapBuffers();
     ++m_frames;
+    ++m_statisticsFrames;
+    LogFrameStatistics(Clock::now());
     // A hidden window gets no vsync to wait on; do not spin a core while minimised.
     if (m_minimised && !m_fixedStep) {
         SDL_Delay(50);
@@ -45,6 +66,9 @@ void WindowRunner::StepFrame() {
     // frame rate instead of queueing thousands of frames on the GPU.
     const auto frameBudget = std::chrono::duration<double>(1.0 / m_world.time().targetFrameRate);
     const auto spent = Clock::now() - now;
+    if (m_adaptiveScene && !m_fixedStep && m_frames > 1 &&
+        m_sceneScale.OnFrame(std::chrono::duration<double>(spent).count()))
+        m_world.GetSystem<RenderSystem>().SetSceneQuality(m_sceneScale.scale(), m_sceneScale.samples());
     if (spent < frameBudget && !m_fixedStep)
         std::this_thread::sleep_for(frameBudget - spent);
 }
@@ -53,6 +77,24 @@ double WindowRunner::averageFrameSeconds() const {
     if (m_frames < 3)
         return 0.0;
     return std::chrono::duration<double>(m_lastFrame - m_firstFrame).count() / static_cast<double>(m_frames - 2);
+}
+
+void WindowRunner::LogFrameStatistics(Clock::time_point now) {
+    const double seconds = std::chrono::duration<double>(now - m_statisticsSince).count();
+    if (m_frames < 2 || seconds < kStatisticsSeconds)
+        return;
+    const DrawCounts counts = DrawCounters::Take();
+    const double frames = static_cast<double>(m_statisticsFrames);
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(m_window.handle(), &width, &height);
+    Log::Info(fmt::format("Frames: {:.1f} frames/s ({:.1f} ms each), {:.0f} draw calls and {:.0f} texture binds a "
+                          "frame, drawing {}x{} pixels, the scene at {:.0f} % with {} samples",
+                          frames / seconds, 1000.0 * seconds / frames, static_cast<double>(counts.drawCalls) / frames,
+                          static_cast<double>(counts.textureBinds) / frames, width, height,
+                          100.0 * m_world.GetSystem<RenderSystem>().sceneScale(),
+                          m_world.GetSystem<RenderSystem>().sceneSamples()));
+    m_statisticsSince = now;
+    m_statisticsFrames = 0;
 }
 
 void WindowRunner::PumpEvents() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/render/SceneScalePolicy.h"
+
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 union SDL_Event;
 
@@ -27,6 +30,11 @@ public:
     // window shows the same frames a headless run computes. It does not wait between frames; a
     // display's vsync paces it.
     void SetFixedStep(bool fixed) { m_fixedStep = fixed; }
+    // Has the renderer draw the 3D scene itself multisampled (for a window made without samples of its
+    // own) at a fixed share of the window's resolution (multisampled only at full resolution), or,
+    // with nothing, as the measured frame time allows (see SceneScalePolicy). Without this call the
+    // renderer's own choice stays. A replay (fixed step) keeps full resolution.
+    void SetSceneScale(std::optional<float> fixed);
 
     // Mean wall time of the frames after the first (seconds), vsync waits included.
     double averageFrameSeconds() const;
@@ -38,15 +46,20 @@ private:
     void PumpEvents();
     void HandleWindowEvent(const SDL_Event& event);
     void RefreshPause();
+    void LogFrameStatistics(Clock::time_point now);
 
     World& m_world;
     Window& m_window;
     Clock::time_point m_lastFrame;
     Clock::time_point m_firstFrame;
     std::uint64_t m_frames = 0;
+    Clock::time_point m_statisticsSince; // frames, draw calls and binds are logged every few seconds
+    std::uint64_t m_statisticsFrames = 0;
     bool m_minimised = false;
     bool m_focused = true;
     bool m_fixedStep = false;
+    bool m_adaptiveScene = false;
+    SceneScalePolicy m_sceneScale;
 };
 
 } // namespace Engine

@@ -114,6 +114,24 @@ void main() {
 )";
 
 // One triangle over the whole screen; each pixel looks up its view ray.
+const char* const BuiltinShaders::kPresentVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const BuiltinShaders::kPresentFragment = R"(
+in vec2 vUv;
+layout(location = 0) out vec4 fragColor;
+uniform sampler2D uScene;
+void main() {
+    fragColor = vec4(texture(uScene, vUv).rgb, 1.0);
+}
+)";
+
 const char* const BuiltinShaders::kSkyVertex = R"(
 uniform mat4 uInverseViewProjection;
 out vec3 vFarPoint;

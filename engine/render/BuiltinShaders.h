@@ -13,6 +13,9 @@ struct BuiltinShaders {
     static const char* const kSkyFragment;
     static const char* const kParticleVertex;
     static const char* const kParticleFragment;
+    // The scene drawn at a lower resolution, stretched over the screen.
+    static const char* const kPresentVertex;
+    static const char* const kPresentFragment;
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/render/DrawCounters.h"
 #include "engine/render/GraphicsDevice.h"
 
 #include <epoxy/gl.h>
@@ -50,6 +51,7 @@ void Mesh::Draw() const {
         Upload();
     glBindVertexArray(m_vertexArray);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_indices.size()), GL_UNSIGNED_INT, nullptr);
+    DrawCounters::CountDraw();
 }
 
 void Mesh::Upload() const {

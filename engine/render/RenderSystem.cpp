@@ -7,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/DirectionalLight.h"
+#include "engine/render/DrawCounters.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -62,10 +63,16 @@ bool OutsideView(const glm::mat4& viewProjection, const glm::vec3& centre, float
 // Everything GL that the renderer owns, made once per context.
 struct RenderSystem::Programs {
     std::uint64_t generation = 0;
-    std::unique_ptr<GlShader> lit, depth, sky, particle;
+    std::unique_ptr<GlShader> lit, depth, sky, particle, present;
     GLuint emptyVertexArray = 0;
     GLuint particleVertexArray = 0, particleBuffer = 0;
     GLuint shadowFramebuffer = 0, shadowTexture = 0;
+    // The scene's own picture, made when first asked for: drawn into directly, or resolved into from
+    // the multisampled one.
+    GLuint sceneFramebuffer = 0, sceneColor = 0, sceneDepth = 0;
+    GLuint multisampledFramebuffer = 0, multisampledColor = 0, multisampledDepth = 0;
+    glm::ivec2 sceneSize{0};
+    int sceneSamples = 0;
     std::vector<Vertex> particleVertices;
 
     ~Programs() {
@@ -76,6 +83,12 @@ struct RenderSystem::Programs {
         glDeleteBuffers(1, &particleBuffer);
         glDeleteFramebuffers(1, &shadowFramebuffer);
         glDeleteTextures(1, &shadowTexture);
+        glDeleteFramebuffers(1, &sceneFramebuffer);
+        glDeleteTextures(1, &sceneColor);
+        glDeleteRenderbuffers(1, &sceneDepth);
+        glDeleteFramebuffers(1, &multisampledFramebuffer);
+        glDeleteRenderbuffers(1, &multisampledColor);
+        glDeleteRenderbuffers(1, &multisampledDepth);
     }
 };
 
@@ -158,6 +171,7 @@ bool RenderSystem::EnsurePrograms() {
     p.depth = GlShader::Compile("depth", BuiltinShaders::kDepthVertex, BuiltinShaders::kDepthFragment);
     p.sky = GlShader::Compile("sky", BuiltinShaders::kSkyVertex, BuiltinShaders::kSkyFragment);
     p.particle = GlShader::Compile("particle", BuiltinShaders::kParticleVertex, BuiltinShaders::kParticleFragment);
+    p.present = GlShader::Compile("present", BuiltinShaders::kPresentVertex, BuiltinShaders::kPresentFragment);
     if (!p.lit || !p.depth || !p.sky || !p.particle) {
         Log::Error("The renderer's shaders did not build; the 3D scene is not drawn");
         p.lit.reset();
@@ -240,16 +254,107 @@ void RenderSystem::OnRender() {
         glClearColor(background.r, background.g, background.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         glDisable(GL_SCISSOR_TEST);
+        const glm::ivec2 sceneSize = glm::max(glm::ivec2(glm::round(glm::vec2(viewport.z, viewport.w) * m_sceneScale)),
+                                              glm::ivec2(1));
+        const bool ownPicture = camera && (m_sceneScale < 1.0f || m_sceneSamples > 0) &&
+                                EnsureSceneTarget(sceneSize, m_sceneSamples);
+        if (ownPicture) {
+            glBindFramebuffer(GL_FRAMEBUFFER, m_programs->sceneSamples > 0 ? m_programs->multisampledFramebuffer
+                                                                           : m_programs->sceneFramebuffer);
+            glViewport(0, 0, sceneSize.x, sceneSize.y);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
         if (camera) {
             if (m_settings.skybox)
                 DrawSky(view, light);
             DrawMeshes(view, light);
             DrawParticles(view);
         }
+        if (ownPicture)
+            PresentScene(viewport);
     }
     DrawOverlays(viewport);
     DeliverCaptures(viewport);
     m_stats.cpuMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
+void RenderSystem::SetSceneQuality(float scale, int samples) {
+    m_sceneScale = std::clamp(scale, 0.25f, 1.0f);
+    m_sceneSamples = std::clamp(samples, 0, 16);
+}
+
+bool RenderSystem::EnsureSceneTarget(glm::ivec2 size, int samples) {
+    Programs& p = *m_programs;
+    if (!p.present)
+        return false;
+    if (p.sceneFramebuffer && p.sceneSize == size && p.sceneSamples == samples)
+        return true;
+    if (!p.sceneFramebuffer) {
+        glGenFramebuffers(1, &p.sceneFramebuffer);
+        glGenTextures(1, &p.sceneColor);
+        glGenRenderbuffers(1, &p.sceneDepth);
+    }
+    p.sceneSize = size;
+    p.sceneSamples = samples;
+    glBindTexture(GL_TEXTURE_2D, p.sceneColor);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindRenderbuffer(GL_RENDERBUFFER, p.sceneDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, p.sceneFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, p.sceneColor, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, p.sceneDepth);
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete && samples > 0) {
+        if (!p.multisampledFramebuffer) {
+            glGenFramebuffers(1, &p.multisampledFramebuffer);
+            glGenRenderbuffers(1, &p.multisampledColor);
+            glGenRenderbuffers(1, &p.multisampledDepth);
+        }
+        glBindRenderbuffer(GL_RENDERBUFFER, p.multisampledColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+        glBindRenderbuffer(GL_RENDERBUFFER, p.multisampledDepth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x, size.y);
+        glBindFramebuffer(GL_FRAMEBUFFER, p.multisampledFramebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, p.multisampledColor);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, p.multisampledDepth);
+        complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        Log::Warning("The scene's own framebuffer is incomplete; drawing the scene straight to the screen");
+        m_sceneScale = 1.0f;
+        m_sceneSamples = 0;
+        p.sceneSize = glm::ivec2(0);
+    }
+    return complete;
+}
+
+void RenderSystem::PresentScene(const glm::ivec4& viewport) {
+    const Programs& p = *m_programs;
+    if (p.sceneSamples > 0) { // resolve the samples into the picture that is stretched
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, p.multisampledFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, p.sceneFramebuffer);
+        glBlitFramebuffer(0, 0, p.sceneSize.x, p.sceneSize.y, 0, 0, p.sceneSize.x, p.sceneSize.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    m_programs->present->Use();
+    m_programs->present->SetInt("uScene", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_programs->sceneColor);
+    DrawCounters::CountBind();
+    glBindVertexArray(m_programs->emptyVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    DrawCounters::CountDraw();
+    ++m_stats.drawCalls;
 }
 
 void RenderSystem::DrawShadows(const DirectionalLight* light, FrameView& view) {
@@ -320,6 +425,7 @@ void RenderSystem::DrawSky(const FrameView& view, const DirectionalLight* light)
     sky.SetFloat("uSunSize", light ? m_settings.sunSize : 0.0f);
     glBindVertexArray(m_programs->emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    DrawCounters::CountDraw();
     ++m_stats.drawCalls;
 }
 
@@ -337,6 +443,7 @@ void RenderSystem::SetFrameUniforms(const GlShader& shader, const FrameView& vie
     shader.SetInt("uShadowMap", 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, m_programs->shadowTexture);
+    DrawCounters::CountBind();
 }
 
 void RenderSystem::DrawRenderer(const GlShader& shader, const MeshRenderer& renderer, const glm::mat4& model,
@@ -460,6 +567,7 @@ void RenderSystem::DrawParticles(const FrameView& view) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                      GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+        DrawCounters::CountDraw();
         ++m_stats.drawCalls;
         m_stats.particles += system->particleCount();
     }

@@ -62,6 +62,14 @@ public:
 
     const RenderStats& lastFrameStats() const { return m_stats; }
 
+    // How the 3D scene is drawn: at a share of the screen's resolution (0.25 to 1) and with this many
+    // samples per pixel (0: none). Other than full resolution without samples, the scene is drawn
+    // into a picture of its own and stretched over the screen, while the overlays (the UI) still
+    // draw at the screen's own resolution, sharp. A window with multisampling of its own needs none.
+    void SetSceneQuality(float scale, int samples);
+    float sceneScale() const { return m_sceneScale; }
+    int sceneSamples() const { return m_sceneSamples; }
+
     // Tools and tests that only want pictures: frames nobody captures are not drawn.
     bool drawOnlyCapturedFrames = false;
 
@@ -82,6 +90,8 @@ private:
     void DrawMeshes(const FrameView& view, const DirectionalLight* light);
     void DrawParticles(const FrameView& view);
     void DrawOverlays(const glm::ivec4& viewport);
+    bool EnsureSceneTarget(glm::ivec2 size, int samples);
+    void PresentScene(const glm::ivec4& viewport);
     void DeliverCaptures(const glm::ivec4& viewport);
     void SetFrameUniforms(const GlShader& shader, const FrameView& view, const DirectionalLight* light);
     void DrawRenderer(const GlShader& shader, const MeshRenderer& renderer, const glm::mat4& model, float shadowStrength);
@@ -99,6 +109,8 @@ private:
     int m_lastOverlayId = 0;
     std::vector<CaptureHandler> m_captures;
     RenderStats m_stats;
+    float m_sceneScale = 1.0f;
+    int m_sceneSamples = 0;
     bool m_warnedHeadlessCapture = false;
     int m_failedScreenshots = 0;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/DrawCounters.h"
 #include "engine/render/GraphicsDevice.h"
 
 #include <epoxy/gl.h>
@@ -13,6 +14,27 @@ Texture::Texture(Bitmap bitmap, TextureFilter filter, TextureWrap wrap, bool mip
     : m_bitmap(std::move(bitmap)), m_filter(filter), m_wrap(wrap), m_mipmaps(mipmaps) {
     if (m_bitmap.empty())
         m_bitmap = Bitmap(1, 1, {255, 255, 255, 255});
+}
+
+Texture::Texture(int width, int height, Painter painter, TextureFilter filter, TextureWrap wrap, bool mipmaps)
+    : m_painter(std::move(painter)), m_filter(filter), m_wrap(wrap), m_mipmaps(mipmaps) {
+    m_bitmap.width = std::max(width, 1);
+    m_bitmap.height = std::max(height, 1);
+}
+
+void Texture::Paint() const {
+    if (!m_painter || m_painted)
+        return;
+    Bitmap painted = m_painter();
+    if (painted.empty())
+        painted = Bitmap(m_bitmap.width, m_bitmap.height, {255, 255, 255, 255});
+    m_bitmap = std::move(painted);
+    m_painted = true;
+}
+
+void Texture::StopPainting() {
+    Paint();
+    m_painter = nullptr;
 }
 
 Texture::~Texture() {
@@ -46,11 +68,15 @@ std::shared_ptr<Texture> Texture::Blank(int width, int height) {
                                      TextureWrap::Repeat, true);
 }
 
-glm::u8vec4 Texture::Texel(int x, int y) const { return m_bitmap.Pixel(x, m_bitmap.height - 1 - y); }
+glm::u8vec4 Texture::Texel(int x, int y) const {
+    Paint();
+    return m_bitmap.Pixel(x, m_bitmap.height - 1 - y);
+}
 
 void Texture::SetTexel(int x, int y, glm::u8vec4 colour) {
     if (x < 0 || y < 0 || x >= m_bitmap.width || y >= m_bitmap.height)
         return;
+    StopPainting();
     m_bitmap.SetPixel(x, m_bitmap.height - 1 - y, colour);
     m_dirty = true;
 }
@@ -62,6 +88,7 @@ void Texture::WriteAlpha(int x, int y, int width, int height, const std::uint8_t
 }
 
 void Texture::SetBitmap(Bitmap bitmap) {
+    m_painter = nullptr;
     m_bitmap = bitmap.empty() ? Bitmap(1, 1, {255, 255, 255, 255}) : std::move(bitmap);
     m_dirty = true;
 }
@@ -71,6 +98,7 @@ void Texture::UpdateRegion(int x, int y, int width, int height, const std::uint8
     const int x1 = std::min(x + width, m_bitmap.width), y1 = std::min(y + height, m_bitmap.height);
     if (!rgbaTopDown || x1 <= x0 || y1 <= y0)
         return;
+    StopPainting();
     for (int row = y0; row < y1; ++row) {
         const std::uint8_t* source = rgbaTopDown + (static_cast<std::size_t>(row - y) * static_cast<std::size_t>(width) +
                                                     static_cast<std::size_t>(x0 - x)) * 4;
@@ -92,6 +120,7 @@ unsigned Texture::Bind(int unit) const {
     if (m_dirty)
         Upload();
     glBindTexture(GL_TEXTURE_2D, m_handle);
+    DrawCounters::CountBind();
     return m_handle;
 }
 
@@ -101,6 +130,7 @@ void Texture::Upload() const {
         m_generation = GraphicsDevice::generation();
     }
     glBindTexture(GL_TEXTURE_2D, m_handle);
+    Paint();
     // GL's first row is the bottom one; uv (0, 0) then samples the image's bottom left, as the
     // meshes' uvs and the UI's rectangles expect.
     std::vector<std::uint8_t> flipped(m_bitmap.rgba.size());
@@ -122,6 +152,10 @@ void Texture::Upload() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     m_dirty = false;
+    if (m_painter) { // the GPU has the picture: the painter can make it again if it is ever needed
+        m_bitmap.rgba = {};
+        m_painted = false;
+    }
 }
 
 } // namespace Engine

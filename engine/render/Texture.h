@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace Engine {
@@ -16,8 +17,16 @@ enum class TextureWrap { Clamp, Repeat };
 // Shared by the 3D renderer and the UI toolkit.
 class Texture {
 public:
+    using Painter = std::function<Bitmap()>;
+
     explicit Texture(Bitmap bitmap, TextureFilter filter = TextureFilter::Linear, TextureWrap wrap = TextureWrap::Clamp,
                      bool mipmaps = true);
+    // A picture of this size painted when its pixels are first needed (a bind, a read, a write), so a
+    // headless run, which draws nothing, never paints it. Once uploaded its pixels leave memory: they
+    // are painted again only if read, or for a new context. A write makes it an ordinary texture.
+    // The painter must give the same picture every time.
+    Texture(int width, int height, Painter painter, TextureFilter filter = TextureFilter::Linear,
+            TextureWrap wrap = TextureWrap::Clamp, bool mipmaps = true);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -35,7 +44,12 @@ public:
 
     int width() const { return m_bitmap.width; }
     int height() const { return m_bitmap.height; }
-    const Bitmap& bitmap() const { return m_bitmap; }
+    const Bitmap& bitmap() const {
+        Paint();
+        return m_bitmap;
+    }
+    // Whether the pixels are in memory now (a painted texture's are not until needed).
+    bool hasPixels() const { return !m_painter || m_painted; }
 
     // Texels count from the bottom left, as uv does; outside reads transparent black and writes
     // nothing. Changes go up on the next bind.
@@ -54,8 +68,12 @@ public:
 
 private:
     void Upload() const;
+    void Paint() const;
+    void StopPainting(); // before a write: the pixels are the texture's own from now on
 
-    Bitmap m_bitmap;
+    mutable Bitmap m_bitmap;
+    Painter m_painter;
+    mutable bool m_painted = false;
     TextureFilter m_filter;
     TextureWrap m_wrap;
     bool m_mipmaps;

@@ -14,16 +14,20 @@ namespace {
 // How much of a pixel a shape covers, from its signed distance: one pixel of soft edge.
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
 
-// Fills a texture from a signed distance (negative inside, in pixels): one pixel of soft edge.
-std::shared_ptr<Texture> Rasterize(int width, int height, const std::function<float(glm::vec2)>& distance) {
-    auto texture = Texture::Blank(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const float d = distance({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
-            const float coverage = Coverage(d);
-            texture->SetTexel(x, y, glm::u8vec4(255, 255, 255, static_cast<std::uint8_t>(std::lround(coverage * 255.0f))));
-        }
-    return texture;
+// A texture filled from a signed distance (negative inside, in pixels, y up): one pixel of soft
+// edge. Sampled as Texture::Blank is; painted when first drawn, so headless never paints it.
+std::shared_ptr<Texture> Rasterize(int width, int height, std::function<float(glm::vec2)> distance) {
+    auto paint = [width, height, distance = std::move(distance)] {
+        Bitmap picture(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const float coverage = Coverage(distance({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}));
+                picture.SetPixel(x, height - 1 - y,
+                                 glm::u8vec4(255, 255, 255, static_cast<std::uint8_t>(std::lround(coverage * 255.0f))));
+            }
+        return picture;
+    };
+    return std::make_shared<Texture>(width, height, std::move(paint), TextureFilter::Linear, TextureWrap::Repeat, true);
 }
 
 float RoundedBoxDistance(glm::vec2 p, glm::vec2 halfSize, float radius) {
@@ -69,7 +73,7 @@ std::shared_ptr<Sprite> ProceduralSprites::RoundedRect(int cornerRadius) {
         // Corners plus a few pixels of flat middle that slicing stretches.
         const int size = radius * 2 + 4;
         const glm::vec2 half(static_cast<float>(size) * 0.5f);
-        auto texture = Rasterize(size, size, [&](glm::vec2 p) {
+        auto texture = Rasterize(size, size, [half, radius](glm::vec2 p) {
             return RoundedBoxDistance(p - half, half, static_cast<float>(radius));
         });
         const float border = static_cast<float>(radius + 1);
@@ -83,7 +87,7 @@ std::shared_ptr<Sprite> ProceduralSprites::RoundedFrame(int cornerRadius, int th
     return Cached("frame" + std::to_string(radius) + "/" + std::to_string(thickness), [radius, width] {
         const int size = radius * 2 + 4;
         const glm::vec2 half(static_cast<float>(size) * 0.5f);
-        auto texture = Rasterize(size, size, [&](glm::vec2 p) {
+        auto texture = Rasterize(size, size, [half, radius, width](glm::vec2 p) {
             const float outer = RoundedBoxDistance(p - half, half, static_cast<float>(radius));
             return std::abs(outer + width * 0.5f) - width * 0.5f;
         });
@@ -95,7 +99,7 @@ std::shared_ptr<Sprite> ProceduralSprites::Circle(int diameter) {
     const int size = std::clamp(diameter, 2, 1024);
     return Cached("circle" + std::to_string(size), [size] {
         const float radius = static_cast<float>(size) * 0.5f;
-        return Sprite::FromTexture(Rasterize(size, size, [&](glm::vec2 p) { return glm::length(p - glm::vec2(radius)) - radius; }));
+        return Sprite::FromTexture(Rasterize(size, size, [radius](glm::vec2 p) { return glm::length(p - glm::vec2(radius)) - radius; }));
     });
 }
 

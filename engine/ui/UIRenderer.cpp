@@ -1,6 +1,7 @@
 #include "engine/ui/UIRenderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/DrawCounters.h"
 #include "engine/render/GlShader.h"
 
 #include <epoxy/gl.h>
@@ -137,6 +138,7 @@ void UIRenderer::Draw(const UIFrame& frame, const glm::vec2& screenSize, const g
         (batch.texture ? batch.texture : Texture::White())->Bind(0);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
+        DrawCounters::CountDraw();
     }
 }
 

@@ -53,16 +53,16 @@ public:
     }
     void Layer(const Distance& shape, glm::vec4 colour) { Layer(shape, colour, colour); }
 
-    std::shared_ptr<Engine::Texture> Texture() const {
-        auto texture = Engine::Texture::Blank(m_size, m_size);
+    Engine::Bitmap Picture() const { // rows from the top
+        Engine::Bitmap picture(m_size, m_size);
         for (int y = 0; y < m_size; ++y)
             for (int x = 0; x < m_size; ++x) {
                 const glm::vec4 p = m_pixels[static_cast<std::size_t>(y * m_size + x)];
                 const glm::vec3 straight = p.a > 0.0f ? glm::vec3(p) / p.a : glm::vec3(0.0f);
                 auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-                texture->SetTexel(x, y, glm::u8vec4(byte(straight.r), byte(straight.g), byte(straight.b), byte(p.a)));
+                picture.SetPixel(x, m_size - 1 - y, glm::u8vec4(byte(straight.r), byte(straight.g), byte(straight.b), byte(p.a)));
             }
-        return texture;
+        return picture;
     }
 
 private:
@@ -122,14 +122,19 @@ std::shared_ptr<Engine::UI::Sprite> ItemIconFactory::Icon(const UnlockableConten
     if (auto found = cache.find(key); found != cache.end())
         return found->second;
 
-    const float s = static_cast<float>(pixels);
-    IconPainter paint(pixels);
-    const bool character = item.contentType == UnlockableContentType::CHARACTER;
-    const glm::vec4 tile = Lighter(item.model.Color(character ? 1 : 0), 0.78f); // a character's shirt, not its skin
-    paint.Layer([=](glm::vec2 p) { return RoundedBox(p, glm::vec2(s * 0.5f), glm::vec2(s * 0.48f), s * 0.16f); },
-                tile, Darker(tile, 0.12f));
-    PaintKind(paint, item.model, item.contentType, s);
-    auto sprite = Engine::UI::Sprite::FromTexture(paint.Texture());
+    // Painted when first drawn: a headless run never draws, and a shop page shows a few at a time.
+    auto picture = [pixels, model = item.model, kind = item.contentType] {
+        const float s = static_cast<float>(pixels);
+        IconPainter paint(pixels);
+        const bool character = kind == UnlockableContentType::CHARACTER;
+        const glm::vec4 tile = Lighter(model.Color(character ? 1 : 0), 0.78f); // a character's shirt, not its skin
+        paint.Layer([=](glm::vec2 p) { return RoundedBox(p, glm::vec2(s * 0.5f), glm::vec2(s * 0.48f), s * 0.16f); },
+                    tile, Darker(tile, 0.12f));
+        PaintKind(paint, model, kind, s);
+        return paint.Picture();
+    };
+    auto sprite = Engine::UI::Sprite::FromTexture(std::make_shared<Engine::Texture>(
+        pixels, pixels, std::move(picture), Engine::TextureFilter::Linear, Engine::TextureWrap::Repeat, true));
     cache.emplace(key, sprite);
     return sprite;
 }

@@ -14,18 +14,14 @@ namespace Zibbet::Scene::MainScene::UI {
 
 namespace {
 
-// The texture takes the picture as it is (rows from the top) and samples it as every UI texture.
-std::shared_ptr<Engine::UI::Sprite> ToSprite(Engine::Bitmap picture) {
-    return Engine::UI::Sprite::FromTexture(std::make_shared<Engine::Texture>(
-        std::move(picture), Engine::TextureFilter::Linear, Engine::TextureWrap::Repeat, true));
-}
-
-template <class Paint>
-std::shared_ptr<Engine::UI::Sprite> Cached(const std::string& resource, const Paint& paint) {
+// The texture takes the picture as it is (rows from the top) and samples it as every UI texture;
+// it is painted when first drawn, so a headless run never paints a flag.
+std::shared_ptr<Engine::UI::Sprite> Cached(const std::string& resource, glm::ivec2 size, Engine::Texture::Painter paint) {
     static std::map<std::string, std::shared_ptr<Engine::UI::Sprite>> cache;
     auto& sprite = cache[resource];
     if (!sprite)
-        sprite = ToSprite(paint());
+        sprite = Engine::UI::Sprite::FromTexture(std::make_shared<Engine::Texture>(
+            size.x, size.y, std::move(paint), Engine::TextureFilter::Linear, Engine::TextureWrap::Repeat, true));
     return sprite;
 }
 
@@ -34,15 +30,17 @@ std::string Resource(const std::string& name, const FederationInfo& info) { retu
 } // namespace
 
 std::shared_ptr<Engine::UI::Sprite> FederationFlags::Sprite(const FederationInfo& info) {
-    return Cached(Resource(info.sprite, info), [&] { return FlagPainter::Paint(info, 192, 128); });
+    return Cached(Resource(info.sprite, info), {192, 128}, [info] { return FlagPainter::Paint(info, 192, 128); });
 }
 
 std::shared_ptr<Engine::UI::Sprite> FederationFlags::MiniSprite(const FederationInfo& info) {
-    return Cached(Resource(info.miniFlagSprite, info) + "#mini", [&] { return FlagPainter::Paint(info, 96, 64); });
+    return Cached(Resource(info.miniFlagSprite, info) + "#mini", {96, 64},
+                  [info] { return FlagPainter::Paint(info, 96, 64); });
 }
 
 std::shared_ptr<Engine::UI::Sprite> FederationFlags::BoardSprite(const FederationInfo& info) {
-    return Cached(Resource(info.boardSprite, info) + "#board", [&] { return FlagPainter::PaintEmblem(info, 128); });
+    return Cached(Resource(info.boardSprite, info) + "#board", {128, 128},
+                  [info] { return FlagPainter::PaintEmblem(info, 128); });
 }
 
 const FederationInfo* FederationFlags::Find(int index, bool nation) {

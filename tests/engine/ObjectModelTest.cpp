@@ -191,6 +191,59 @@ TEST_F(ObjectModelTest, FindByTypeAndTagSkipInactiveUnlessAsked) {
     EXPECT_EQ(GameObject::FindWithTag("Enemy"), nullptr);
 }
 
+// FindObjectOfType is a lookup kept up to date as components come and go; it must always answer
+// what a walk of the scenes answers (the first in scene order), whatever happened in between.
+TEST_F(ObjectModelTest, FindObjectOfTypeAnswersAsTheSceneWalkThroughEveryChange) {
+    struct Derived : Recorder {};
+    auto expectSameAsWalk = [&](const std::string& after) {
+        for (bool includeInactive : {false, true}) {
+            auto all = world.FindObjectsOfType<Recorder>(includeInactive);
+            EXPECT_EQ(world.FindObjectOfType<Recorder>(includeInactive), all.empty() ? nullptr : all.front())
+                << after << ", includeInactive " << includeInactive;
+            auto unlabelled = [](const Recorder& recorder) { return recorder.label.empty(); };
+            Recorder* firstUnlabelled = nullptr;
+            for (Recorder* recorder : all)
+                if (!firstUnlabelled && unlabelled(*recorder))
+                    firstUnlabelled = recorder;
+            EXPECT_EQ(world.FindObjectOfTypeWhere<Recorder>(includeInactive, unlabelled), firstUnlabelled)
+                << after << ", unlabelled, includeInactive " << includeInactive;
+            auto derived = world.FindObjectsOfType<Derived>(includeInactive);
+            EXPECT_EQ(world.FindObjectOfType<Derived>(includeInactive), derived.empty() ? nullptr : derived.front())
+                << after << ", derived, includeInactive " << includeInactive;
+        }
+    };
+    expectSameAsWalk("nothing made");
+    auto& parent = GameObject::Create("parent");
+    auto& child = GameObject::Create("child", &parent.transform());
+    Derived& deep = child.AddComponent<Derived>();
+    expectSameAsWalk("one derived in a child"); // asked before the others exist: kept as they come
+    Recorder& first = AddRecorder(parent, "first");
+    expectSameAsWalk("a base one made later but earlier in scene order");
+    first.SetEnabled(false);
+    expectSameAsWalk("the first disabled");
+    parent.SetActive(false);
+    expectSameAsWalk("the parent inactive");
+    parent.SetActive(true);
+    first.SetEnabled(true);
+    auto& other = GameObject::Create("other");
+    Recorder& later = AddRecorder(other, "later");
+    Destroy(first);
+    expectSameAsWalk("the first asked to go");
+    runner.Step();
+    expectSameAsWalk("the first gone");
+    Destroy(parent);
+    expectSameAsWalk("the tree with the derived one asked to go");
+    runner.Step();
+    EXPECT_EQ(world.FindObjectOfType<Derived>(true), nullptr);
+    EXPECT_EQ(world.FindObjectOfType<Recorder>(), &later);
+    world.DontDestroyOnLoad(other);
+    GameObject::Create("again").AddComponent<Derived>();
+    expectSameAsWalk("one kept across loads, one new");
+    world.DestroyImmediate(other);
+    expectSameAsWalk("the kept one destroyed at once");
+    (void)deep;
+}
+
 TEST_F(ObjectModelTest, FixedStepsFollowScaledTime) {
     struct Counter : Component {
         int steps = 0;

@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
+#include <set>
+#include <thread>
+#include <vector>
 
 using namespace Moxitune;
 
@@ -28,6 +32,29 @@ TEST(MXDeviceTest, AnIdentifierThatCannotBeStoredStaysTheSameForTheProcessAndIsS
         EXPECT_EQ(MXDevice::UniqueIdentifier(), first);
     EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].level, Engine::Log::Level::Warning);
+}
+
+// Identifiers come from one generator per thread: every one is a well-formed version-4 identifier,
+// and none repeats, within a thread or between threads started at the same moment.
+TEST(MXDeviceTest, NewIdentifiersAreWellFormedAndNeverRepeatAcrossThreads) {
+    const std::regex shape("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+    constexpr int kThreads = 4, kEach = 2000;
+    std::vector<std::vector<std::string>> made(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&made, t] {
+            for (int i = 0; i < kEach; ++i)
+                made[t].push_back(MXDevice::NewIdentifier());
+        });
+    for (auto& thread : threads)
+        thread.join();
+    std::set<std::string> distinct;
+    for (const auto& list : made)
+        for (const auto& id : list) {
+            EXPECT_TRUE(std::regex_match(id, shape)) << id;
+            distinct.insert(id);
+        }
+    EXPECT_EQ(distinct.size(), static_cast<std::size_t>(kThreads * kEach));
 }
 
 // A stored identity that cannot be used is replaced, and the log says what it costs: a new player.

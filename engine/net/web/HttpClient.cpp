@@ -9,6 +9,7 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -48,12 +49,38 @@ struct HttpClient::Transfer {
     Success onSuccess;
     Failure onFailure;
 
+    // Set when nobody waits for the answer any more but the browser still works on it.
+    bool orphaned = false;
+
     ~Transfer() {
         if (fetch)
-            emscripten_fetch_close(fetch); // aborts one still in flight
+            emscripten_fetch_close(fetch);
+    }
+
+    // Lets a transfer go. One still in flight cannot be closed: the browser keeps writing its answer
+    // into the fetch's memory and calls back with it, so it lives on, orphaned, until that answer.
+    static void Release(std::unique_ptr<Transfer> transfer) {
+        if (!transfer || !transfer->fetch || transfer->done)
+            return;
+        transfer->orphaned = true;
+        transfer->onSuccess = {};
+        transfer->onFailure = {};
+        transfer.release(); // owned by its fetch now; the answer's callback deletes it
+    }
+
+    // True when the transfer was orphaned, which this ends: the fetch closed, the transfer gone.
+    static bool EndOrphan(emscripten_fetch_t* fetch) {
+        auto* transfer = static_cast<Transfer*>(fetch->userData);
+        if (!transfer->orphaned)
+            return false;
+        fetch->readyState = 4; // done: closing it must not call back again
+        delete transfer;
+        return true;
     }
 
     static void Answered(emscripten_fetch_t* fetch) {
+        if (EndOrphan(fetch))
+            return;
         auto& transfer = *static_cast<Transfer*>(fetch->userData);
         transfer.done = true;
         transfer.status = fetch->status;
@@ -64,6 +91,8 @@ struct HttpClient::Transfer {
     }
 
     static void Failed(emscripten_fetch_t* fetch) {
+        if (EndOrphan(fetch))
+            return;
         auto& transfer = *static_cast<Transfer*>(fetch->userData);
         transfer.done = true;
         transfer.status = fetch->status;
@@ -77,7 +106,11 @@ struct HttpClient::Transfer {
 
 HttpClient::HttpClient() = default;
 
-HttpClient::~HttpClient() { m_transfers.clear(); }
+HttpClient::~HttpClient() {
+    for (auto& [id, transfer] : m_transfers)
+        Transfer::Release(std::move(transfer));
+    m_transfers.clear();
+}
 
 HttpClient::RequestId HttpClient::Send(HttpRequest request, Success onSuccess, Failure onFailure) {
     auto transfer = std::make_unique<Transfer>();
@@ -125,7 +158,13 @@ HttpClient::RequestId HttpClient::Send(HttpRequest request, Success onSuccess, F
     return id;
 }
 
-void HttpClient::Cancel(RequestId id) { m_transfers.erase(id); }
+void HttpClient::Cancel(RequestId id) {
+    auto it = m_transfers.find(id);
+    if (it == m_transfers.end())
+        return;
+    Transfer::Release(std::move(it->second));
+    m_transfers.erase(it);
+}
 
 void HttpClient::OnFrameBegin() { Poll(); }
 

@@ -5,10 +5,10 @@
 #include "engine/platform/FileIO.h"
 #include "engine/platform/WriteRetry.h"
 
-#include <fmt/format.h>
 #include <sys/utsname.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <random>
 #include <regex>
@@ -21,16 +21,31 @@ constexpr std::size_t kMaxDeviceIdBytes = 64; // an identifier is 36 characters
 } // namespace
 
 std::string MXDevice::NewIdentifier() {
-    std::random_device entropy;
-    std::uniform_int_distribution<unsigned> byte(0, 255);
+    // One generator per thread, seeded once from the system's entropy: asking the entropy source
+    // for every identifier cost far more than the rest of queueing an event.
+    thread_local std::mt19937_64 generator = [] {
+        std::random_device entropy;
+        std::seed_seq seed{entropy(), entropy(), entropy(), entropy(), entropy(), entropy(), entropy(), entropy()};
+        return std::mt19937_64(seed);
+    }();
     unsigned char b[16];
-    for (auto& value : b)
-        value = static_cast<unsigned char>(byte(entropy));
+    for (int half = 0; half < 2; ++half) {
+        const std::uint64_t draw = generator();
+        for (int i = 0; i < 8; ++i)
+            b[half * 8 + i] = static_cast<unsigned char>(draw >> (8 * i));
+    }
     b[6] = static_cast<unsigned char>((b[6] & 0x0f) | 0x40); // version 4
     b[8] = static_cast<unsigned char>((b[8] & 0x3f) | 0x80);
-    return fmt::format("{:02x}{:02x}{:02x}{:02x}-{:02x}{:02x}-{:02x}{:02x}-{:02x}{:02x}-{:02x}{:02x}{:02x}{:02x}{:02x}{:02x}",
-                       b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13],
-                       b[14], b[15]);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string id;
+    id.reserve(36);
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10)
+            id.push_back('-');
+        id.push_back(kHex[b[i] >> 4]);
+        id.push_back(kHex[b[i] & 0x0f]);
+    }
+    return id;
 }
 
 std::string MXDevice::Model() {

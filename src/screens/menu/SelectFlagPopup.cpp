@@ -57,8 +57,8 @@ void SelectFlagPopup::BuildLayout(UILayout& layout) {
         UILayout flag = cell.Child("Flag");
         flag.Fill(10.0f);
         auto& image = flag.object().AddComponent<Engine::UI::Image>();
-        image.sprite = FederationFlags::Sprite(assets.federationInfos[static_cast<std::size_t>(i)]);
         image.raycastTarget = false;
+        m_flagImages.push_back(&image); // painted on first open: most starts never show the flags
         m_btns.push_back(&button);
     }
 
@@ -87,6 +87,7 @@ void SelectFlagPopup::Awake() {
 
 void SelectFlagPopup::OnEnable() {
     AClosablePopup::OnEnable();
+    PaintFlags();
     if (m_selected >= 0)
         Select(m_selected, false);
     m_selected = ApplicationManager::datas().selectedFederationIndex();
@@ -97,6 +98,13 @@ void SelectFlagPopup::OnEnable() {
         m_federationImg->sprite = FederationFlags::Sprite(m_selected, false);
         Select(m_selected, true);
     }
+}
+
+void SelectFlagPopup::PaintFlags() {
+    const auto& federations = ApplicationManager::assets().federationInfos;
+    for (std::size_t i = 0; i < m_flagImages.size() && i < federations.size(); ++i)
+        if (m_flagImages[i] && !m_flagImages[i]->sprite)
+            m_flagImages[i]->sprite = FederationFlags::Sprite(federations[i]);
 }
 
 void SelectFlagPopup::OnDisable() {

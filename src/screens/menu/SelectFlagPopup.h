@@ -39,7 +39,9 @@ public:
 
 private:
     void Select(int index, bool selected);
+    void PaintFlags();
 
+    std::vector<Engine::Ref<Engine::UI::Image>> m_flagImages; // in federation order
     std::vector<Engine::Subscription> m_territoryClicks;
     Engine::Tween m_bounceTween;
     int m_selected = -1;

@@ -68,6 +68,53 @@ TEST_F(OffscreenScene, RedBoxInFrontOfTheCameraFillsTheCentre) {
     EXPECT_EQ(frame.Pixel(2, 2), glm::u8vec4(0, 0, 255, 255));
 }
 
+// A scene drawn at half the resolution is stretched over the whole screen, while an overlay still
+// draws at the window's own pixels: a one-pixel line stays one pixel wide.
+TEST_F(OffscreenScene, AScaledSceneFillsTheScreenAndOverlaysKeepTheWindowsPixels) {
+    RenderSettings::Current().skybox = false;
+    camera->backgroundColor = {0, 0, 1, 1};
+    AddMesh("Box", MeshFactory::Box(glm::vec3(1.0f)), Material::Create({1, 0, 0, 1}), {0, 0, 3});
+    AddSun({30, 20, 0});
+    renderer().AddOverlayPass([](int, int) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(11, 0, 1, 240);
+        glClearColor(1, 1, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    });
+    const Bitmap full = RenderToPng(1, "full.png");
+    renderer().SetSceneQuality(0.5f, 0);
+    const Bitmap half = RenderToPng(1, "half.png");
+    renderer().SetSceneQuality(1.0f, 4);
+    const Bitmap multisampled = RenderToPng(1, "multisampled.png");
+    ASSERT_EQ(half.width, 160);
+    ASSERT_EQ(half.height, 240);
+    EXPECT_GT(half.Pixel(80, 120).r, 120) << "the box is still in the middle";
+    EXPECT_LT(half.Pixel(80, 120).b, 60);
+    EXPECT_EQ(half.Pixel(2, 2), glm::u8vec4(0, 0, 255, 255)) << "the background reaches the corners";
+    EXPECT_EQ(half.Pixel(158, 237), glm::u8vec4(0, 0, 255, 255));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_GT(multisampled.Pixel(80, 120).r, 120) << "a multisampled scene is resolved onto the screen";
+    EXPECT_EQ(multisampled.Pixel(2, 2), glm::u8vec4(0, 0, 255, 255));
+    int softened = 0; // edge pixels between the box's red and the background's blue
+    for (int x = 0; x < 160; ++x) {
+        const glm::u8vec4 pixel = multisampled.Pixel(x, 120);
+        softened += pixel.r > 20 && pixel.b > 20;
+    }
+    EXPECT_GT(softened, 0) << "multisampling blends the box's edges";
+    for (const Bitmap* frame : {&full, &half, &multisampled}) {
+        EXPECT_EQ(frame->Pixel(11, 200), glm::u8vec4(255, 255, 255, 255));
+        EXPECT_EQ(frame->Pixel(10, 200), glm::u8vec4(0, 0, 255, 255));
+        EXPECT_EQ(frame->Pixel(12, 200), glm::u8vec4(0, 0, 255, 255));
+    }
+    // The box's outline is the same shape at either resolution, give or take the coarser pixels.
+    int differing = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 160; ++x)
+            differing += (full.Pixel(x, y).r > 120) != (half.Pixel(x, y).r > 120);
+    EXPECT_LT(differing, 160 * 240 / 50);
+}
+
 TEST_F(OffscreenScene, SkyAtTheTopAndALitCubeAtTheCentre) {
     RenderSettings& look = RenderSettings::Current();
     look.skyTop = {0.1f, 0.3f, 0.8f};

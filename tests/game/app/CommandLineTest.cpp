@@ -135,6 +135,8 @@ TEST(CommandLineTest, BadOptionsAndValuesExitWithTwo) {
         {"--window big", "--window: 'big' is not a size WxH"},
         {"--window -400x900", "--window: '-400x900' is not a size WxH"},
         {"--window 400x", "--window: '400x' is not a size WxH"},
+        {"--render-scale 0.1", "--render-scale must be between 0.25 and 1"},
+        {"--render-scale sharp", "--render-scale must be a number, not 'sharp'"},
     };
     for (const auto& c : bad) {
         const GameRun run = RunGameErrors(c.arguments);
