@@ -12,6 +12,7 @@
 #include <fstream>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -112,11 +113,15 @@ struct RestingBag {
     float distance;
 };
 
+// The player's bags in the order they came to rest. A bag knocked by a later one comes to rest and
+// is scored again; it is still the same throw, so only its first rest counts.
 std::vector<RestingBag> PlayerBags(const std::string& log) {
-    static const std::regex line(R"(Player bag \d+ scored (\d), at rest (-?[0-9.]+) m down the lane)");
+    static const std::regex line(R"(Player bag (\d+) scored (\d), at rest (-?[0-9.]+) m down the lane)");
     std::vector<RestingBag> bags;
+    std::set<int> seen;
     for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it)
-        bags.push_back({std::stoi((*it)[1]), std::stof((*it)[2])});
+        if (seen.insert(std::stoi((*it)[1])).second)
+            bags.push_back({std::stoi((*it)[2]), std::stof((*it)[3])});
     return bags;
 }
 
