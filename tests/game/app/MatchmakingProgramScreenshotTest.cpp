@@ -3,7 +3,7 @@
 // player's block, then the opponent found with flag, name and rank over "TAP TO PLAY", and the
 // drawn federation before a tournament match. The pictures stay in the build folder
 // (screenshots/) to look at.
-#include "ProgramFixture.h"
+#include "ProgramShotFixture.h"
 
 #include "core/GameDatas.h"
 #include "match/ClassicLevel.h"
@@ -13,57 +13,18 @@
 #include "screens/missions/PlayerSumupDisplay.h"
 #include "screens/tournament/TournamentPanel.h"
 #include "engine/ui/Image.h"
-
-#include "engine/platform/Window.h"
-#include "engine/render/Bitmap.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UISystem.h"
-
-#include <filesystem>
 
 using namespace Zibbet;
 
 namespace {
 
-class MatchmakingProgramScreenshotTest : public ProgramFixture, public ::testing::WithParamInterface<glm::ivec2> {
+class MatchmakingProgramScreenshotTest : public ProgramShotFixture {
 protected:
     void SetUp() override {
-        setenv("LP_NUM_THREADS", "2", 0); // the software renderer shares the machine
-        Engine::WindowOptions windowOptions;
-        windowOptions.width = GetParam().x;
-        windowOptions.height = GetParam().y;
-        windowOptions.offscreen = true;
-        windowOptions.vsync = false;
-        window = Engine::Window::Create(windowOptions);
-        ASSERT_NE(window, nullptr);
-        ProgramFixture::SetUp();
-        options.phone = GetParam();
+        ProgramShotFixture::SetUp();
         options.now = "2026-05-11T17:00:00Z";
         options.seed = 3;
-        folder = std::filesystem::path(CORNHOLE_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override {
-        if (world)
-            world->GetSystem<Engine::UI::UISystem>().ReleaseGraphics();
-        ProgramFixture::TearDown();
-        window.reset();
-    }
-
-    void LaunchDrawingOnDemand() {
-        Launch();
-        auto& ui = world->GetSystem<Engine::UI::UISystem>();
-        renderer = &world->GetSystem<Engine::RenderSystem>();
-        renderer->drawOnlyCapturedFrames = true;
-        renderer->AddOverlayPass([&ui](int width, int height) { ui.Render(width, height); });
-    }
-    void Shot(const std::string& name) {
-        const auto path = folder / ("program-" + name + "-" + std::to_string(GetParam().x) + "x" +
-                                    std::to_string(GetParam().y) + ".png");
-        renderer->RequestScreenshot(path);
-        StepFrames(1);
-        EXPECT_TRUE(std::filesystem::exists(path)) << path;
     }
     bool TapWhenPressable(const Zibbet::UI::PushButton* button) {
         if (!button || !RunUntil([&] { return !CalendarInTheWay() && Pressable(button) && Reaches(*button); }, 10.0))
@@ -79,10 +40,6 @@ protected:
         auto* level = dynamic_cast<ClassicLevel*>(Manager().CurrentLevel());
         return level ? level->searchingCanvas : nullptr;
     }
-
-    std::unique_ptr<Engine::Window> window;
-    Engine::RenderSystem* renderer = nullptr;
-    std::filesystem::path folder;
 };
 
 TEST_P(MatchmakingProgramScreenshotTest, SearchingThenTheOpponentFoundBehindTheMenu) {
