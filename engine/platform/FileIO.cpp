@@ -14,6 +14,23 @@
 
 namespace Engine {
 
+namespace {
+// Writes every byte, going on after interruptions: 0 when done, else the error number of the
+// failure (no space when the device took nothing).
+int WriteWhole(int fd, const std::string& bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n == 0 ? ENOSPC : errno;
+        written += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+} // namespace
+
 std::optional<std::string> FileIO::ReadAll(const std::filesystem::path& path, std::string* error) {
     auto fail = [error]() -> std::optional<std::string> {
         if (error)
@@ -133,17 +150,9 @@ bool FileIO::WriteOutput(const std::filesystem::path& path, const std::string& b
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK); // then written whole, waiting for the reader
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const int writeError = n == 0 ? ENOSPC : errno;
-            ::close(fd);
-            return fail(writeError);
-        }
-        written += static_cast<std::size_t>(n);
+    if (const int writeError = WriteWhole(fd, bytes)) {
+        ::close(fd);
+        return fail(writeError);
     }
     if (::close(fd) != 0)
         return fail(errno);
@@ -188,17 +197,9 @@ bool FileIO::Append(const std::filesystem::path& path, const std::string& bytes,
         ::close(fd);
         return fail(EINVAL);
     }
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const int writeError = n == 0 ? ENOSPC : errno;
-            ::close(fd);
-            return fail(writeError);
-        }
-        written += static_cast<std::size_t>(n);
+    if (const int writeError = WriteWhole(fd, bytes)) {
+        ::close(fd);
+        return fail(writeError);
     }
     if (::close(fd) != 0)
         return fail(errno);
@@ -227,20 +228,12 @@ bool FileIO::WriteAtomic(const std::filesystem::path& path, const std::string& b
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return fail("Cannot write " + temporary.string());
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            const bool reported = fail("Cannot write " + temporary.string());
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            return reported;
-        }
-        written += static_cast<std::size_t>(n);
+    if (const int writeError = WriteWhole(fd, bytes)) {
+        errno = writeError;
+        const bool reported = fail("Cannot write " + temporary.string());
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return reported;
     }
     const bool synced = ::fsync(fd) == 0;
     const int syncError = errno;
