@@ -15,7 +15,6 @@
 #include "engine/net/Reachability.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/AssetsFolder.h"
-#include "engine/platform/ExternalLinks.h"
 #include "engine/platform/Locale.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/VerticalSync.h"
@@ -200,7 +199,6 @@ void ApplicationManager::InitializeRatePrompt() {
     RatePrompt& prompt = RatePrompt::Instance();
     prompt.minimumLaunchCount = links.ratePromptMinimumLaunchCount;
     prompt.delayAfterInstallHours = links.ratePromptDelayAfterInstallHours;
-    prompt.openStorePage = [] { Engine::ExternalLinks::Open(SocialLinks::Current().storePage); };
     prompt.Configure(RatePromptSettings{});
     prompt.Init();
 }

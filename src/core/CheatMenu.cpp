@@ -25,21 +25,19 @@ CheatMenu::~CheatMenu() {
 
 void CheatMenu::OnClickHud() {
     isHUDVisible = !isHUDVisible;
-    if (showHud)
-        showHud(isHUDVisible);
+    ShowHud(isHUDVisible);
 }
 
 void CheatMenu::OnClickTurnBanner() { isTurnBannerVisible = !isTurnBannerVisible; }
 
 void CheatMenu::OnClickCornHoleScoreBanner() {
     isCornHoleScoreBannerVisible = !isCornHoleScoreBannerVisible;
-    if (showCornHoleScoreBanner)
-        showCornHoleScoreBanner(isCornHoleScoreBannerVisible);
+    ShowCornHoleScoreBanner(isCornHoleScoreBannerVisible);
 }
 
 void CheatMenu::OnClickCharacterNextToBoard() {
     // No character in the scene: nothing to toggle.
-    if (!showCharacterNextToBoard || !showCharacterNextToBoard(!isCharacterNextToBoardVisible))
+    if (!ShowCharacterNextToBoard(!isCharacterNextToBoardVisible))
         return;
     isCharacterNextToBoardVisible = !isCharacterNextToBoardVisible;
 }
@@ -47,8 +45,7 @@ void CheatMenu::OnClickCharacterNextToBoard() {
 void CheatMenu::OnClickUnlockTournament() { ApplicationManager::datas().SetPlayerRank(TOURNAMENT_RANK); }
 
 void CheatMenu::OnClickUnlockAll() {
-    if (unlockAllContent)
-        unlockAllContent();
+    UnlockAllContent();
 }
 
 void CheatMenu::OnClickSmallMoney() { ApplicationManager::AddSoftCurrency(SMALL_MONEY); }
@@ -68,8 +65,8 @@ void CheatMenu::OnClickEnvironmentRight() {
 }
 
 void CheatMenu::OnClickLoadEnvironment() {
-    if (loadEnvironment && !m_environments.empty())
-        loadEnvironment(environmentToLoad());
+    if (!m_environments.empty())
+        LoadEnvironment(environmentToLoad());
 }
 
 void CheatMenu::SetCamOffset(int axis, float value) { m_camOffsets[axis % 3] = value; }

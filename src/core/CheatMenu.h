@@ -1,15 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace Zibbet {
 
 // The developer's tuning menu: presentation toggles, coins, unlocks, environment swapping and the
-// camera-offset sliders. It holds the state and the labels; the game plugs in what lies above the
-// application core (showing objects, unlocking content, loading an environment).
+// camera-offset sliders. It holds the state and the labels; the menu's screen derives from it for
+// what lies above the application core (showing objects, unlocking content, loading an environment).
 class CheatMenu {
 public:
     static inline CheatMenu* Instance = nullptr;
@@ -18,16 +17,8 @@ public:
     static constexpr std::uint64_t BIG_MONEY = 100000;
     static constexpr std::uint64_t TOURNAMENT_RANK = 10;
 
-    // Hooks from the game; unset ones do nothing.
-    std::function<void(bool visible)> showHud;
-    std::function<void(bool visible)> showCornHoleScoreBanner; // scales the banner to 1 or 0
-    // Shows or hides the character beside the board; false when the scene has none.
-    std::function<bool(bool visible)> showCharacterNextToBoard;
-    std::function<void()> unlockAllContent;
-    std::function<void(const std::string& environment)> loadEnvironment;
-
     explicit CheatMenu(std::vector<std::string> environments = {});
-    ~CheatMenu();
+    virtual ~CheatMenu();
     CheatMenu(const CheatMenu&) = delete;
     CheatMenu& operator=(const CheatMenu&) = delete;
 
@@ -61,6 +52,15 @@ public:
 
     // One decimal, ties to even, "+" before positive values: 0.25 -> "+0.2", -0.75 -> "-0.8", 0 -> "0".
     static std::string FormatOffset(float value);
+
+protected:
+    // What the game above the core does for the buttons; here they do nothing.
+    virtual void ShowHud(bool visible) {}
+    virtual void ShowCornHoleScoreBanner(bool visible) {} // scales the banner to 1 or 0
+    // Shows or hides the character beside the board; false when the scene has none.
+    virtual bool ShowCharacterNextToBoard(bool visible) { return false; }
+    virtual void UnlockAllContent() {}
+    virtual void LoadEnvironment(const std::string& environment) {}
 
 private:
     std::vector<std::string> m_environments;

@@ -1,7 +1,11 @@
 #include "core/RatePrompt.h"
 
+#include "core/RatePromptWindow.h"
+#include "core/SocialLinks.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
+#include "engine/platform/ExternalLinks.h"
 #include "engine/platform/PlayerPrefs.h"
 
 #include <string>
@@ -44,6 +48,11 @@ void RatePrompt::Init() {
     m_initialized = true;
 }
 
+void RatePrompt::ClearWindow(const RatePromptWindow* window) {
+    if (m_window == window)
+        m_window = nullptr;
+}
+
 void RatePrompt::LogCustomEvent() { PlayerPrefs::SetInt(CUSTOM_EVENTS_KEY, PlayerPrefs::GetInt(CUSTOM_EVENTS_KEY) + 1); }
 
 int RatePrompt::launchCount() const { return PlayerPrefs::GetInt(LAUNCH_COUNT_KEY); }
@@ -68,16 +77,15 @@ bool RatePrompt::ConditionsMet() const {
 }
 
 bool RatePrompt::ShowIfConditionsMet() {
-    if (!ConditionsMet() || !customWindow)
+    if (!ConditionsMet() || !m_window)
         return false;
-    customWindow();
+    m_window->ShowRatePromptWindow();
     return true;
 }
 
 void RatePrompt::PositiveAction() {
     PlayerPrefs::SetInt(FINISHED_KEY, 1);
-    if (openStorePage)
-        openStorePage();
+    Engine::ExternalLinks::Open(SocialLinks::Current().storePage);
 }
 
 void RatePrompt::NegativeAction() { PlayerPrefs::SetInt(FINISHED_KEY, 1); }
@@ -90,7 +98,6 @@ void RatePrompt::Reset() {
     m_initialized = false;
     m_launchTime = 0;
     settings = {};
-    customWindow = nullptr;
 }
 
 } // namespace Zibbet

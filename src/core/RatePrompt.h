@@ -2,9 +2,10 @@
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 
 namespace Zibbet {
+
+class RatePromptWindow;
 
 // The three rate-prompt settings the start-up sets before initialising the prompt.
 struct RatePromptSettings {
@@ -14,7 +15,7 @@ struct RatePromptSettings {
 };
 
 // The "do you like the game? rate it?" prompt's brain: it counts launches, decides when the
-// prompt may show, shows the game's own window through `customWindow`, and remembers the answer.
+// prompt may show, shows the game's own window (the registered RatePromptWindow), and remembers the answer.
 // Positive opens the store page and ends the prompt for good, negative ends it without a visit,
 // neutral postpones it by the cool-down. State lives in the device's preference store.
 class RatePrompt {
@@ -25,10 +26,6 @@ public:
     int minimumLaunchCount = 2;
     float delayAfterInstallHours = 0.0f;
     RatePromptSettings settings;
-    // Shows the game's rating window; unset, nothing can be shown.
-    std::function<void()> customWindow;
-    // Opens the store page (positive action).
-    std::function<void()> openStorePage;
 
     static constexpr const char* LAUNCH_COUNT_KEY = "RatePrompt-LaunchCount";
     static constexpr const char* INSTALL_TIME_KEY = "RatePrompt-InstallTime";
@@ -41,6 +38,10 @@ public:
     // Start-up: takes the three settings, counts this launch and notes the install time once.
     void Configure(const RatePromptSettings& startupSettings);
     void Init();
+    // The window registers itself while it exists; without one, nothing can be shown.
+    void SetWindow(RatePromptWindow* window) { m_window = window; }
+    // Forgets `window` if it is the registered one (a window going away).
+    void ClearWindow(const RatePromptWindow* window);
     bool initialized() const { return m_initialized; }
 
     void LogCustomEvent();
@@ -54,12 +55,13 @@ public:
     int launchCount() const;
     bool finished() const;
 
-    // Forgets everything (tests).
+    // Forgets everything but the window, which follows its screen's life (tests).
     void Reset();
 
 private:
     static std::int64_t Now();
 
+    RatePromptWindow* m_window = nullptr;
     bool m_initialized = false;
     std::int64_t m_launchTime = 0;
 };

@@ -20,7 +20,6 @@
 #include "screens/endmatch/WinPopup.h"
 
 #include "core/AppReview.h"
-#include "core/RatePrompt.h"
 #include "match/GameManager.h"
 #include "match/FXManager.h"
 #include "ui/LeaveGamePopup.h"
@@ -75,15 +74,6 @@ MainSceneBuilder::Built MainSceneBuilder::Build(Options options) {
     sceneManager.SetMainPanel<MainPanel>();
     sceneManager.SetMatchPanel<GamePanel>();
     sceneManager.SetCurrencyBar<MoneyTopCanvas>();
-    sceneManager.m_showRatePrompt = [] { RatePrompt::Instance().ShowIfConditionsMet(); };
-    // The rate prompt shows our own rating popup as its window.
-    sceneManager.m_attachRatePromptAdapter = [](MainSceneUIManager& ui) {
-        Engine::Ref<MainSceneUIManager> manager(&ui);
-        RatePrompt::Instance().customWindow = [manager] {
-            if (manager)
-                manager->OpenPopup<RatingPopup>();
-        };
-    };
     built.sceneManager = &sceneManager;
     return built;
 }

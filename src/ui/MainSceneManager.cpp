@@ -1,6 +1,7 @@
 #include "ui/MainSceneManager.h"
 
 #include "core/ApplicationManager.h"
+#include "core/RatePrompt.h"
 
 #include "engine/core/Log.h"
 #include "publisher/mediation/MXMediation.h"
@@ -89,12 +90,7 @@ void MainSceneManager::SetCurrencyBarVisible(bool visible) {
         Engine::Log::Warning("MainSceneManager - no currency bar to show or hide");
 }
 
-void MainSceneManager::ShowRatePrompt() {
-    if (m_showRatePrompt)
-        m_showRatePrompt();
-    else
-        Engine::Log::Warning("MainSceneManager - no rate prompt to show");
-}
+void MainSceneManager::ShowRatePrompt() { RatePrompt::Instance().ShowIfConditionsMet(); }
 
 void MainSceneManager::StartManager() {
     GameConfig& config = ApplicationManager::config();
@@ -102,8 +98,6 @@ void MainSceneManager::StartManager() {
         InitMainPanel();
     else
         config.onInitialized.Add(this, &MainSceneManager::InitMainPanel);
-    if (m_attachRatePromptAdapter && UI())
-        m_attachRatePromptAdapter(*UI());
     SetSceneReady();
 }
 

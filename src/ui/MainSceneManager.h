@@ -29,14 +29,10 @@ public:
     bool rewardedShown = false; // a rewarded advertisement asked for here has been on screen
     // Authored: the scene says which panel class is its main menu (see SetMainPanel).
     MainPanelEntry m_mainPanelEntry;
-    // Authored, optional: hands the rating popup's platform adapter to the rating prompt.
-    std::function<void(MainSceneUIManager& ui)> m_attachRatePromptAdapter;
     // Authored: opening the match HUD by class and showing it (see SetMatchPanel).
     MainPanelEntry m_matchPanelEntry;
     // Authored: showing or hiding the currency bar by class (see SetCurrencyBar).
     std::function<void(MainSceneUIManager& ui, bool visible)> m_currencyBarEntry;
-    // Authored, optional: the rate prompt's show operation.
-    std::function<void()> m_showRatePrompt;
 
     // The main menu is `Panel`: InitMainPanel opens it with OpenPanel<Panel>() and calls its Init().
     template <class Panel>
@@ -77,7 +73,7 @@ public:
     void CloseActivePopup(bool force);
     void InitMainPanel();
     // The result screens reach the match HUD, the currency bar and the rate prompt through these,
-    // so that no screen names another screen's class. Each logs and does nothing when unset.
+    // so that no screen names another screen's class. The first two log and do nothing when unset.
     void OpenMatchPanel();
     void SetCurrencyBarVisible(bool visible);
     void ShowRatePrompt();

@@ -33,18 +33,42 @@ void ShowByScale(Engine::Component* part, bool visible) {
 
 } // namespace
 
-void CheatMenuCanvas::Awake() {
-    m_menu = std::make_unique<CheatMenu>(LevelScenery::EnvironmentNames());
-    m_menu->unlockAllContent = [] {
+// The menu's buttons acting on this scene: its HUD, its level and the game's content.
+class CheatMenuCanvas::Menu final : public CheatMenu {
+public:
+    explicit Menu(const CheatMenuCanvas& canvas) : CheatMenu(LevelScenery::EnvironmentNames()), m_canvas(canvas) {}
+
+protected:
+    void ShowHud(bool visible) override { ShowByScale(m_canvas.Hud(), visible); }
+    void ShowCornHoleScoreBanner(bool visible) override {
+        GamePanel* hud = m_canvas.Hud();
+        ShowByScale(hud ? hud->m_perfectBanner.get() : nullptr, visible);
+    }
+    void UnlockAllContent() override {
         if (GameManager* manager = GameManager::Instance())
             manager->UnlockAllContent();
-    };
-    m_menu->showHud = [this](bool visible) { ShowByScale(Hud(), visible); };
-    m_menu->showCornHoleScoreBanner = [this](bool visible) {
-        GamePanel* hud = Hud();
-        ShowByScale(hud ? hud->m_perfectBanner.get() : nullptr, visible);
-    };
-    m_menu->loadEnvironment = [](const std::string& environment) { LoadEnvironment(environment); };
+    }
+    // Swaps the current level's set for the named one, for footage in every environment.
+    void LoadEnvironment(const std::string& environment) override {
+        GameManager* manager = GameManager::Instance();
+        Level* level = manager ? manager->CurrentLevel() : nullptr;
+        if (!level) {
+            Engine::Log::Warning("CheatMenu - no level to load the environment '" + environment + "' into");
+            return;
+        }
+        if (Engine::GameObject* current = Engine::GameObject::FindWithTag(LevelScenery::ENVIRONMENT_TAG))
+            Engine::Destroy(*current);
+        LevelDefinition definition = level->m_skyBoxMaterial;
+        definition.environment = environment;
+        LevelScenery::Build(level->gameObject(), definition);
+    }
+
+private:
+    const CheatMenuCanvas& m_canvas; // the canvas owns the menu
+};
+
+void CheatMenuCanvas::Awake() {
+    m_menu = std::make_unique<Menu>(*this);
     Wire(m_hudBtn, &CheatMenu::OnClickHud);
     Wire(m_turnBannerBtn, &CheatMenu::OnClickTurnBanner);
     Wire(m_cornHoleScoreBannerBtn, &CheatMenu::OnClickCornHoleScoreBanner);
@@ -76,20 +100,6 @@ void CheatMenuCanvas::Awake() {
 
 GamePanel* CheatMenuCanvas::Hud() const {
     return UIManager() ? UIManager()->GetPanel<GamePanel>() : nullptr;
-}
-
-void CheatMenuCanvas::LoadEnvironment(const std::string& environment) {
-    GameManager* manager = GameManager::Instance();
-    Level* level = manager ? manager->CurrentLevel() : nullptr;
-    if (!level) {
-        Engine::Log::Warning("CheatMenu - no level to load the environment '" + environment + "' into");
-        return;
-    }
-    if (Engine::GameObject* current = Engine::GameObject::FindWithTag(LevelScenery::ENVIRONMENT_TAG))
-        Engine::Destroy(*current);
-    LevelDefinition definition = level->m_skyBoxMaterial;
-    definition.environment = environment;
-    LevelScenery::Build(level->gameObject(), definition);
 }
 
 void CheatMenuCanvas::SetVisible(bool visible) {

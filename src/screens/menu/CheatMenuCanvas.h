@@ -52,9 +52,9 @@ public:
     void OnDestroy() override;
 
 private:
+    class Menu;
+
     GamePanel* Hud() const;
-    // Swaps the current level's set for the named one, for footage in every environment.
-    static void LoadEnvironment(const std::string& environment);
     void Wire(const Engine::Ref<Zibbet::UI::PushButton>& button, void (CheatMenu::*action)());
 
     std::unique_ptr<CheatMenu> m_menu;

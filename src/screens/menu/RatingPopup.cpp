@@ -80,6 +80,15 @@ void RatingPopup::Awake() {
     m_noRateButton->onClick.Add(this, &RatingPopup::NoRateButtonPressed);
 }
 
+RatingPopup::RatingPopup() { RatePrompt::Instance().SetWindow(this); }
+
+RatingPopup::~RatingPopup() { RatePrompt::Instance().ClearWindow(this); }
+
+void RatingPopup::ShowRatePromptWindow() {
+    if (Zibbet::UI::AUIManager* ui = UIManager())
+        ui->OpenPopup<RatingPopup>();
+}
+
 void RatingPopup::Start() {
     m_stars.clear();
     const Engine::Transform& top = m_topLayout->transform();

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/Reachability.h"
 #include "engine/platform/AssetsFolder.h"
+#include "engine/platform/ExternalLinks.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/FileIO.h"
@@ -128,7 +129,15 @@ TEST_F(ApplicationManagerTest, StartsUpInTheFixedOrder) {
     EXPECT_FLOAT_EQ(prompt.settings.postponeCooldownHours, 8.0f);
     EXPECT_EQ(prompt.minimumLaunchCount, SocialLinks::Current().ratePromptMinimumLaunchCount);
     EXPECT_EQ(prompt.launchCount(), 1);
-    EXPECT_TRUE(prompt.openStorePage) << "a positive answer can open the store page";
+    std::vector<std::string> opened;
+    const bool opening = Engine::ExternalLinks::openingEnabled();
+    Engine::ExternalLinks::SetOpeningEnabled(false);
+    {
+        auto heard = Engine::ExternalLinks::OnOpenRequested.Add([&](const std::string& url) { opened.push_back(url); });
+        RatePrompt::Instance().PositiveAction();
+    }
+    Engine::ExternalLinks::SetOpeningEnabled(opening);
+    EXPECT_EQ(opened, std::vector<std::string>{SocialLinks::Current().storePage}) << "a positive answer opens the store page";
     float master = 0.0f;
     ASSERT_TRUE(Engine::AudioMixer::GetFloat("Master", master));
     EXPECT_EQ(master, -80.0f) << "the stored sound preference reached the mixer";

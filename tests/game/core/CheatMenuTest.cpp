@@ -7,18 +7,33 @@
 
 using namespace Zibbet;
 
+namespace {
+
+// The menu as a scene above the core would derive it: it records what the buttons asked for.
+class RecordingCheatMenu : public CheatMenu {
+public:
+    using CheatMenu::CheatMenu;
+    std::string loaded;
+    bool hudShown = true;
+
+protected:
+    void LoadEnvironment(const std::string& environment) override { loaded = environment; }
+    void ShowHud(bool visible) override { hudShown = visible; }
+    bool ShowCharacterNextToBoard(bool) override { return false; } // no character here
+};
+
+} // namespace
+
 TEST(CheatMenuTest, EnvironmentArrowsWrapAtBothEnds) {
-    CheatMenu menu({"Park", "Beach", "Stadium"});
+    RecordingCheatMenu menu({"Park", "Beach", "Stadium"});
     EXPECT_EQ(CheatMenu::Instance, &menu);
     menu.OnClickEnvironmentLeft();
     EXPECT_EQ(menu.environmentToLoad(), "Stadium");
     menu.OnClickEnvironmentRight();
     EXPECT_EQ(menu.environmentToLoad(), "Park");
     menu.OnClickEnvironmentRight();
-    std::string loaded;
-    menu.loadEnvironment = [&](const std::string& name) { loaded = name; };
     menu.OnClickLoadEnvironment();
-    EXPECT_EQ(loaded, "Beach");
+    EXPECT_EQ(menu.loaded, "Beach");
 }
 
 TEST(CheatMenuTest, SliderLabelsRoundToOneDecimalHalvesToEven) {
@@ -35,17 +50,14 @@ TEST(CheatMenuTest, SliderLabelsRoundToOneDecimalHalvesToEven) {
 }
 
 TEST(CheatMenuTest, TogglesFlipTheirLabelsAndTheMissingCharacterStaysPut) {
-    CheatMenu menu;
-    bool hudShown = true;
-    menu.showHud = [&](bool visible) { hudShown = visible; };
+    RecordingCheatMenu menu;
     menu.OnClickHud();
-    EXPECT_FALSE(hudShown);
+    EXPECT_FALSE(menu.hudShown);
     EXPECT_EQ(menu.HudLabel(), "HUD : Hidden");
     menu.OnClickTurnBanner();
     EXPECT_EQ(menu.TurnBannerLabel(), "TURN BANNER : Hidden");
     EXPECT_EQ(menu.CornHoleScoreBannerLabel(), "CORNHOLE SCORE BANNER : Visible");
-    menu.showCharacterNextToBoard = [](bool) { return false; };
-    menu.OnClickCharacterNextToBoard();
+    menu.OnClickCharacterNextToBoard(); // this scene has no character
     EXPECT_EQ(menu.CharacterNextToBoardLabel(), "CHARACTER NEXT TO BOARD : Visible");
 }
 

@@ -6,6 +6,8 @@
 #include "game/ui/UIFrameworkFixture.h"
 
 #include "content/GameAssetsLoader.h"
+#include "core/RatePrompt.h"
+#include "core/RatePromptWindow.h"
 #include "match/ClassicLevel.h"
 #include "match/GameManager.h"
 #include "match/MatchTemplates.h"
@@ -29,6 +31,13 @@ class MatchHudPanel : public Zibbet::UI::AUIPanel {
 public:
     int shown = 0;
     void ShowHUD() { ++shown; }
+};
+
+// The rate prompt's window, counting how often the prompt shows it.
+class CountingRatePromptWindow : public Zibbet::RatePromptWindow {
+public:
+    int shown = 0;
+    void ShowRatePromptWindow() override { ++shown; }
 };
 
 class EndMatchFixture : public UIFrameworkFixture {
@@ -72,9 +81,16 @@ protected:
             scene->SetMainPanel<MainPanel>();
             scene->SetMatchPanel<MatchHudPanel>();
             scene->SetCurrencyBar<MoneyTopCanvas>();
-            scene->m_showRatePrompt = [this] { ++ratePrompts; };
         }
         runner->StepFrames(1);
+        // The start-up configures the rate prompt once the save has loaded; after that its own
+        // conditions are made to hold, so each request for the prompt shows the window.
+        auto& prompt = Zibbet::RatePrompt::Instance();
+        ASSERT_TRUE(RunUntil([&] { return prompt.initialized(); }, 1.0));
+        prompt.minimumLaunchCount = 0;
+        prompt.delayAfterInstallHours = 0.0f;
+        prompt.settings.delayAfterLaunchHours = 0.0f;
+        prompt.SetWindow(&ratePrompts);
         coinsListener = Zibbet::ApplicationManager::onCoinsChange.Add(
             [this](std::uint64_t before, std::uint64_t after) { coinChanges.emplace_back(before, after); });
     }
@@ -85,6 +101,8 @@ protected:
     void TearDown() override {
         coinsListener.End();
         adListener.End();
+        Zibbet::RatePrompt::Instance().ClearWindow(&ratePrompts);
+        Zibbet::RatePrompt::Instance().Reset();
         UIFrameworkFixture::TearDown();
     }
 
@@ -142,7 +160,7 @@ protected:
     Zibbet::GameAssets assets;
     Zibbet::FXManager* fader = nullptr;
     Zibbet::GameManager* manager = nullptr;
-    int ratePrompts = 0;
+    CountingRatePromptWindow ratePrompts;
     std::vector<std::pair<std::uint64_t, std::uint64_t>> coinChanges;
     std::vector<Moxitune::MXRewardedCallback> adAnswers;
     Engine::Subscription coinsListener;

@@ -7,6 +7,7 @@
 #include "screens/menu/SettingsPopup.h"
 
 #include "core/AppReview.h"
+#include "core/SocialLinks.h"
 
 #include "engine/platform/Haptics.h"
 #include "engine/platform/StoreReview.h"
@@ -62,7 +63,10 @@ TEST_F(SettingsAndRatingTest, RatingStepsAndTheirBackActions) {
     auto& prompt = RatePrompt::Instance();
     prompt.minimumLaunchCount = 0;
     int storeVisits = 0;
-    prompt.openStorePage = [&] { ++storeVisits; };
+    auto visits = Engine::ExternalLinks::OnOpenRequested.Add([&](const std::string& url) {
+        if (url == Zibbet::SocialLinks::Current().storePage)
+            ++storeVisits;
+    });
     prompt.Init();
 
     auto& rating = Open<RatingPopup>();

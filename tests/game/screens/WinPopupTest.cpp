@@ -229,13 +229,13 @@ TEST_F(WinPopupTest, TheRatingPromptWaitsWhileTheMenuIsAboutToAnnounceTheTournam
         SCOPED_TRACE("rank " + std::to_string(c.rank));
         Datas().SetPlayerRank(static_cast<std::uint64_t>(c.rank));
         Datas().SetTournamentIsUnlocked(c.tournamentUnlocked);
-        ratePrompts = 0;
+        ratePrompts.shown = 0;
         WinPopup& popup = OpenWin();
         ASSERT_TRUE(RunUntil([&] { return ButtonsReady(popup); }, 2.0));
         const int menus = Panel<MainPanel>().initCount;
         popup.OnClickVIPCollect();
         ASSERT_TRUE(RunUntil([&] { return Panel<MainPanel>().initCount > menus; }, 4.0));
-        EXPECT_EQ(ratePrompts, c.prompt ? 1 : 0);
+        EXPECT_EQ(ratePrompts.shown, c.prompt ? 1 : 0);
         RunFor(0.6);
     }
 }
