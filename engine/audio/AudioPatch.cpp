@@ -1,6 +1,7 @@
 #include "engine/audio/AudioPatch.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSynth.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -229,15 +230,6 @@ void RenderMusic(const nlohmann::json& sound, const nlohmann::json& instruments,
     }
 }
 
-void Normalise(std::vector<float>& samples, float peak) {
-    float loudest = 0.0f;
-    for (float sample : samples)
-        loudest = std::max(loudest, std::abs(sample));
-    if (loudest > 0.0f)
-        for (float& sample : samples)
-            sample *= peak / loudest;
-}
-
 // Fades the first and last milliseconds so the clip cannot start or stop with a click.
 void SoftEdges(std::vector<float>& samples, float seconds) {
     const std::size_t ramp = std::min(samples.size() / 2, static_cast<std::size_t>(seconds * kRate));
@@ -279,7 +271,7 @@ std::shared_ptr<AudioClip> AudioPatch::Render(const std::string& name, const nlo
                 throw std::runtime_error("no length");
             RenderLayers(sound.at("layers"), {0.0f, sound["length"].get<float>(), 0.0f, 1.0f}, Canvas{samples, loop}, random);
         }
-        Normalise(samples, sound.value("peak", 0.7f));
+        AudioSynth::Normalise(samples, sound.value("peak", 0.7f));
         if (!loop)
             SoftEdges(samples, sound.value("fade", 0.004f));
         return std::make_shared<AudioClip>(name, std::move(samples), kRateInt);

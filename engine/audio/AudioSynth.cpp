@@ -18,15 +18,6 @@ constexpr float kRate = static_cast<float>(AudioSynth::kSampleRate);
 
 std::vector<float> Silence(float seconds) { return std::vector<float>(static_cast<std::size_t>(seconds * kRate), 0.0f); }
 
-// Scales the loudest sample to peak, so every effect sits at a known level before mixing.
-void Normalise(std::vector<float>& samples, float peak) {
-    float loudest = 0.0f;
-    for (float sample : samples)
-        loudest = std::max(loudest, std::abs(sample));
-    if (loudest > 0.0f)
-        for (float& sample : samples)
-            sample *= peak / loudest;
-}
 
 // Fades the first and last milliseconds so no clip starts or stops with a click of its own.
 void SoftEdges(std::vector<float>& samples, float seconds = 0.004f) {
@@ -39,7 +30,7 @@ void SoftEdges(std::vector<float>& samples, float seconds = 0.004f) {
 }
 
 std::shared_ptr<AudioClip> Finish(const char* name, std::vector<float> samples, float peak) {
-    Normalise(samples, peak);
+    AudioSynth::Normalise(samples, peak);
     SoftEdges(samples);
     return std::make_shared<AudioClip>(name, std::move(samples), AudioSynth::kSampleRate);
 }
@@ -155,8 +146,17 @@ std::shared_ptr<AudioClip> AudioSynth::MusicLoop() {
             add(barStart + static_cast<float>(step) * beat * 0.5f, beat, chords[bar][step % 3] * (step >= 4 ? 2.0f : 1.0f),
                 0.18f, 6.0f);
     }
-    Normalise(samples, 0.5f);
+    AudioSynth::Normalise(samples, 0.5f);
     return std::make_shared<AudioClip>("music", std::move(samples), kSampleRate);
+}
+
+void AudioSynth::Normalise(std::vector<float>& samples, float peak) {
+    float loudest = 0.0f;
+    for (float sample : samples)
+        loudest = std::max(loudest, std::abs(sample));
+    if (loudest > 0.0f)
+        for (float& sample : samples)
+            sample *= peak / loudest;
 }
 
 } // namespace Engine

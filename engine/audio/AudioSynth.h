@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 namespace Engine {
 
@@ -16,6 +17,9 @@ public:
     static std::shared_ptr<AudioClip> Thud();    // a bag landing on wood or grass
     static std::shared_ptr<AudioClip> Cheer();   // a crowd going up and fading
     static std::shared_ptr<AudioClip> MusicLoop(); // a light four-chord loop that repeats seamlessly
+
+    // Scales the loudest sample to peak, so every sound sits at a known level before mixing.
+    static void Normalise(std::vector<float>& samples, float peak);
 };
 
 } // namespace Engine

@@ -52,12 +52,7 @@ void MoneyBonusPanel::BuildLayout(UILayout& layout) {
     UILayout feedback = layout.Child("MoneyFeedbacks");
     m_feedbackLayer = &feedback.rect();
     m_scoreFeedbackTemplate = ScoreFeedback::TEMPLATE;
-    auto& world = Engine::World::Current();
-    if (!world.HasTemplate(ScoreFeedback::TEMPLATE))
-        world.RegisterTemplate(ScoreFeedback::TEMPLATE, [style = &layout.style()](Engine::GameObject& root) {
-            UILayout popUp(root, *style);
-            ScoreFeedback::BuildLayout(popUp);
-        });
+    ScoreFeedback::RegisterTemplate(layout);
 
     UILayout safe = layout.SafeArea();
     UILayout top = safe.Child("Top");

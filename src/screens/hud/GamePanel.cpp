@@ -61,12 +61,7 @@ void GamePanel::BuildLayout(UILayout& layout) {
     UILayout feedback = layout.Child("ScoreFeedbacks");
     m_feedbackLayer = &feedback.rect();
     m_scoreFeedbackTemplate = ScoreFeedback::TEMPLATE;
-    auto& world = Engine::World::Current();
-    if (!world.HasTemplate(ScoreFeedback::TEMPLATE))
-        world.RegisterTemplate(ScoreFeedback::TEMPLATE, [style = &layout.style()](Engine::GameObject& root) {
-            UILayout popUp(root, *style);
-            ScoreFeedback::BuildLayout(popUp);
-        });
+    ScoreFeedback::RegisterTemplate(layout);
 
     BuildHint(safe);
 

@@ -21,6 +21,15 @@ using Zibbet::UI::TextStyle;
 using Zibbet::UI::UILayout;
 using Zibbet::UI::UITweens;
 
+void ScoreFeedback::RegisterTemplate(const UILayout& layout) {
+    auto& world = Engine::World::Current();
+    if (!world.HasTemplate(TEMPLATE))
+        world.RegisterTemplate(TEMPLATE, [style = &layout.style()](Engine::GameObject& root) {
+            UILayout popUp(root, *style);
+            BuildLayout(popUp);
+        });
+}
+
 void ScoreFeedback::BuildLayout(UILayout& layout) {
     RectTransform& root = layout.rect();
     root.anchorMin = root.anchorMax = glm::vec2(0.0f); // placed in screen units from the bottom left

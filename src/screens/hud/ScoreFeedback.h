@@ -39,6 +39,8 @@ public:
 
     // The pop-up's objects, on a root the template builder gives.
     static void BuildLayout(Zibbet::UI::UILayout& layout);
+    // Registers TEMPLATE once per world, built in the given layout's style.
+    static void RegisterTemplate(const Zibbet::UI::UILayout& layout);
 
     void LateUpdate() override;
 
