@@ -80,7 +80,7 @@ void GameSession::OpenWindow() {
     }
     auto& renderer = m_world->GetSystem<Engine::RenderSystem>();
     auto& ui = m_world->GetSystem<Engine::UI::UISystem>();
-    renderer.AddOverlayPass([&ui](int width, int height) { ui.Render(width, height); });
+    ui.DrawOver(renderer);
     // Advertisements are shown for real: a test advertisement the player can watch or close.
     Moxitune::MXSimulatedMaxSdk::Current().SetPresenter(std::make_shared<Moxitune::WindowAdPresenter>());
 

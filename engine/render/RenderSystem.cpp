@@ -102,9 +102,9 @@ struct RenderSystem::FrameView {
 RenderSystem::RenderSystem() = default;
 RenderSystem::~RenderSystem() = default;
 
-int RenderSystem::AddOverlayPass(OverlayPass pass, int order) {
+int RenderSystem::AddOverlayPass(OverlayPass pass, int order, CoverQuery cover) {
     const int id = ++m_lastOverlayId;
-    m_overlays.push_back({id, order, std::move(pass)});
+    m_overlays.push_back({id, order, std::move(pass), std::move(cover)});
     std::stable_sort(m_overlays.begin(), m_overlays.end(), [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
     return id;
 }
@@ -217,9 +217,13 @@ void RenderSystem::OnRender() {
     const int width = Screen::width(), height = Screen::height();
     const auto letterbox = Screen::letterbox();
     const glm::ivec4 viewport = letterbox ? letterbox->viewport() : glm::ivec4(0, 0, width, height);
+    // Where an overlay hides the screen with full opacity the scene does not show; when it hides all
+    // of it (a full-screen panel) the scene is not drawn.
+    const glm::ivec4 covered = CoveredByOverlays(viewport);
+    const bool sceneHidden = covered.z >= viewport.z && covered.w >= viewport.w;
     if (EnsurePrograms()) {
         FrameView view;
-        const Camera* camera = Camera::main();
+        const Camera* camera = sceneHidden ? nullptr : Camera::main();
         const DirectionalLight* light = nullptr;
         for (DirectionalLight* candidate : FindObjectsOfType<DirectionalLight>())
             if (candidate->isActiveAndEnabled()) {
@@ -250,7 +254,8 @@ void RenderSystem::OnRender() {
         glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
         glEnable(GL_SCISSOR_TEST);
         glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
-        const glm::vec4 background = camera ? camera->backgroundColor : glm::vec4(0, 0, 0, 1);
+        const Camera* shown = sceneHidden ? Camera::main() : camera;
+        const glm::vec4 background = shown ? shown->backgroundColor : glm::vec4(0, 0, 0, 1);
         glClearColor(background.r, background.g, background.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         glDisable(GL_SCISSOR_TEST);
@@ -271,7 +276,7 @@ void RenderSystem::OnRender() {
             DrawParticles(view);
         }
         if (ownPicture)
-            PresentScene(viewport);
+            PresentScene(viewport, covered);
     }
     DrawOverlays(viewport);
     DeliverCaptures(viewport);
@@ -333,7 +338,26 @@ bool RenderSystem::EnsureSceneTarget(glm::ivec2 size, int samples) {
     return complete;
 }
 
-void RenderSystem::PresentScene(const glm::ivec4& viewport) {
+glm::ivec4 RenderSystem::CoveredByOverlays(const glm::ivec4& viewport) const {
+    glm::ivec4 largest(0);
+    for (const Overlay& overlay : m_overlays) {
+        if (!overlay.cover)
+            continue;
+        try {
+            glm::ivec4 covered = overlay.cover(viewport.z, viewport.w);
+            const glm::ivec2 low = glm::max(glm::ivec2(covered), glm::ivec2(0));
+            const glm::ivec2 high = glm::min(glm::ivec2(covered) + glm::ivec2(covered.z, covered.w), glm::ivec2(viewport.z, viewport.w));
+            covered = glm::ivec4(low, glm::max(high - low, glm::ivec2(0)));
+            if (covered.z * covered.w > largest.z * largest.w)
+                largest = covered;
+        } catch (const std::exception& error) {
+            Log::Error(std::string("An overlay pass could not say what it covers: ") + error.what());
+        }
+    }
+    return largest;
+}
+
+void RenderSystem::PresentScene(const glm::ivec4& viewport, const glm::ivec4& covered) {
     const Programs& p = *m_programs;
     if (p.sceneSamples > 0) { // resolve the samples into the picture that is stretched
         glBindFramebuffer(GL_READ_FRAMEBUFFER, p.multisampledFramebuffer);
@@ -352,9 +376,31 @@ void RenderSystem::PresentScene(const glm::ivec4& viewport) {
     glBindTexture(GL_TEXTURE_2D, m_programs->sceneColor);
     DrawCounters::CountBind();
     glBindVertexArray(m_programs->emptyVertexArray);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    DrawCounters::CountDraw();
-    ++m_stats.drawCalls;
+    // Around what the overlays will hide (when that is worth more draws): the strips below, above,
+    // left and right of it, each the same stretched picture cut by the scissor.
+    const std::int64_t hidden = static_cast<std::int64_t>(covered.z) * covered.w;
+    if (hidden * 8 < static_cast<std::int64_t>(viewport.z) * viewport.w) {
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        DrawCounters::CountDraw();
+        ++m_stats.drawCalls;
+        return;
+    }
+    const glm::ivec2 low = glm::ivec2(viewport) + glm::ivec2(covered), high = low + glm::ivec2(covered.z, covered.w);
+    const glm::ivec2 end = glm::ivec2(viewport) + glm::ivec2(viewport.z, viewport.w);
+    const glm::ivec4 strips[4] = {{viewport.x, viewport.y, viewport.z, low.y - viewport.y},
+                                  {viewport.x, high.y, viewport.z, end.y - high.y},
+                                  {viewport.x, low.y, low.x - viewport.x, covered.w},
+                                  {high.x, low.y, end.x - high.x, covered.w}};
+    glEnable(GL_SCISSOR_TEST);
+    for (const glm::ivec4& strip : strips) {
+        if (strip.z <= 0 || strip.w <= 0)
+            continue;
+        glScissor(strip.x, strip.y, strip.z, strip.w);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        DrawCounters::CountDraw();
+        ++m_stats.drawCalls;
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void RenderSystem::DrawShadows(const DirectionalLight* light, FrameView& view) {

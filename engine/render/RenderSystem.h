@@ -45,7 +45,11 @@ public:
     // the screen's part of the drawable (all of it unless the screen is letterboxed; the pass gets
     // its size in pixels), depth test and culling off, straight alpha blending on and the stencil
     // buffer (8 bits, for masks) cleared to 0. A pass may change any state; the next frame resets it.
-    int AddOverlayPass(OverlayPass pass, int order = 0);
+    // cover, when given, says before the 3D pass what the overlay will hide with full opacity, in its
+    // pixels (x, y from the viewport's bottom left, width, height; empty when nothing): the scene is
+    // not stretched over what is hidden, nor drawn at all when all of it is.
+    using CoverQuery = std::function<glm::ivec4(int widthPixels, int heightPixels)>;
+    int AddOverlayPass(OverlayPass pass, int order = 0, CoverQuery cover = {});
     void RemoveOverlayPass(int id);
 
     // At the end of this frame's drawing (overlays included), of the screen's part of the window. Saving logs a warning when it fails;
@@ -91,7 +95,8 @@ private:
     void DrawParticles(const FrameView& view);
     void DrawOverlays(const glm::ivec4& viewport);
     bool EnsureSceneTarget(glm::ivec2 size, int samples);
-    void PresentScene(const glm::ivec4& viewport);
+    glm::ivec4 CoveredByOverlays(const glm::ivec4& viewport) const;
+    void PresentScene(const glm::ivec4& viewport, const glm::ivec4& covered);
     void DeliverCaptures(const glm::ivec4& viewport);
     void SetFrameUniforms(const GlShader& shader, const FrameView& view, const DirectionalLight* light);
     void DrawRenderer(const GlShader& shader, const MeshRenderer& renderer, const glm::mat4& model, float shadowStrength);
@@ -104,6 +109,7 @@ private:
         int id;
         int order;
         OverlayPass pass;
+        CoverQuery cover;
     };
     std::vector<Overlay> m_overlays;
     int m_lastOverlayId = 0;

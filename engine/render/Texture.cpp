@@ -124,6 +124,63 @@ unsigned Texture::Bind(int unit) const {
     return m_handle;
 }
 
+void Texture::FindOpaqueRuns() const {
+    m_opaqueRuns.assign(static_cast<std::size_t>(m_bitmap.height), {1, 0});
+    if (m_bitmap.width > 0xFFFF || m_bitmap.rgba.empty())
+        return;
+    for (int row = 0; row < m_bitmap.height; ++row) {
+        const std::uint8_t* line = m_bitmap.rgba.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(m_bitmap.width) * 4;
+        int bestFirst = 1, bestLast = 0;
+        for (int x = 0; x < m_bitmap.width;) {
+            if (line[x * 4 + 3] != 255) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x < m_bitmap.width && line[x * 4 + 3] == 255)
+                ++x;
+            if (x - 1 - first > bestLast - bestFirst)
+                bestFirst = first, bestLast = x - 1;
+        }
+        m_opaqueRuns[static_cast<std::size_t>(m_bitmap.height - 1 - row)] = {static_cast<std::uint16_t>(bestFirst),
+                                                                          static_cast<std::uint16_t>(bestLast)};
+    }
+}
+
+bool Texture::IsOpaque(int x0, int y0, int x1, int y1) const {
+    const int width = m_bitmap.width, height = m_bitmap.height;
+    if (m_dirty || static_cast<int>(m_opaqueRuns.size()) != height || x1 < x0 || y1 < y0)
+        return false;
+    const bool repeat = m_wrap == TextureWrap::Repeat;
+    auto place = [repeat](int at, int size) { return repeat ? ((at % size) + size) % size : std::clamp(at, 0, size - 1); };
+    auto covers = [](const std::pair<std::uint16_t, std::uint16_t>& run, int first, int last) {
+        return run.first <= first && last <= run.second;
+    };
+    // The columns to look at, wrapped into the texture: one span, or two when it wraps around.
+    int spans[2][2];
+    int spanCount = 1;
+    if (repeat && x1 - x0 + 1 >= width) {
+        spans[0][0] = 0, spans[0][1] = width - 1;
+    } else {
+        const int a = place(x0, width), b = place(x1, width);
+        if (a <= b) {
+            spans[0][0] = a, spans[0][1] = b;
+        } else {
+            spans[0][0] = a, spans[0][1] = width - 1;
+            spans[1][0] = 0, spans[1][1] = b;
+            spanCount = 2;
+        }
+    }
+    const int rows = repeat ? std::min(y1 - y0 + 1, height) : y1 - y0 + 1;
+    for (int i = 0; i < rows; ++i) {
+        const auto& run = m_opaqueRuns[static_cast<std::size_t>(place(y0 + i, height))];
+        for (int span = 0; span < spanCount; ++span)
+            if (!covers(run, spans[span][0], spans[span][1]))
+                return false;
+    }
+    return true;
+}
+
 void Texture::Upload() const {
     if (!m_handle) {
         glGenTextures(1, &m_handle);
@@ -140,6 +197,7 @@ void Texture::Upload() const {
                     m_bitmap.rgba.data() + static_cast<std::size_t>(row) * stride, stride);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_bitmap.width, m_bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    FindOpaqueRuns();
     const GLint magnify = m_filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
     GLint minify = magnify;
     if (m_mipmaps) {

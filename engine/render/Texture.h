@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -62,6 +64,13 @@ public:
     void SetBitmap(Bitmap bitmap);
     void UpdateRegion(int x, int y, int width, int height, const std::uint8_t* rgbaTopDown);
 
+    // Whether every texel in the block from (x0, y0) to (x1, y1) (inclusive, from the bottom left) is
+    // fully opaque; coordinates outside the texture wrap or clamp as sampling does. Known from the
+    // last upload while nothing has changed since; false when not known.
+    bool IsOpaque(int x0, int y0, int x1, int y1) const;
+    bool mipmapped() const { return m_mipmaps; }
+    TextureWrap wrap() const { return m_wrap; }
+
     // Binds to the texture unit and returns the GL name, uploading first when needed.
     // 0 when there is no GL context.
     unsigned Bind(int unit) const;
@@ -70,6 +79,7 @@ private:
     void Upload() const;
     void Paint() const;
     void StopPainting(); // before a write: the pixels are the texture's own from now on
+    void FindOpaqueRuns() const;
 
     mutable Bitmap m_bitmap;
     Painter m_painter;
@@ -80,6 +90,9 @@ private:
     mutable unsigned m_handle = 0;
     mutable std::uint64_t m_generation = 0;
     mutable bool m_dirty = true;
+    // Per row (from the bottom), the longest run of fully opaque texels, first and last; empty rows
+    // have first > last. Taken at upload, while the pixels are at hand.
+    mutable std::vector<std::pair<std::uint16_t, std::uint16_t>> m_opaqueRuns;
 };
 
 } // namespace Engine

@@ -3,9 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/OverdrawCulling.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIRenderer.h"
@@ -258,8 +260,35 @@ UIFrame UISystem::BuildFrame() {
     return frame;
 }
 
+glm::ivec4 UISystem::CoveredPixels(int widthPx, int heightPx) {
+    m_pending = BuildFrame();
+    m_covered = OverdrawCulling::Apply(*m_pending, {glm::vec2(0.0f), glm::vec2(Screen::width(), Screen::height())});
+    const glm::vec2 toPixels = glm::vec2(widthPx, heightPx) / glm::max(glm::vec2(Screen::width(), Screen::height()), 1.0f);
+    glm::ivec4 largest(0);
+    for (const Rect& rect : m_covered) {
+        // Only pixels whose centres the rectangle holds.
+        const glm::ivec2 low(glm::ceil(rect.min * toPixels)), high(glm::floor(rect.max() * toPixels));
+        const glm::ivec2 size = glm::max(high - low, glm::ivec2(0));
+        if (size.x * size.y > largest.z * largest.w)
+            largest = glm::ivec4(low, size);
+    }
+    return largest;
+}
+
+int UISystem::DrawOver(RenderSystem& renderer, int order) {
+    return renderer.AddOverlayPass([this](int width, int height) { Render(width, height); }, order,
+                                   [this](int width, int height) { return CoveredPixels(width, height); });
+}
+
 void UISystem::Render(int widthPx, int heightPx) {
-    const UIFrame frame = BuildFrame();
+    UIFrame frame;
+    if (m_pending) {
+        frame = std::move(*m_pending);
+        m_pending.reset();
+    } else {
+        frame = BuildFrame();
+        OverdrawCulling::Apply(frame, {glm::vec2(0.0f), glm::vec2(Screen::width(), Screen::height())});
+    }
     if (!m_renderer)
         m_renderer = std::make_unique<UIRenderer>();
     // In a window that letterboxes the screen, the pixels start where the screen is drawn.

@@ -11,7 +11,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
+
+namespace Engine {
+class RenderSystem;
+}
 
 namespace Engine::UI {
 
@@ -65,8 +70,15 @@ public:
 
     // The frame's triangles in screen pixels (GL-free; the renderer draws them).
     UIFrame BuildFrame();
-    // Draws the UI into the current GL context's framebuffer of this size (the render overlay).
+    // Draws the UI into the current GL context's framebuffer of this size (the render overlay):
+    // what BuildFrame gives, less what cannot change a pixel (OverdrawCulling).
     void Render(int widthPx, int heightPx);
+    // The largest part of a framebuffer of this size that this frame's UI covers with full opacity
+    // (x, y from the bottom left, width, height, in whole pixels; empty when none). Builds the frame
+    // that the next Render draws.
+    glm::ivec4 CoveredPixels(int widthPx, int heightPx);
+    // Adds the UI to the renderer as an overlay pass that also tells what it covers.
+    int DrawOver(RenderSystem& renderer, int order = 0);
     // Frees GL objects; call while the context is still current, before it goes away.
     void ReleaseGraphics();
 
@@ -89,6 +101,8 @@ private:
     std::map<int, Press> m_presses;
     Ref<Component> m_selected;
     std::unique_ptr<UIRenderer> m_renderer;
+    std::optional<UIFrame> m_pending; // built by CoveredPixels for the next Render
+    std::vector<Rect> m_covered;
 };
 
 } // namespace Engine::UI

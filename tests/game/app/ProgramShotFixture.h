@@ -45,7 +45,7 @@ protected:
         auto& ui = world->GetSystem<Engine::UI::UISystem>();
         renderer = &world->GetSystem<Engine::RenderSystem>();
         renderer->drawOnlyCapturedFrames = true;
-        renderer->AddOverlayPass([&ui](int width, int height) { ui.Render(width, height); });
+        ui.DrawOver(*renderer);
     }
     // The next frame as a picture named "program-<name>-<width>x<height>.png".
     Engine::Bitmap Shot(const std::string& name) {
