@@ -79,6 +79,7 @@ void Texture::SetTexel(int x, int y, glm::u8vec4 colour) {
     StopPainting();
     m_bitmap.SetPixel(x, m_bitmap.height - 1 - y, colour);
     m_dirty = true;
+    m_opaqueKnown = false;
 }
 
 void Texture::WriteAlpha(int x, int y, int width, int height, const std::uint8_t* alpha, int pitch) {
@@ -91,6 +92,16 @@ void Texture::SetBitmap(Bitmap bitmap) {
     m_painter = nullptr;
     m_bitmap = bitmap.empty() ? Bitmap(1, 1, {255, 255, 255, 255}) : std::move(bitmap);
     m_dirty = true;
+    m_opaqueKnown = false;
+}
+
+void Texture::Repaint() {
+    if (!m_painter)
+        return;
+    m_bitmap.rgba = {};
+    m_painted = false;
+    m_dirty = true;
+    m_opaqueKnown = false;
 }
 
 void Texture::UpdateRegion(int x, int y, int width, int height, const std::uint8_t* rgbaTopDown) {
@@ -107,6 +118,7 @@ void Texture::UpdateRegion(int x, int y, int width, int height, const std::uint8
         std::memcpy(target, source, static_cast<std::size_t>(x1 - x0) * 4);
     }
     m_dirty = true;
+    m_opaqueKnown = false;
 }
 
 unsigned Texture::Bind(int unit) const {
@@ -125,12 +137,17 @@ unsigned Texture::Bind(int unit) const {
 }
 
 void Texture::FindOpaqueRuns() const {
-    m_opaqueRuns.assign(static_cast<std::size_t>(m_bitmap.height), {1, 0});
+    // Shorter runs could only hold up a rectangle too small to hide anything worth the test.
+    constexpr int SHORTEST = 4;
+    m_opaqueRuns.clear();
+    m_opaqueRowStarts.assign(static_cast<std::size_t>(m_bitmap.height) + 1, 0);
+    m_opaqueKnown = true;
     if (m_bitmap.width > 0xFFFF || m_bitmap.rgba.empty())
         return;
-    for (int row = 0; row < m_bitmap.height; ++row) {
-        const std::uint8_t* line = m_bitmap.rgba.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(m_bitmap.width) * 4;
-        int bestFirst = 1, bestLast = 0;
+    for (int y = 0; y < m_bitmap.height; ++y) {
+        m_opaqueRowStarts[static_cast<std::size_t>(y)] = static_cast<std::uint32_t>(m_opaqueRuns.size());
+        const std::uint8_t* line = m_bitmap.rgba.data() +
+                                   static_cast<std::size_t>(m_bitmap.height - 1 - y) * static_cast<std::size_t>(m_bitmap.width) * 4;
         for (int x = 0; x < m_bitmap.width;) {
             if (line[x * 4 + 3] != 255) {
                 ++x;
@@ -139,23 +156,21 @@ void Texture::FindOpaqueRuns() const {
             const int first = x;
             while (x < m_bitmap.width && line[x * 4 + 3] == 255)
                 ++x;
-            if (x - 1 - first > bestLast - bestFirst)
-                bestFirst = first, bestLast = x - 1;
+            if (x - first >= std::min(SHORTEST, m_bitmap.width))
+                m_opaqueRuns.emplace_back(static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(x - 1));
         }
-        m_opaqueRuns[static_cast<std::size_t>(m_bitmap.height - 1 - row)] = {static_cast<std::uint16_t>(bestFirst),
-                                                                          static_cast<std::uint16_t>(bestLast)};
     }
+    m_opaqueRowStarts.back() = static_cast<std::uint32_t>(m_opaqueRuns.size());
 }
 
 bool Texture::IsOpaque(int x0, int y0, int x1, int y1) const {
     const int width = m_bitmap.width, height = m_bitmap.height;
-    if (m_dirty || static_cast<int>(m_opaqueRuns.size()) != height || x1 < x0 || y1 < y0)
+    if (!m_opaqueKnown && hasPixels())
+        FindOpaqueRuns();
+    if (!m_opaqueKnown || static_cast<int>(m_opaqueRowStarts.size()) != height + 1 || x1 < x0 || y1 < y0)
         return false;
     const bool repeat = m_wrap == TextureWrap::Repeat;
     auto place = [repeat](int at, int size) { return repeat ? ((at % size) + size) % size : std::clamp(at, 0, size - 1); };
-    auto covers = [](const std::pair<std::uint16_t, std::uint16_t>& run, int first, int last) {
-        return run.first <= first && last <= run.second;
-    };
     // The columns to look at, wrapped into the texture: one span, or two when it wraps around.
     int spans[2][2];
     int spanCount = 1;
@@ -173,10 +188,14 @@ bool Texture::IsOpaque(int x0, int y0, int x1, int y1) const {
     }
     const int rows = repeat ? std::min(y1 - y0 + 1, height) : y1 - y0 + 1;
     for (int i = 0; i < rows; ++i) {
-        const auto& run = m_opaqueRuns[static_cast<std::size_t>(place(y0 + i, height))];
-        for (int span = 0; span < spanCount; ++span)
-            if (!covers(run, spans[span][0], spans[span][1]))
+        const auto row = static_cast<std::size_t>(place(y0 + i, height));
+        for (int span = 0; span < spanCount; ++span) {
+            bool covered = false;
+            for (std::uint32_t run = m_opaqueRowStarts[row]; run < m_opaqueRowStarts[row + 1] && !covered; ++run)
+                covered = m_opaqueRuns[run].first <= spans[span][0] && spans[span][1] <= m_opaqueRuns[run].second;
+            if (!covered)
                 return false;
+        }
     }
     return true;
 }
@@ -197,7 +216,8 @@ void Texture::Upload() const {
                     m_bitmap.rgba.data() + static_cast<std::size_t>(row) * stride, stride);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_bitmap.width, m_bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
-    FindOpaqueRuns();
+    if (!m_opaqueKnown) // while the pixels are at hand: a painted texture drops them below
+        FindOpaqueRuns();
     const GLint magnify = m_filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
     GLint minify = magnify;
     if (m_mipmaps) {

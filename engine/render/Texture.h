@@ -62,11 +62,15 @@ public:
 
     // Replaces all pixels, or a rectangle of them (rows from the top); uploaded on the next bind.
     void SetBitmap(Bitmap bitmap);
+    // For a painted texture whose painter now paints a different picture: its pixels are painted
+    // again when next needed.
+    void Repaint();
     void UpdateRegion(int x, int y, int width, int height, const std::uint8_t* rgbaTopDown);
 
     // Whether every texel in the block from (x0, y0) to (x1, y1) (inclusive, from the bottom left) is
-    // fully opaque; coordinates outside the texture wrap or clamp as sampling does. Known from the
-    // last upload while nothing has changed since; false when not known.
+    // fully opaque; coordinates outside the texture wrap or clamp as sampling does. Known while the
+    // pixels are in memory, and from the last upload of a painted texture; false when not known
+    // (asking never paints).
     bool IsOpaque(int x0, int y0, int x1, int y1) const;
     bool mipmapped() const { return m_mipmaps; }
     TextureWrap wrap() const { return m_wrap; }
@@ -90,9 +94,11 @@ private:
     mutable unsigned m_handle = 0;
     mutable std::uint64_t m_generation = 0;
     mutable bool m_dirty = true;
-    // Per row (from the bottom), the longest run of fully opaque texels, first and last; empty rows
-    // have first > last. Taken at upload, while the pixels are at hand.
+    // The runs of fully opaque texels (first and last column) at least a few texels long, row by
+    // row from the bottom: row y's are from m_opaqueRowStarts[y] to m_opaqueRowStarts[y + 1].
     mutable std::vector<std::pair<std::uint16_t, std::uint16_t>> m_opaqueRuns;
+    mutable std::vector<std::uint32_t> m_opaqueRowStarts;
+    mutable bool m_opaqueKnown = false;
 };
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/ui/ProceduralSprites.h"
 
+#include "engine/ui/SpriteAtlas.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -14,9 +16,10 @@ namespace {
 // How much of a pixel a shape covers, from its signed distance: one pixel of soft edge.
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
 
-// A texture filled from a signed distance (negative inside, in pixels, y up): one pixel of soft
-// edge. Sampled as Texture::Blank is; painted when first drawn, so headless never paints it.
-std::shared_ptr<Texture> Rasterize(int width, int height, std::function<float(glm::vec2)> distance) {
+// A picture filled from a signed distance (negative inside, in pixels, y up): one pixel of soft
+// edge, on a page of the UI's atlas (a texture of its own when too large for one), sampled as
+// Texture::Blank is; painted when first drawn, so headless never paints it.
+std::shared_ptr<Sprite> Rasterize(int width, int height, std::function<float(glm::vec2)> distance, glm::vec4 border = {}) {
     auto paint = [width, height, distance = std::move(distance)] {
         Bitmap picture(width, height);
         for (int y = 0; y < height; ++y)
@@ -27,7 +30,12 @@ std::shared_ptr<Texture> Rasterize(int width, int height, std::function<float(gl
             }
         return picture;
     };
-    return std::make_shared<Texture>(width, height, std::move(paint), TextureFilter::Linear, TextureWrap::Repeat, true);
+    auto sprite = SpriteAtlas::Add(width, height, paint);
+    if (!sprite)
+        sprite = Sprite::FromTexture(
+            std::make_shared<Texture>(width, height, std::move(paint), TextureFilter::Linear, TextureWrap::Repeat, true));
+    sprite->border = border;
+    return sprite;
 }
 
 float RoundedBoxDistance(glm::vec2 p, glm::vec2 halfSize, float radius) {
@@ -73,11 +81,10 @@ std::shared_ptr<Sprite> ProceduralSprites::RoundedRect(int cornerRadius) {
         // Corners plus a few pixels of flat middle that slicing stretches.
         const int size = radius * 2 + 4;
         const glm::vec2 half(static_cast<float>(size) * 0.5f);
-        auto texture = Rasterize(size, size, [half, radius](glm::vec2 p) {
-            return RoundedBoxDistance(p - half, half, static_cast<float>(radius));
-        });
         const float border = static_cast<float>(radius + 1);
-        return Sprite::FromTexture(texture, glm::vec4(border));
+        return Rasterize(size, size, [half, radius](glm::vec2 p) {
+            return RoundedBoxDistance(p - half, half, static_cast<float>(radius));
+        }, glm::vec4(border));
     });
 }
 
@@ -87,11 +94,10 @@ std::shared_ptr<Sprite> ProceduralSprites::RoundedFrame(int cornerRadius, int th
     return Cached("frame" + std::to_string(radius) + "/" + std::to_string(thickness), [radius, width] {
         const int size = radius * 2 + 4;
         const glm::vec2 half(static_cast<float>(size) * 0.5f);
-        auto texture = Rasterize(size, size, [half, radius, width](glm::vec2 p) {
+        return Rasterize(size, size, [half, radius, width](glm::vec2 p) {
             const float outer = RoundedBoxDistance(p - half, half, static_cast<float>(radius));
             return std::abs(outer + width * 0.5f) - width * 0.5f;
-        });
-        return Sprite::FromTexture(texture, glm::vec4(static_cast<float>(radius + 1)));
+        }, glm::vec4(static_cast<float>(radius + 1)));
     });
 }
 
@@ -99,7 +105,7 @@ std::shared_ptr<Sprite> ProceduralSprites::Circle(int diameter) {
     const int size = std::clamp(diameter, 2, 1024);
     return Cached("circle" + std::to_string(size), [size] {
         const float radius = static_cast<float>(size) * 0.5f;
-        return Sprite::FromTexture(Rasterize(size, size, [radius](glm::vec2 p) { return glm::length(p - glm::vec2(radius)) - radius; }));
+        return Rasterize(size, size, [radius](glm::vec2 p) { return glm::length(p - glm::vec2(radius)) - radius; });
     });
 }
 
@@ -109,7 +115,7 @@ std::shared_ptr<Sprite> ProceduralSprites::Star(int diameter, float innerRatio) 
     return Cached("star" + std::to_string(size) + "/" + std::to_string(ratio), [size, ratio] {
         const float outer = static_cast<float>(size) * 0.5f;
         const auto distance = StarDistance(glm::vec2(outer), outer, outer * ratio);
-        return Sprite::FromTexture(Rasterize(size, size, distance));
+        return Rasterize(size, size, distance);
     });
 }
 

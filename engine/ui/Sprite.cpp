@@ -15,6 +15,13 @@ Rect Sprite::pixelRegion() const {
     return {glm::vec2(0.0f), glm::vec2(static_cast<float>(texture->width()), static_cast<float>(texture->height()))};
 }
 
+glm::u8vec4 Sprite::Texel(int x, int y) const {
+    if (!texture)
+        return glm::u8vec4(255);
+    const Rect pixels = pixelRegion();
+    return texture->Texel(static_cast<int>(pixels.min.x) + x, static_cast<int>(pixels.min.y) + y);
+}
+
 Rect Sprite::uvRegion() const {
     if (!texture)
         return {glm::vec2(0.0f), glm::vec2(1.0f)};

@@ -23,6 +23,8 @@ struct Sprite {
     // The region as texture coordinates (0..1, v up).
     Rect uvRegion() const;
     glm::vec2 size() const { return pixelRegion().size; }
+    // A texel of the region, counted from its bottom left (a sprite may share its texture).
+    glm::u8vec4 Texel(int x, int y) const;
 };
 
 } // namespace Engine::UI

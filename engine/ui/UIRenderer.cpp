@@ -28,7 +28,8 @@ void main() {
 
 const char* FRAGMENT_SHADER = R"(
 precision mediump float;
-in vec2 vUv;
+// Full precision for the coordinates: atlas pages are large, half floats would miss texels.
+in highp vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;

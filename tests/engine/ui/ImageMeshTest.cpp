@@ -113,7 +113,7 @@ TEST_F(ImageMeshTest, SlicedRoundedPanelsKeepTheirCorners) {
 
 TEST_F(ImageMeshTest, ProceduralShapesAreSolidInsideAndClearOutside) {
     auto alphaAt = [](const Sprite& sprite, int x, int y) {
-        return sprite.texture->Texel(x, y).a;
+        return sprite.Texel(x, y).a;
     };
     const auto rounded = ProceduralSprites::RoundedRect(20);
     EXPECT_EQ(alphaAt(*rounded, 0, 0), 0) << "the corner is cut away";
@@ -134,7 +134,7 @@ TEST_F(ImageMeshTest, ProceduralShapesAreSolidInsideAndClearOutside) {
 
 TEST_F(ImageMeshTest, CoinsAreShadedAndFlagsStriped) {
     auto pixelAt = [](const Sprite& sprite, int x, int y) {
-        return sprite.texture->Texel(x, y);
+        return sprite.Texel(x, y);
     };
     const auto coin = ProceduralSprites::Coin(100);
     EXPECT_EQ(pixelAt(*coin, 1, 1).a, 0) << "round";

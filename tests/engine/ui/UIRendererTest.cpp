@@ -1,7 +1,10 @@
 #include "UITestScene.h"
 
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/OverdrawCulling.h"
 #include "engine/ui/ProceduralSprites.h"
+#include "engine/ui/UIRenderer.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 
@@ -112,4 +115,69 @@ TEST_F(UIRendererTest, PanelsTextAndMasksReachThePixels) {
     EXPECT_NEAR(half.b, 127, 2);
     EXPECT_EQ(PixelAt(middle), glm::u8vec4(255, 255, 0, 255)) << "content inside the mask";
     EXPECT_EQ(PixelAt(middle + glm::vec2(windowBounds.width(), 0)), glm::u8vec4(0, 0, 255, 255)) << "clipped outside";
+}
+
+TEST_F(UIRendererTest, LeavingOutWhatCannotShowLeavesThePictureAsItWas) {
+    Canvas& canvas = MakeCanvas();
+    auto add = [&](const char* name, Transform& parent, glm::vec2 position, glm::vec2 size, glm::vec4 colour) -> Image& {
+        auto& object = GameObject::Create(name, &parent);
+        Place(object, glm::vec2(0.5f), glm::vec2(0.5f), position, size);
+        Image& image = object.AddComponent<Image>();
+        image.color = colour;
+        return image;
+    };
+    // A menu: buttons with labels, a hit area, a clipped strip, something off the screen...
+    Image& button = add("button", canvas.transform(), {0, 100}, {300, 120}, {0.2f, 0.6f, 1, 1});
+    button.sprite = ProceduralSprites::RoundedRect(30);
+    button.type = Image::Type::Sliced;
+    auto& labelObject = GameObject::Create("label", &button.transform());
+    RectTransform::Of(labelObject).Stretch();
+    Text& label = labelObject.AddComponent<Text>();
+    label.text = "PLAY";
+    label.fontSize = 60;
+    label.outline = true;
+    label.alignment = TextAnchor::MiddleCenter;
+    add("hit area", canvas.transform(), {0, 0}, {540, 1170}, {1, 1, 1, 0});
+    Image& strip = add("clip", canvas.transform(), {100, -300}, {200, 200}, {1, 1, 1, 0.3f});
+    strip.gameObject().AddComponent<Mask>();
+    add("wide", strip.transform(), {0, 0}, {800, 40}, {1, 0.5f, 0, 0.8f});
+    add("far away", canvas.transform(), {2000, 0}, {100, 100}, {1, 0, 1, 1});
+    // ...then a popup over it: a dimmer and a rounded card that hides most of the menu.
+    add("dimmer", canvas.transform(), {0, 0}, {540, 1170}, {0, 0, 0, 0.6f});
+    Image& panel = add("card", canvas.transform(), {0, 50}, {460, 700}, {1, 1, 1, 1});
+    panel.sprite = ProceduralSprites::RoundedRect(40);
+    panel.type = Image::Type::Sliced;
+    Image& coin = add("coin", panel.transform(), {0, 100}, {120, 120}, {1, 0.8f, 0.1f, 1});
+    coin.sprite = ProceduralSprites::Circle(64);
+    add("shade", panel.transform(), {0, -150}, {300, 80}, {0, 0, 0, 0.25f});
+
+    DrawFrame(); // the textures go up and learn which of their texels are opaque
+    DrawFrame();
+    const Bitmap culled = RenderSystem::ReadFramebuffer(WIDTH, HEIGHT);
+
+    UIFrame whole = ui.BuildFrame();
+    UIFrame drawn = whole;
+    const auto covered = OverdrawCulling::Apply(drawn, {glm::vec2(0.0f), glm::vec2(WIDTH, HEIGHT)});
+    EXPECT_LT(drawn.indices.size(), whole.indices.size() / 2) << "most of the menu is hidden";
+    EXPECT_FALSE(covered.empty());
+    // The card's middle: at this small screen its sliced edges are drawn smaller than their texels,
+    // so a mipmap level blends into them and they hide nothing for sure.
+    const glm::ivec4 card = ui.CoveredPixels(WIDTH, HEIGHT);
+    const Rect bounds = panel.rectTransform().screenBounds();
+    EXPECT_TRUE(Rect::FromMinMax(glm::vec2(card.x, card.y), glm::vec2(card.x + card.z, card.y + card.w)).Intersect(bounds) ==
+                Rect::FromMinMax(glm::vec2(card.x, card.y), glm::vec2(card.x + card.z, card.y + card.w)));
+    EXPECT_GT(card.z * card.w, 0.6f * bounds.width() * bounds.height());
+    UIRenderer everything;
+    glViewport(0, 0, WIDTH, HEIGHT);
+    glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    everything.Draw(whole, glm::vec2(WIDTH, HEIGHT), {0, 0, WIDTH, HEIGHT});
+    glFinish();
+    const Bitmap full = RenderSystem::ReadFramebuffer(WIDTH, HEIGHT);
+    everything.Release();
+    ASSERT_EQ(culled.rgba.size(), full.rgba.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < full.rgba.size(); ++i)
+        differing += culled.rgba[i] != full.rgba[i];
+    EXPECT_EQ(differing, 0u) << "the very same pixels";
 }
