@@ -136,7 +136,7 @@ unsigned Texture::Bind(int unit) const {
     return m_handle;
 }
 
-void Texture::FindOpaqueRuns() const {
+void Texture::FindOpaqueRuns(bool bottomUp) const {
     // Shorter runs could only hold up a rectangle too small to hide anything worth the test.
     constexpr int SHORTEST = 4;
     m_opaqueRuns.clear();
@@ -146,8 +146,8 @@ void Texture::FindOpaqueRuns() const {
         return;
     for (int y = 0; y < m_bitmap.height; ++y) {
         m_opaqueRowStarts[static_cast<std::size_t>(y)] = static_cast<std::uint32_t>(m_opaqueRuns.size());
-        const std::uint8_t* line = m_bitmap.rgba.data() +
-                                   static_cast<std::size_t>(m_bitmap.height - 1 - y) * static_cast<std::size_t>(m_bitmap.width) * 4;
+        const std::uint8_t* line = m_bitmap.rgba.data() + static_cast<std::size_t>(bottomUp ? y : m_bitmap.height - 1 - y) *
+                                                          static_cast<std::size_t>(m_bitmap.width) * 4;
         for (int x = 0; x < m_bitmap.width;) {
             if (line[x * 4 + 3] != 255) {
                 ++x;
@@ -208,16 +208,26 @@ void Texture::Upload() const {
     glBindTexture(GL_TEXTURE_2D, m_handle);
     Paint();
     // GL's first row is the bottom one; uv (0, 0) then samples the image's bottom left, as the
-    // meshes' uvs and the UI's rectangles expect.
-    std::vector<std::uint8_t> flipped(m_bitmap.rgba.size());
+    // meshes' uvs and the UI's rectangles expect. A painted texture's pixels are dropped after the
+    // upload, so they are turned over in place rather than copied.
     const std::size_t stride = static_cast<std::size_t>(m_bitmap.width) * 4;
-    for (int row = 0; row < m_bitmap.height; ++row)
-        std::memcpy(flipped.data() + static_cast<std::size_t>(m_bitmap.height - 1 - row) * stride,
-                    m_bitmap.rgba.data() + static_cast<std::size_t>(row) * stride, stride);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_bitmap.width, m_bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    std::vector<std::uint8_t> flipped;
+    if (m_painter) {
+        for (int row = 0; row < m_bitmap.height / 2; ++row)
+            std::swap_ranges(m_bitmap.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(row) * stride),
+                             m_bitmap.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(row + 1) * stride),
+                             m_bitmap.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(m_bitmap.height - 1 - row) * stride));
+    } else {
+        flipped.resize(m_bitmap.rgba.size());
+        for (int row = 0; row < m_bitmap.height; ++row)
+            std::memcpy(flipped.data() + static_cast<std::size_t>(m_bitmap.height - 1 - row) * stride,
+                        m_bitmap.rgba.data() + static_cast<std::size_t>(row) * stride, stride);
+    }
     if (!m_opaqueKnown) // while the pixels are at hand: a painted texture drops them below
-        FindOpaqueRuns();
+        FindOpaqueRuns(m_painter != nullptr);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_bitmap.width, m_bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 m_painter ? m_bitmap.rgba.data() : flipped.data());
     const GLint magnify = m_filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
     GLint minify = magnify;
     if (m_mipmaps) {

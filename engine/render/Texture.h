@@ -83,7 +83,7 @@ private:
     void Upload() const;
     void Paint() const;
     void StopPainting(); // before a write: the pixels are the texture's own from now on
-    void FindOpaqueRuns() const;
+    void FindOpaqueRuns(bool bottomUp = false) const; // bottomUp: the rows are turned over for GL
 
     mutable Bitmap m_bitmap;
     Painter m_painter;
