@@ -261,8 +261,12 @@ void RenderSystem::OnRender() {
         glDisable(GL_SCISSOR_TEST);
         const glm::ivec2 sceneSize = glm::max(glm::ivec2(glm::round(glm::vec2(viewport.z, viewport.w) * m_sceneScale)),
                                               glm::ivec2(1));
-        const bool ownPicture = camera && (m_sceneScale < 1.0f || m_sceneSamples > 0) &&
-                                EnsureSceneTarget(sceneSize, m_sceneSamples);
+        // Multisampled buffers take several bytes a sample: past a budget, fewer samples (or none).
+        int samples = m_sceneSamples;
+        while (samples > 1 && static_cast<std::int64_t>(sceneSize.x) * sceneSize.y * samples * 8 > MAX_MULTISAMPLED_BYTES)
+            samples /= 2;
+        samples = samples > 1 ? samples : 0;
+        const bool ownPicture = camera && (m_sceneScale < 1.0f || samples > 0) && EnsureSceneTarget(sceneSize, samples);
         if (ownPicture) {
             glBindFramebuffer(GL_FRAMEBUFFER, m_programs->sceneSamples > 0 ? m_programs->multisampledFramebuffer
                                                                            : m_programs->sceneFramebuffer);
@@ -327,6 +331,12 @@ bool RenderSystem::EnsureSceneTarget(glm::ivec2 size, int samples) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, p.multisampledColor);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, p.multisampledDepth);
         complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+    if (samples == 0 && p.multisampledFramebuffer) { // their memory goes back as soon as they are not used
+        glDeleteFramebuffers(1, &p.multisampledFramebuffer);
+        glDeleteRenderbuffers(1, &p.multisampledColor);
+        glDeleteRenderbuffers(1, &p.multisampledDepth);
+        p.multisampledFramebuffer = p.multisampledColor = p.multisampledDepth = 0;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {

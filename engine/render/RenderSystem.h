@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -70,7 +71,10 @@ public:
     // samples per pixel (0: none). Other than full resolution without samples, the scene is drawn
     // into a picture of its own and stretched over the screen, while the overlays (the UI) still
     // draw at the screen's own resolution, sharp. A window with multisampling of its own needs none.
+    // Samples are fewer where the multisampled buffers would take more than MAX_MULTISAMPLED_BYTES
+    // (a phone-sized screen at full resolution has room for none).
     void SetSceneQuality(float scale, int samples);
+    static constexpr std::int64_t MAX_MULTISAMPLED_BYTES = 32 << 20;
     float sceneScale() const { return m_sceneScale; }
     int sceneSamples() const { return m_sceneSamples; }
 
