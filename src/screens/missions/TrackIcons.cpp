@@ -38,13 +38,13 @@ void Paint(IconPainter& paint, Track track, float s) {
         paint.Layer([=](glm::vec2 p) { return TurnedBox(p, {s * 0.68f, s * 0.64f}, {s * 0.2f, s * 0.16f}, s * 0.08f, 0.45f); }, WHITE);
         break;
     case Track::Cornholes:
-        // A board with its hole, a bag dropping in.
+        // A board standing up with its hole, a bag dropping into it.
         paint.Layer([=](glm::vec2 p) {
-            return IconPainter::RoundedBox(p, {c.x, s * 0.4f}, {s * 0.36f, s * 0.2f}, s * 0.06f);
+            return IconPainter::RoundedBox(p, {c.x, s * 0.4f}, {s * 0.24f, s * 0.32f}, s * 0.05f);
         }, WHITE);
-        paint.Cut([=](glm::vec2 p) { return IconPainter::Circle(p, {c.x, s * 0.44f}, s * 0.11f); });
-        paint.Layer([=](glm::vec2 p) { return TurnedBox(p, {c.x, s * 0.74f}, {s * 0.13f, s * 0.1f}, s * 0.05f, 0.2f); }, WHITE);
-        paint.Layer([=](glm::vec2 p) { return IconPainter::Segment(p, {c.x, s * 0.6f}, {c.x, s * 0.56f}, s * 0.02f); }, WHITE);
+        paint.Cut([=](glm::vec2 p) { return IconPainter::Circle(p, {c.x, s * 0.56f}, s * 0.1f); });
+        paint.Cut([=](glm::vec2 p) { return TurnedBox(p, {c.x, s * 0.8f}, {s * 0.15f, s * 0.11f}, s * 0.06f, 0.25f); });
+        paint.Layer([=](glm::vec2 p) { return TurnedBox(p, {c.x, s * 0.8f}, {s * 0.12f, s * 0.08f}, s * 0.04f, 0.25f); }, WHITE);
         break;
     case Track::TotalScore:
         // Three bars rising to the right on a base line.
