@@ -33,6 +33,7 @@ using T = MatchTuning;
 
 constexpr glm::vec3 PLAYER_STAND{-0.95f, 0.0f, -0.3f};
 constexpr glm::vec3 OPPONENT_STAND{0.95f, 0.0f, -0.3f};
+constexpr glm::vec3 OPPONENT_THROW_SPOT{0.85f, 0.0f, 0.0f}; // beside the table, facing the board
 
 // The bag body both sides throw: a rigid body with a flat capsule along its length.
 template <class Script>
@@ -214,6 +215,7 @@ void MatchTemplates::RegisterLevel(Engine::World& world, const LevelDefinition& 
             auto& opponentStand = Child(root, "OpponentStand", OPPONENT_STAND);
             opponentStand.transform().SetLocalEulerAngles({0.0f, -12.0f, 0.0f});
             classic->m_opponentCharacterParent = &opponentStand.transform();
+            classic->m_opponentThrowSpot = &Child(root, "OpponentThrowSpot", OPPONENT_THROW_SPOT).transform();
             classic->m_vCamPlayers = &Camera(root, "PlayersCamera", {0.0f, 4.1f, 12.1f}, {0.0f, 4.0f, -0.3f}, 10);
             classic->m_enemyPS = &Child(root, "SearchEffect", OPPONENT_STAND + glm::vec3(0.0f, 0.2f, 0.0f));
             auto& canvasObject = Child(root, "SearchingCanvas", OPPONENT_STAND + glm::vec3(0.0f, 2.4f, 0.0f));

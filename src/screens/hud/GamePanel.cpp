@@ -217,8 +217,8 @@ Engine::Routine GamePanel::FocusCR(int player, bool focus, float delay) {
     info->SetFocus(focus);
     if (!focus)
         co_return;
-    if (m_banner)
-        m_banner->ShowBanner(player == 0);
+    m_focusedPlayer = player;
+    StartRoutine(AnnounceTurnCR(player));
     if (player == 1) {
         Ledger::CompleteTutorial();
         co_return;
@@ -226,6 +226,14 @@ Engine::Routine GamePanel::FocusCR(int player, bool focus, float delay) {
     if (IsRoutineRunning(m_hintRoutine))
         StopRoutine(m_hintRoutine);
     m_hintRoutine = StartRoutine(HintCR());
+}
+
+// The banner sweeps across the middle of the screen: it waits until the score of the bag just
+// thrown has been read, and is left out if the turn ended in the meantime.
+Engine::Routine GamePanel::AnnounceTurnCR(int player) {
+    co_await Engine::WaitUntil([this, player] { return !ScoreShowing() || m_focusedPlayer != player; });
+    if (m_banner && m_focusedPlayer == player)
+        m_banner->ShowBanner(player == 0);
 }
 
 // Until the tutorial is done the hint comes back as soon as the finger lifts; afterwards after
@@ -252,6 +260,18 @@ Engine::Routine GamePanel::HintCR() {
             co_return;
         show = true;
     }
+}
+
+bool GamePanel::ScoreShowing() const {
+    if (m_perfectBanner && m_perfectBanner->isShowing())
+        return true;
+    if (!m_feedbackLayer)
+        return false;
+    const Engine::Transform& layer = m_feedbackLayer->transform();
+    for (std::size_t i = 0; i < layer.childCount(); ++i)
+        if (layer.GetChild(i).gameObject().activeInHierarchy())
+            return true;
+    return false;
 }
 
 void GamePanel::SetHintVisible(bool visible) {

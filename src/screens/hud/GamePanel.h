@@ -72,8 +72,11 @@ public:
 
 private:
     Engine::Routine FocusCR(int player, bool focus, float delay);
+    Engine::Routine AnnounceTurnCR(int player);
     Engine::Routine HintCR();
     void SetHintVisible(bool visible);
+    // A score pop-up or the three-point banner is on screen.
+    bool ScoreShowing() const;
     void ListenTo(Zibbet::Level* level);
     void OpenResultPopup(bool won);
     static bool InputOpen();
@@ -84,6 +87,7 @@ private:
     std::vector<Engine::Subscription> m_levelListeners; // the shown level's
     Zibbet::ScoreTally m_tally; // what both blocks show
     bool m_matchLive = false;
+    int m_focusedPlayer = -1; // whose turn the HUD announced last
     std::optional<bool> m_lastMatchWon;
     Engine::RoutineHandle m_hintRoutine;
     std::array<Engine::Tween, 2> m_blockTweens;
