@@ -228,9 +228,18 @@ Engine::Routine GamePanel::FocusCR(int player, bool focus, float delay) {
     m_hintRoutine = StartRoutine(HintCR());
 }
 
-// The banner sweeps across the middle of the screen: it waits until the score of the bag just
-// thrown has been read, and is left out if the turn ended in the meantime.
+// The banner sweeps across the middle of the screen: the score of the bag just thrown is read
+// first (the pop-up has been up a while, then makes way), and a turn that ended in the meantime
+// is not announced.
 Engine::Routine GamePanel::AnnounceTurnCR(int player) {
+    co_await Engine::WaitUntil([this, player] {
+        const auto popUps = ScorePopUps();
+        return m_focusedPlayer != player || std::all_of(popUps.begin(), popUps.end(), [](ScoreFeedback* popUp) {
+                   return popUp->age() >= SCORE_READ_SECONDS;
+               });
+    });
+    for (ScoreFeedback* popUp : ScorePopUps())
+        popUp->Leave();
     co_await Engine::WaitUntil([this, player] { return !ScoreShowing() || m_focusedPlayer != player; });
     if (m_banner && m_focusedPlayer == player)
         m_banner->ShowBanner(player == 0);
@@ -262,16 +271,20 @@ Engine::Routine GamePanel::HintCR() {
     }
 }
 
-bool GamePanel::ScoreShowing() const {
-    if (m_perfectBanner && m_perfectBanner->isShowing())
-        return true;
+std::vector<ScoreFeedback*> GamePanel::ScorePopUps() const {
+    std::vector<ScoreFeedback*> popUps;
     if (!m_feedbackLayer)
-        return false;
+        return popUps;
     const Engine::Transform& layer = m_feedbackLayer->transform();
     for (std::size_t i = 0; i < layer.childCount(); ++i)
-        if (layer.GetChild(i).gameObject().activeInHierarchy())
-            return true;
-    return false;
+        if (auto* popUp = layer.GetChild(i).gameObject().GetComponent<ScoreFeedback>())
+            if (popUp->gameObject().activeInHierarchy())
+                popUps.push_back(popUp);
+    return popUps;
+}
+
+bool GamePanel::ScoreShowing() const {
+    return (m_perfectBanner && m_perfectBanner->isShowing()) || !ScorePopUps().empty();
 }
 
 void GamePanel::SetHintVisible(bool visible) {
