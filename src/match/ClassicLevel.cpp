@@ -215,27 +215,28 @@ void ClassicLevel::InstantiateOpponentCharacter() {
         opponentCharacter->gameObject().SetActive(false); // shown once the opponent is found
 }
 
+// The stands are shown and hidden, not the figures: a figure equipped or found anew during the
+// match appears on its stand, hidden with it.
 void ClassicLevel::StageCharacters(bool throwing) {
-    if (playerCharacter)
-        playerCharacter->gameObject().SetActive(!throwing);
+    if (m_playerCharacterParent)
+        m_playerCharacterParent->gameObject().SetActive(!throwing);
     if (m_opponentCharacterParent) {
         m_opponentCharacterParent->SetLocalPosition(m_opponentStandPosition);
         m_opponentCharacterParent->SetLocalRotation(m_opponentStandRotation);
+        m_opponentCharacterParent->gameObject().SetActive(!throwing);
     }
-    if (opponentCharacter) {
-        opponentCharacter->gameObject().SetActive(!throwing);
+    if (opponentCharacter)
         opponentCharacter->ShowBagInHand(!throwing);
-    }
 }
 
 void ClassicLevel::ShowOpponentAtTable(bool shown) {
-    if (!opponentCharacter || !m_opponentCharacterParent)
+    if (!m_opponentCharacterParent)
         return;
     if (shown && m_opponentThrowSpot) {
         m_opponentCharacterParent->SetPosition(m_opponentThrowSpot->position());
         m_opponentCharacterParent->SetRotation(m_opponentThrowSpot->rotation());
     }
-    opponentCharacter->gameObject().SetActive(shown && m_opponentThrowSpot);
+    m_opponentCharacterParent->gameObject().SetActive(shown && m_opponentThrowSpot);
 }
 
 void ClassicLevel::OnLevelStartFadeInFinished() {

@@ -68,6 +68,8 @@ public:
     std::optional<bool> lastMatchWon() const { return m_lastMatchWon; }
     PlayerInfo* playerInfo(int player) const;
     const Zibbet::ScoreTally& tally() const { return m_tally; }
+    // The score pop-ups on screen now.
+    std::vector<ScoreFeedback*> ScorePopUps() const;
 
     void BuildLayout(Zibbet::UI::UILayout& layout);
     void Awake() override;
@@ -79,7 +81,6 @@ private:
     void SetHintVisible(bool visible);
     // A score pop-up or the three-point banner is on screen.
     bool ScoreShowing() const;
-    std::vector<ScoreFeedback*> ScorePopUps() const;
     void ListenTo(Zibbet::Level* level);
     void OpenResultPopup(bool won);
     static bool InputOpen();

@@ -39,13 +39,13 @@ Zibbet::UI::PushButton& LinkButton(const UILayout& parent, const std::string& na
     UILayout node = parent.Child(name);
     node.Place({0.0f, 1.0f}, {70.0f, y}, {170.0f, 170.0f});
     auto& button = node.AsRoundButton("", ButtonStyle::Secondary);
-    if (Engine::Transform* face = node.object().transform().Find("Body/Face/Icon"))
-        if (auto* icon = face->gameObject().GetComponent<Engine::UI::Image>()) {
+    button.SetIcon(picture);
+    for (const auto& icon : button.m_icons)
+        if (icon) { // in the middle of the face, not at its left as beside a caption
             auto& rect = icon->rectTransform();
             rect.anchorMin = rect.anchorMax = rect.pivot = glm::vec2(0.5f);
             rect.anchoredPosition = {0.0f, 4.0f};
             rect.sizeDelta = glm::vec2(104.0f);
-            icon->sprite = picture;
         }
     if (badge)
         *badge = &RewardBadge(node);

@@ -75,11 +75,11 @@ std::shared_ptr<Engine::UI::Sprite> SocialIcons::Camera(int size) {
 
 std::shared_ptr<Engine::UI::Sprite> SocialIcons::Bird(int size) {
     return Cached("bird", size, [](glm::vec2 p) {
-        const float body = Ellipse(p, {0.47f, 0.56f}, {0.3f, 0.19f}, -12.0f);
-        const float head = glm::length(p - glm::vec2(0.7f, 0.36f)) - 0.12f;
-        const float beak = Wedge(p, {0.9f, 0.3f}, {0.76f, 0.34f}, 28.0f, 0.16f);
-        const float wing = Ellipse(p, {0.38f, 0.42f}, {0.22f, 0.09f}, -35.0f);
-        const float tail = Wedge(p, {0.26f, 0.62f}, {0.08f, 0.52f}, 22.0f, 0.2f);
+        const float body = Ellipse(p, {0.5f, 0.6f}, {0.27f, 0.17f}, -18.0f);
+        const float head = glm::length(p - glm::vec2(0.7f, 0.42f)) - 0.12f;
+        const float beak = Wedge(p, {0.91f, 0.37f}, {0.78f, 0.41f}, 26.0f, 0.15f);
+        const float wing = Ellipse(p, {0.38f, 0.36f}, {0.25f, 0.1f}, -42.0f);
+        const float tail = Wedge(p, {0.3f, 0.66f}, {0.08f, 0.56f}, 24.0f, 0.22f);
         return std::min({body, head, beak, wing, tail});
     });
 }
