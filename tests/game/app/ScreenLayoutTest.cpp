@@ -12,6 +12,9 @@
 #include "devkit/LayoutCheck.h"
 #include "match/Cornbag.h"
 #include "screens/bonus/MoneyBonusPanel.h"
+#include "screens/endmatch/WinPopup.h"
+#include "screens/hud/BannerAnimator.h"
+#include "screens/hud/PlayerInfo.h"
 #include "screens/menu/SelectFlagPopup.h"
 #include "screens/menu/SettingsPopup.h"
 #include "screens/shop/ShopV2Panel.h"
@@ -19,8 +22,10 @@
 #include "screens/tournament/TournamentPanel.h"
 #include "screens/tournament/UnlockTournamentPopup.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 
 #include <numeric>
 
@@ -174,8 +179,24 @@ TEST_P(ScreenLayoutTest, EveryScreenOfAStressedNewcomer) {
     bool scored = false;
     auto score = Cornbag::OnCornBagScoreAction.Add([&](int player, int, int, glm::vec3) { scored |= player == 0; });
     ASSERT_TRUE(RunUntil([&] { return scored; }, 30.0));
-    RunFor(0.4); // the pop-up over the bag and the turn banner
+    RunFor(0.4); // the pop-up over the bag
     Look("match");
+    // Long names keep a readable size in the score blocks: cut with an ellipsis, not shrunk away.
+    auto& hud = *CurrentPanel<GamePanel>();
+    for (int side = 0; side < 2; ++side) {
+        Engine::UI::Text& name = *hud.playerInfo(side)->m_nameTxt;
+        EXPECT_GE(name.usedFontSize(), static_cast<float>(Screens::PlayerInfo::NAME_MIN_SIZE)) << name.text;
+    }
+    EXPECT_EQ(hud.playerInfo(0)->m_nameTxt->text, "MAXIMILI\u2026");
+    // The opponent's turn banner comes once the pop-up has made way, and the check reads it.
+    auto& banner = *hud.m_banner;
+    bool bannerOverPopUp = false;
+    ASSERT_TRUE(RunUntil([&] {
+        bannerOverPopUp |= banner.isShowing() && !hud.ScorePopUps().empty();
+        return banner.isShowing() && banner.m_animator->stateTime() > 0.35f;
+    }, 10.0));
+    EXPECT_FALSE(bannerOverPopUp) << "the turn banner swept over a score pop-up";
+    Look("match-turn-banner");
     ASSERT_TRUE(RunUntil([] { return ActivePopup<WinPopup>() || ActivePopup<LosePopup>(); }, LONGEST_MATCH));
     RunFor(2.5); // the stars have fallen, the score boxes are filled
     Look(ActivePopup<WinPopup>() ? "win" : "lose");
@@ -187,6 +208,45 @@ TEST_P(ScreenLayoutTest, EveryScreenOfAPlayerWhoOwnsEverything) {
     player = "owner";
     LaunchDrawingOnDemand();
     WalkFromTheMenu();
+}
+
+// Below the world tournament's rank: the desk with its world tab locked, then a won tournament
+// match and its champion's popup, with the flag the desk showed.
+TEST_P(ScreenLayoutTest, TheTournamentDeskBelowTheWorldRankAndAChampion) {
+    {
+        GameConfig config;
+        GameDatas datas(config);
+        datas.LoadDatas();
+        datas.SetPlayerName("MAXIMILIANUSWX");
+        datas.SetSelectedFederationIndex(7);
+        datas.SetSoftCurrency(1234567);
+        datas.SetPlayerRank(8);
+        datas.SetTournamentIsUnlocked(true);
+        datas.SaveDatas();
+    }
+    player = "champion";
+    LaunchDrawingOnDemand();
+    ASSERT_TRUE(AtTheMenuReady());
+    ASSERT_TRUE(TapWhenReady(CurrentPanel<MainPanel>()->m_tournamentBtn.get()));
+    ASSERT_TRUE(RunUntil([] { return CurrentPanel<Screens::TournamentPanel>() != nullptr; }, 3.0));
+    auto& desk = *CurrentPanel<Screens::TournamentPanel>();
+    ASSERT_TRUE(RunUntil([&] { return desk.CanClick() && Datas().lastRndOpponentFederationIndex() != -1; }, 8.0));
+    RunFor(SETTLE);
+    ASSERT_TRUE(desk.m_lockWorldTournamentBlackVeilGO->activeInHierarchy()) << "the world tab is locked";
+    Look("tournament-world-locked");
+
+    // A weak opponent, so that the bot's win is certain: every one of its throws is a bad one.
+    auto& game = ApplicationManager::config().game;
+    game.DifficultyDatasArray[static_cast<std::size_t>(LevelDifficulty::Hard)].throwChance = {100, 0, 0, 0};
+    ASSERT_TRUE(TapWhenReady(desk.m_playBtn.get()));
+    ASSERT_TRUE(RunUntil([] { return CurrentPanel<MainPanel>() && CurrentPanel<MainPanel>()->enemyFound(); }, 20.0));
+    ASSERT_TRUE(TapWhenReady(CurrentPanel<MainPanel>()->m_startBtn.get()));
+    Engine::GameObject::Create("Bot").AddComponent<BotPlayer>().skill = 0.9f;
+    WinPopup* win = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (win = ActivePopup<WinPopup>()) != nullptr; }, LONGEST_MATCH));
+    RunFor(2.5); // the stars have fallen, the score boxes are filled
+    ASSERT_TRUE(win->m_topTournamentContainer->activeSelf());
+    Look("champion");
 }
 
 TEST_P(ScreenLayoutTest, TheMoneyBonusStage) {
