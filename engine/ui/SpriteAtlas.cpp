@@ -49,8 +49,8 @@ struct Page {
 
     Page() {
         // Painted when first drawn: every picture placed so far.
-        texture = std::make_shared<Texture>(SpriteAtlas::PAGE_SIZE, SpriteAtlas::PAGE_SIZE, [entries = entries] {
-            Bitmap page(SpriteAtlas::PAGE_SIZE, SpriteAtlas::PAGE_SIZE);
+        texture = std::make_shared<Texture>(SpriteAtlas::PAGE_TEXELS, SpriteAtlas::PAGE_TEXELS, [entries = entries] {
+            Bitmap page(SpriteAtlas::PAGE_TEXELS, SpriteAtlas::PAGE_TEXELS);
             for (const Entry& entry : *entries)
                 Place(page, entry, Painted(entry));
             return page;
@@ -61,12 +61,12 @@ struct Page {
     // texels line up with those of pictures of their own.
     bool Fit(int width, int height, Entry& entry) {
         const int cellWidth = width + 2 * SpriteAtlas::PADDING, cellHeight = height + 2 * SpriteAtlas::PADDING;
-        if (shelfX + cellWidth > SpriteAtlas::PAGE_SIZE) {
+        if (shelfX + cellWidth > SpriteAtlas::PAGE_TEXELS) {
             shelfTop += shelfHeight;
             shelfX = 0;
             shelfHeight = 0;
         }
-        if (shelfTop + cellHeight > SpriteAtlas::PAGE_SIZE)
+        if (shelfTop + cellHeight > SpriteAtlas::PAGE_TEXELS)
             return false;
         entry.x = shelfX + SpriteAtlas::PADDING;
         entry.top = shelfTop + SpriteAtlas::PADDING;
@@ -100,7 +100,7 @@ std::shared_ptr<Sprite> SpriteAtlas::Add(int width, int height, Texture::Painter
     auto sprite = std::make_shared<Sprite>();
     sprite->texture = page.texture;
     // Regions count from the bottom of the page.
-    sprite->region = {glm::vec2(static_cast<float>(entry.x), static_cast<float>(PAGE_SIZE - entry.top - height)),
+    sprite->region = {glm::vec2(static_cast<float>(entry.x), static_cast<float>(PAGE_TEXELS - entry.top - height)),
                       glm::vec2(static_cast<float>(width), static_cast<float>(height))};
     return sprite;
 }

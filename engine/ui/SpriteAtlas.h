@@ -12,7 +12,7 @@ namespace Engine::UI {
 // edges, so it samples as it would as a repeating texture of its own, mipmap levels included.
 class SpriteAtlas {
 public:
-    static constexpr int PAGE_SIZE = 512;
+    static constexpr int PAGE_TEXELS = 512; // a page is this many texels wide and high
     static constexpr int PADDING = 4; // texels around each picture; places are multiples of it
     static constexpr int MAX_SIZE = 256; // larger pictures keep a texture of their own
 
