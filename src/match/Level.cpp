@@ -27,7 +27,10 @@ void Level::Awake() {
         [this](Cornbag* bag, bool playerThrowed, float delay) { NextTurn(bag, playerThrowed, delay); });
     m_bagThrown = Cornbag::OnCornbagThrowed.Add([] { SetInputOpen(false); });
     m_bagScored = Cornbag::OnCornBagScoreAction.Add(
-        [this](int player, int bag, int score, glm::vec3) { m_tally.Report(player, bag, score); });
+        [this](int player, int bag, int score, glm::vec3 pos) {
+            if (m_tally.Report(player, bag, score))
+                onBagScored.Invoke(player, bag, score, pos);
+        });
     auto& scene = Engine::RenderSettings::Current();
     scene.skybox = true;
     scene.skyTop = glm::vec3(m_skyBoxMaterial.skyTopColor);
@@ -76,6 +79,7 @@ Engine::Routine Level::DOFadeCameraCR() {
 void Level::Retry() {
     m_referee.Begin();
     m_tally.ClearBags(); // the running sums stay: the let-win rule reads them across a retry
+    onBagsCleared.Invoke();
     const auto& game = ApplicationManager::config().game;
     InstantiatePlayerBags(game.throwCount());
     if (bagCamera)

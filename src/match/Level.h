@@ -50,6 +50,10 @@ public:
     Engine::Event<> HideHUDAction;
     Engine::Event<int, bool, float> SetHUDFocusAction;
     Engine::Event<int, int> SetBagFocusAction;
+    // The tally changed: a bag's new score (side, bag, points, where the bag lies); a repeated
+    // report of the same score raises nothing. Then the bags emptied for a retry.
+    Engine::Event<int, int, int, glm::vec3> onBagScored;
+    Engine::Event<> onBagsCleared;
     // This level's match starts being played (from behind the menu or at once).
     Engine::Event<> OnMatchStarted;
 
