@@ -42,7 +42,6 @@ void Level::Awake() {
 }
 
 void Level::OnDestroy() {
-    FXManager::onFadeInFinishedAction.RemoveTarget(this);
     SetInputOpen(false);
 }
 
@@ -53,9 +52,8 @@ void Level::StartGame() {
     SendStartEvent();
     InstantiatePlayerBags(game.throwCount());
     InstantiatePlayerBoard();
-    RegisterFadeInFinished(&Level::OnLevelStartFadeInFinished);
     SetBlendTime(0.0f);
-    FadeIn();
+    CoverThen(&Level::OnLevelStartFadeInFinished);
     NextTurn(nullptr, false, game.timeBetweenThrow() + game.fadeTransitionDuration);
 }
 
@@ -134,8 +132,7 @@ void Level::StartEndSequence(float timeToWait) {
 
 Engine::Routine Level::CheckWinLoseConditionCR(float timeToWait) {
     co_await Engine::WaitForSeconds(timeToWait);
-    RegisterFadeInFinished(&Level::OnLevelEndFadeInFinished);
-    FadeIn();
+    CoverThen(&Level::OnLevelEndFadeInFinished);
 }
 
 void Level::DecideMatch() {
@@ -200,17 +197,11 @@ void Level::InstantiatePlayerBoard() {
         m_currentBoard = Engine::World::Current().Instantiate(board->contentToLoad, m_boardMeshParent);
 }
 
-void Level::RegisterFadeInFinished(void (Level::*handler)()) { FXManager::onFadeInFinishedAction.Add(this, handler); }
-
-void Level::FadeIn() {
-    if (FXManager* fx = FXManager::Instance()) {
-        fx->FadeIn();
-        return;
-    }
-    // No fade on stage: the screen counts as covered at once.
-    Engine::Event<> finished = std::move(FXManager::onFadeInFinishedAction);
-    FXManager::onFadeInFinishedAction = Engine::Event<>();
-    finished.Invoke();
+void Level::CoverThen(void (Level::*covered)()) {
+    if (FXManager* fx = FXManager::Instance())
+        fx->CoverThen(*this, covered);
+    else
+        (this->*covered)(); // no fade on stage: the screen counts as covered at once
 }
 
 void Level::FadeOut() {

@@ -111,11 +111,6 @@ void EndMatchPopup::ShowThrowColumns() {
                 cell->SetActive(column < throwCount);
 }
 
-void EndMatchPopup::OnDestroy() {
-    FXManager::onFadeInFinishedAction.RemoveTarget(this);
-    AClosablePopup::OnDestroy();
-}
-
 void EndMatchPopup::OnEnable() {
     AClosablePopup::OnEnable();
     m_closing = false;
@@ -236,8 +231,7 @@ void EndMatchPopup::FadeInThen(void (EndMatchPopup::*covered)()) {
         (this->*covered)();
         return;
     }
-    FXManager::onFadeInFinishedAction.Add(this, covered);
-    fader->FadeIn();
+    fader->CoverThen(*this, covered); // the popup's own routines stop as it closes
 }
 
 void EndMatchPopup::FadeOut() {
