@@ -29,6 +29,7 @@ namespace Zibbet::Scene::MainScene::UI {
 class BannerAnimator;
 class PerfectBanner;
 class PlayerInfo;
+class ScoreFeedback;
 
 // The match HUD: both score blocks, the level label, the turn banner, the three-point banner, the
 // score pop-ups and the swipe hint. When the level it shows has its match decided, it opens the
@@ -39,6 +40,7 @@ public:
     static constexpr float LEVEL_TEXT_SHOWN_Y = -40.0f;
     static constexpr float LEVEL_TEXT_HIDDEN_Y = 80.0f;
     static constexpr float HINT_DELAY = 1.1f;
+    static constexpr double SCORE_READ_SECONDS = 1.0; // a score pop-up is up this long before the turn banner
 
     Engine::Ref<Engine::UI::Text> m_levelText;
     std::array<Engine::Ref<PlayerInfo>, 2> m_playerInfos;
@@ -69,13 +71,18 @@ public:
     // (the gallery's), or nothing.
     const Zibbet::ScoreTally& tally() const;
     void ShowSample(const Zibbet::ScoreTally& sample) { m_sample = &sample; }
+    // The score pop-ups on screen now.
+    std::vector<ScoreFeedback*> ScorePopUps() const;
 
     void BuildLayout(Zibbet::UI::UILayout& layout);
 
 private:
     Engine::Routine FocusCR(int player, bool focus, float delay);
+    Engine::Routine AnnounceTurnCR(int player);
     Engine::Routine HintCR();
     void SetHintVisible(bool visible);
+    // A score pop-up or the three-point banner is on screen.
+    bool ScoreShowing() const;
     void ListenTo(Zibbet::Level* level);
     void OpenResultPopup(bool won);
     static bool InputOpen();
@@ -86,6 +93,7 @@ private:
     Engine::Ref<Zibbet::Level> m_level; // the level shown
     const Zibbet::ScoreTally* m_sample = nullptr;
     bool m_matchLive = false;
+    int m_focusedPlayer = -1; // whose turn the HUD announced last
     std::optional<bool> m_lastMatchWon;
     Engine::RoutineHandle m_hintRoutine;
     std::array<Engine::Tween, 2> m_blockTweens;
