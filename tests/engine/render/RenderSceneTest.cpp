@@ -376,3 +376,28 @@ TEST_F(OffscreenScene, AFixedScreenIsDrawnInTheMiddleOfAWiderWindow) {
     EXPECT_EQ(shot.Pixel(10, 100), glm::u8vec4(255, 0, 0, 255));
     EXPECT_EQ(shot.Pixel(90, 100), glm::u8vec4(0, 0, 255, 255));
 }
+
+// What an overlay covers with full opacity is not drawn under it: the scene's picture is stretched
+// only around it, and a screen covered whole does not draw the scene at all.
+TEST_F(OffscreenScene, WhatAnOverlayCoversIsNotDrawnUnderIt) {
+    RenderSettings::Current().skybox = false;
+    camera->backgroundColor = {0, 0, 1, 1};
+    AddMesh("Box", MeshFactory::Box(glm::vec3(1.0f)), Material::Create({1, 0, 0, 1}), {0, 0, 3});
+    AddSun({30, 20, 0});
+    renderer().SetSceneQuality(0.5f, 0);
+    const Bitmap whole = RenderToPng(1, "uncovered.png");
+    ASSERT_GT(whole.Pixel(70, 120).r, 120);
+    ASSERT_GT(whole.Pixel(90, 120).r, 120);
+
+    glm::ivec4 cover(0, 0, 80, 240); // the left half; the overlay itself draws nothing here
+    renderer().AddOverlayPass([](int, int) {}, 0, [&cover](int, int) { return cover; });
+    const Bitmap half = RenderToPng(1, "left-half-covered.png");
+    EXPECT_EQ(half.Pixel(70, 120), glm::u8vec4(0, 0, 255, 255)) << "nothing of the scene under the cover";
+    EXPECT_EQ(half.Pixel(90, 120), whole.Pixel(90, 120)) << "the scene beside it as before";
+    EXPECT_EQ(half.Pixel(150, 10), whole.Pixel(150, 10));
+
+    cover = glm::ivec4(-10, -10, 400, 400); // more than the screen: all of it
+    const Bitmap covered = RenderToPng(1, "covered.png");
+    EXPECT_EQ(renderer().lastFrameStats().drawCalls, 0) << "the scene is not drawn";
+    EXPECT_EQ(covered.Pixel(80, 120), glm::u8vec4(0, 0, 255, 255)) << "the screen is still cleared";
+}
