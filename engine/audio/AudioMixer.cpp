@@ -189,7 +189,7 @@ long long MovingFrames(MixerState& state, long long frames) {
 
 // Moves one voice on by frames without reading its samples; frees it where mixing would.
 void SkipVoice(Voice& voice, long long frames) {
-    const auto size = static_cast<double>(voice.clip->samples().size());
+    const auto size = static_cast<double>(voice.clip->frames());
     if (voice.step != 1.0) {
         // A resampled clip moves by a fraction a frame: summed frame by frame, as mixing sums it.
         for (; frames > 0 && !voice.free(); --frames) {
@@ -313,6 +313,8 @@ void AudioMixer::SetSilent(bool silent) {
         Close();
 }
 
+bool AudioMixer::silent() { return State().silent; }
+
 bool AudioMixer::deviceOpen() { return State().device != 0; }
 
 bool AudioMixer::SetFloat(const std::string& parameter, float decibels) {
@@ -361,10 +363,12 @@ float AudioMixer::GroupVolume(AudioGroup group) {
 }
 
 int AudioMixer::Play(std::shared_ptr<const AudioClip> clip, AudioGroup group, const AudioVoice& options) {
-    if (!clip || clip->samples().empty())
+    if (!clip || clip->frames() == 0)
         return -1;
     EnsureOpen();
     MixerState& state = State();
+    if (!state.silent)
+        clip->samples(); // a clip made on first use is made here, never in the device's callback
     std::lock_guard guard(state.lock);
     auto slot = std::find_if(state.voices.begin(), state.voices.end(), [](const Voice& v) { return v.free(); });
     if (slot == state.voices.end())

@@ -125,8 +125,10 @@ void ApplicationManager::Update() {
     if (s_singleton != this || s_timeBeforeSave <= 0.0f)
         return;
     s_timeBeforeSave -= Engine::Time::unscaledDeltaTime();
-    if (s_timeBeforeSave > 0.0f)
+    if (s_timeBeforeSave > 0.0f && !s_saveDueNow)
         return;
+    s_saveDueNow = false;
+    s_timeBeforeSave = 0.0f;
     m_gameDatas->SaveDatas();
     if (m_gameDatas->hasUnsavedProgress() && m_gameDatas->writeFailing())
         s_timeBeforeSave = m_gameDatas->retryDelaySeconds();
@@ -166,6 +168,7 @@ void ApplicationManager::OnDestroy() {
 
 void ApplicationManager::ResetProcessState() {
     s_timeBeforeSave = 0.0f;
+    s_saveDueNow = false;
     s_utcInitialized = false;
     s_utcLaunchTime = 0;
     s_newDay = false;
@@ -216,6 +219,11 @@ void ApplicationManager::SaveGameDatas() {
         return;
     }
     s_timeBeforeSave = SAVE_DELAY;
+}
+
+void ApplicationManager::SaveGameDatasNow() {
+    SaveGameDatas();
+    s_saveDueNow = !(s_singleton && s_singleton->m_gameDatas->writeFailing());
 }
 
 // ---------------------------------------------------------------------------- clock
@@ -327,7 +335,7 @@ void ApplicationManager::ChangeCurrency(std::uint64_t (GameDatas::*read)() const
     GameDatas& stored = datas();
     const std::uint64_t oldValue = (stored.*read)();
     (stored.*write)(newValue);
-    SaveGameDatas();
+    SaveGameDatasNow();
     Moxitune::MXAnalytics::NewDesignEvent(designEvent, 0.0f);
     notification.Invoke(oldValue, (stored.*read)());
 }

@@ -253,10 +253,45 @@ TEST(AudioPatch, DescriptionsRenderTheSameCleanClipEveryTime) {
     EXPECT_LT(std::abs(loop->samples().front() - loop->samples().back()), 0.05f);
 }
 
+// A clip made on first use knows its length at once, is rendered only when read, and then holds
+// exactly what rendering at once gives; a voice of it ends on time while nobody listens.
+TEST_F(MixerRender, APreparedClipIsRenderedOnlyWhenHeard) {
+    const auto instruments = nlohmann::json::parse(R"({"pluck": {"layers": [{"type": "tone", "wave": "triangle", "decay": 6}]}})");
+    const auto music = nlohmann::json::parse(R"({"tempo": 120, "bars": 1, "tracks": [
+        {"instrument": "pluck", "step": 1, "notes": "C4 E4 - G5+C6"}]})");
+    const auto effect = nlohmann::json::parse(R"({"length": 0.3, "layers": [{"type": "tone", "freq": 190, "decay": 28}]})");
+    for (const auto& sound : {music, effect}) {
+        const auto rendered = AudioPatch::Render("sound", sound, instruments);
+        const auto prepared = AudioPatch::Prepare("sound", sound, instruments);
+        ASSERT_TRUE(rendered && prepared);
+        EXPECT_EQ(prepared->length(), rendered->length());
+        EXPECT_EQ(prepared->frames(), rendered->samples().size());
+        EXPECT_FALSE(prepared->made());
+
+        const int voice = AudioMixer::Play(prepared, AudioGroup::Sfx);
+        AudioMixer::Advance(prepared->length() / 2.0f);
+        EXPECT_TRUE(AudioMixer::IsPlaying(voice) || sound.contains("tracks"));
+        EXPECT_FALSE(prepared->made()) << "rendered though nobody listened";
+        Render(1.0 / kRate);
+        EXPECT_TRUE(prepared->made()) << "heard, so rendered";
+        EXPECT_EQ(prepared->samples(), rendered->samples());
+        AudioMixer::StopAll();
+    }
+}
+
 TEST(AudioPatch, ABrokenDescriptionIsLoggedAndSilent) {
     LogCapture log;
-    EXPECT_EQ(AudioPatch::Render("nothing", nlohmann::json::object(), {}), nullptr);
-    EXPECT_EQ(AudioPatch::Render("band", nlohmann::json::parse(R"({"tempo": 90, "tracks": [{"instrument": "tuba", "notes": "C3"}]})"), {}),
-              nullptr);
+    const auto tuba = nlohmann::json::parse(R"({"tempo": 90, "tracks": [{"instrument": "tuba", "notes": "C3"}]})");
+    for (auto make : {&AudioPatch::Render, &AudioPatch::Prepare}) {
+        EXPECT_EQ(make("nothing", nlohmann::json::object(), {}), nullptr);
+        EXPECT_EQ(make("band", tuba, {}), nullptr);
+    }
     EXPECT_TRUE(log.Contains(Log::Level::Warning, "The sound 'band' cannot be made (no instrument 'tuba'); it stays silent"));
+    // Broken deeper than its length shows: warned about when first rendered, and silent.
+    const auto odd = AudioPatch::Prepare("odd", nlohmann::json::parse(R"({"length": 0.1, "layers": 3})"), {});
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->samples(), std::vector<float>(odd->frames(), 0.0f));
+    EXPECT_TRUE(std::any_of(log.lines().begin(), log.lines().end(), [](const LogCapture::Line& line) {
+        return line.level == Log::Level::Warning && line.message.starts_with("The sound 'odd' cannot be made (");
+    }));
 }
