@@ -24,8 +24,15 @@ void BM_ClassicMatch(benchmark::State& state) {
     int matches = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        rig.manager->LoadNextLevel();
-        rig.runner.RunUntil([&] { return rig.manager->CurrentLevel() != nullptr; }, 1.0);
+        // A bonus stage is no match: its place in the progression is passed over, as if played.
+        for (int tries = 0; tries < 10 && (tries == 0 || !rig.level()); ++tries) {
+            if (tries > 0 && rig.datas->levelProgression() < rig.manager->CurrentLevelIndex() + 1)
+                rig.datas->SetLevelProgression(rig.manager->CurrentLevelIndex() + 1);
+            else if (tries > 0)
+                rig.datas->SetPostGameLevelDoneCount(rig.datas->postGameLevelDoneCount() + 1);
+            rig.manager->LoadNextLevel();
+            rig.runner.RunUntil([&] { return rig.manager->CurrentLevel() != nullptr; }, 1.0);
+        }
         state.ResumeTiming();
         const auto result = rig.PlayLoadedLevel(static_cast<float>(state.range(0)));
         if (!result) {
