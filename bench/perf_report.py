@@ -10,6 +10,7 @@ build cannot give (a benchmark it does not have) are left as "—". The seeded a
 two builds is compared: the table says whether they played the very same matches.
 """
 import argparse
+import concurrent.futures
 import datetime
 import json
 import os
@@ -79,8 +80,8 @@ def hundred_matches(build):
     return {"rss_100_matches": rss if code == 0 else None}
 
 
-LONG_RUN_MATCHES = 10
-LONG_RUN_WINDOW = "540x1170"
+LONG_RUN_MATCHES = 10  # the first shop (6th match) and the first tournament (9th) included
+LONG_RUN_WINDOW = "270x585"  # every frame is drawn in software: a small picture keeps it to minutes
 
 
 def long_offscreen_run(build):
@@ -209,11 +210,13 @@ def main():
         for name, build in (list(builds.items()) if round_ % 2 == 0 else list(reversed(builds.items()))):
             print(f"round {round_ + 1}: {name}", file=sys.stderr)
             rounds[name].append(measure(build))
-    # Memory over a long run is no time: one run of each build is enough, and it is long.
+    # Memory over a long run is no time: one run of each build, side by side, is enough.
     if args.long_run:
-        for name, build in builds.items():
-            print(f"long offscreen run: {name}", file=sys.stderr)
-            rounds[name][0].update(long_offscreen_run(build))
+        print("long offscreen runs: " + ", ".join(builds), file=sys.stderr)
+        with concurrent.futures.ThreadPoolExecutor() as pool:
+            runs = {name: pool.submit(long_offscreen_run, build) for name, build in builds.items()}
+        for name, run_ in runs.items():
+            rounds[name][0].update(run_.result())
 
     same = None
     if args.before:
