@@ -1,5 +1,8 @@
 #include "content/ItemIconFactory.h"
 
+#include "content/IconPainter.h"
+#include "content/PatternPainter.h"
+
 #include "engine/ui/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -13,62 +16,9 @@ namespace Zibbet {
 
 namespace {
 
-using Distance = std::function<float(glm::vec2)>; // signed distance in pixels, negative inside
-
-float RoundedBox(glm::vec2 p, glm::vec2 centre, glm::vec2 halfSize, float radius) {
-    const glm::vec2 q = glm::abs(p - centre) - halfSize + glm::vec2(radius);
-    return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
-}
-
-float Circle(glm::vec2 p, glm::vec2 centre, float radius) { return glm::length(p - centre) - radius; }
-
-float Star(glm::vec2 p, glm::vec2 centre, float outer, float inner) {
-    // Five points: distance to the polygon through alternating outer and inner corners.
-    const glm::vec2 d = p - centre;
-    const float angle = std::atan2(d.x, d.y);
-    const float sector = 6.2831853f / 10.0f;
-    const float local = std::fmod(std::fabs(angle) + sector, 2.0f * sector) - sector;
-    const float t = std::fabs(local) / sector;
-    return glm::length(d) - (outer + (inner - outer) * t);
-}
-
-// Paints layers from back to front with anti-aliased edges.
-class IconPainter {
-public:
-    explicit IconPainter(int size) : m_size(size), m_pixels(static_cast<std::size_t>(size * size), glm::vec4(0.0f)) {}
-
-    void Layer(const Distance& shape, glm::vec4 top, glm::vec4 bottom) {
-        for (int y = 0; y < m_size; ++y)
-            for (int x = 0; x < m_size; ++x) {
-                const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-                const float coverage = std::clamp(0.5f - shape(p), 0.0f, 1.0f);
-                if (coverage <= 0.0f)
-                    continue;
-                const glm::vec4 colour = glm::mix(bottom, top, p.y / static_cast<float>(m_size));
-                glm::vec4& pixel = m_pixels[static_cast<std::size_t>(y * m_size + x)];
-                const float alpha = colour.a * coverage;
-                pixel = glm::vec4(glm::vec3(colour) * alpha + glm::vec3(pixel) * (1.0f - alpha),
-                                  alpha + pixel.a * (1.0f - alpha));
-            }
-    }
-    void Layer(const Distance& shape, glm::vec4 colour) { Layer(shape, colour, colour); }
-
-    Engine::Bitmap Picture() const { // rows from the top
-        Engine::Bitmap picture(m_size, m_size);
-        for (int y = 0; y < m_size; ++y)
-            for (int x = 0; x < m_size; ++x) {
-                const glm::vec4 p = m_pixels[static_cast<std::size_t>(y * m_size + x)];
-                const glm::vec3 straight = p.a > 0.0f ? glm::vec3(p) / p.a : glm::vec3(0.0f);
-                auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-                picture.SetPixel(x, m_size - 1 - y, glm::u8vec4(byte(straight.r), byte(straight.g), byte(straight.b), byte(p.a)));
-            }
-        return picture;
-    }
-
-private:
-    int m_size;
-    std::vector<glm::vec4> m_pixels; // premultiplied, y up
-};
+constexpr auto RoundedBox = &IconPainter::RoundedBox;
+constexpr auto Circle = &IconPainter::Circle;
+constexpr auto Star = &IconPainter::Star;
 
 glm::vec4 Lighter(glm::vec4 colour, float amount) { return glm::vec4(glm::mix(glm::vec3(colour), glm::vec3(1.0f), amount), colour.a); }
 glm::vec4 Darker(glm::vec4 colour, float amount) { return glm::vec4(glm::vec3(colour) * (1.0f - amount), colour.a); }
@@ -103,13 +53,30 @@ void PaintKind(IconPainter& paint, const ContentModel& model, UnlockableContentT
         }
         break;
     case UnlockableContentType::BAG:
-    default:
-        paint.Layer([=](glm::vec2 p) { return RoundedBox(p, c + glm::vec2(s * 0.03f, -s * 0.05f), {s * 0.3f, s * 0.24f}, s * 0.12f); }, shadow);
-        paint.Layer([=](glm::vec2 p) { return RoundedBox(p, c, {s * 0.3f, s * 0.24f}, s * 0.12f); }, Lighter(primary, 0.2f), Darker(primary, 0.15f));
+    default: {
+        // The cushion in the bag's own cloth (the pattern it wears in the match), lit from above.
+        const glm::vec2 half(s * 0.32f, s * 0.25f);
+        const float radius = s * 0.12f;
+        const int clothSize = std::max(8, static_cast<int>(half.x * 2.0f));
+        const auto cloth = std::make_shared<Engine::Bitmap>(PatternPainter::Paint(
+            model.style, model.colors, {clothSize, clothSize, half.y / half.x, {0.5f, 0.5f}, 0.0f}));
+        const glm::vec2 corner = c - half;
+        auto clothAt = [=](glm::vec2 p) {
+            const glm::vec2 uv = glm::clamp((p - corner) / (half * 2.0f), 0.0f, 0.999f);
+            const glm::vec4 texel = glm::vec4(cloth->Pixel(static_cast<int>(uv.x * static_cast<float>(cloth->width)),
+                                                           static_cast<int>((1.0f - uv.y) * static_cast<float>(cloth->height)))) / 255.0f;
+            const float light = 0.84f + 0.28f * uv.y; // darker towards the bottom seam
+            return glm::vec4(glm::min(glm::vec3(texel) * light, glm::vec3(1.0f)), 1.0f);
+        };
+        paint.Layer([=](glm::vec2 p) { return RoundedBox(p, c + glm::vec2(s * 0.03f, -s * 0.05f), half, radius); }, shadow);
+        paint.Layer([=](glm::vec2 p) { return RoundedBox(p, c, half, radius); }, Darker(primary, 0.45f));
+        paint.Layer([=](glm::vec2 p) { return RoundedBox(p, c, half - glm::vec2(s * 0.018f), radius * 0.85f); }, clothAt);
+        // A stitched seam inside the edge.
         paint.Layer([=](glm::vec2 p) {
-            return std::max(RoundedBox(p, c, {s * 0.3f, s * 0.24f}, s * 0.12f), std::fabs(p.y - c.y) - s * 0.05f);
-        }, secondary);
+            return std::fabs(RoundedBox(p, c, half - glm::vec2(s * 0.055f), radius * 0.6f)) - s * 0.006f;
+        }, glm::vec4(1.0f, 1.0f, 1.0f, 0.35f));
         break;
+    }
     }
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libraries that Debian ships only for the native machine (SDL2, SDL2_mixer, Bullet,
-# FreeType, libpng, zlib) from their Debian sources for WebAssembly, into a prefix kept once per
+# Builds the libraries that Debian ships only for the native machine (SDL2, Bullet, FreeType,
+# libpng, zlib) from their Debian sources for WebAssembly, into a prefix kept once per
 # machine outside every clone. The prefix is named after the source versions, the compiler and
 # this script, so a clone finds it ready and a new package version builds a new one.
 # Prints the prefix's path on its last line.
@@ -8,7 +8,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 jobs="${CORNHOLE_JOBS:-$(nproc)}"
 cache="${CORNHOLE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/cornhole-web}"
-SOURCES=(zlib libpng1.6 freetype libsdl2 libsdl2-mixer bullet)
+SOURCES=(zlib libpng1.6 freetype libsdl2 bullet)
 
 "$here/setup.sh" >&2
 versions="$(apt-get source --print-uris -qq "${SOURCES[@]}" | awk '$2 ~ /\.dsc$/ {print $2}' | sort)"
@@ -68,11 +68,6 @@ cmake_lib libpng "$(src libpng1.6)" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS
 cmake_lib freetype "$(src freetype)" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
   -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$prefix"
 cmake_lib sdl2 "$(src libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
-# The game synthesises its sounds: no codec is needed.
-cmake_lib sdl2-mixer "$(src libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
-  -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_GME=OFF -DSDL2MIXER_MOD=OFF \
-  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF \
-  -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_VENDORED=OFF -DSDL2_DIR="$prefix/lib/cmake/SDL2"
 cmake_lib bullet "$(src bullet)" -DBUILD_BULLET2_DEMOS=OFF -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF \
   -DBUILD_PYBULLET=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF -DUSE_GLUT=OFF \
   -DUSE_GRAPHICAL_BENCHMARK=OFF -DBUILD_BULLET3=OFF -DUSE_DOUBLE_PRECISION=OFF -DINSTALL_LIBS=ON \

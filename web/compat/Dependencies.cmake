@@ -35,7 +35,6 @@ web_library(spdlog::spdlog INCLUDES ${WEB_HEADERS} DEFINES SPDLOG_HEADER_ONLY FM
 web_library(CLI11::CLI11 INCLUDES ${WEB_HEADERS})
 # SDL2's folder as a plain -I, so <SDL.h> finds it before the compiler's own SDL 1.2 headers.
 web_library(SDL2::SDL2 LIBS libSDL2.a INCLUDES ${WEB_PREFIX}/include/SDL2 ${WEB_PREFIX}/include)
-web_library(SDL2_mixer::SDL2_mixer LIBS libSDL2_mixer.a INCLUDES ${WEB_PREFIX}/include/SDL2)
 web_library(bullet_physics LIBS libBulletDynamics.a libBulletCollision.a libLinearMath.a
   INCLUDES ${WEB_PREFIX}/include/bullet)
 web_library(PNG::PNG LIBS libpng16.a libz.a INCLUDES ${WEB_PREFIX}/include)

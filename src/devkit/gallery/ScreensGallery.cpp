@@ -11,10 +11,17 @@
 #include "screens/missions/StatsPanel.h"
 
 #include "core/ApplicationManager.h"
+#include "match/FXManager.h"
+#include "match/GameManager.h"
+#include "match/MatchTemplates.h"
 #include "ui/AUIManager.h"
 #include "ui/UIBuilder.h"
 #include "devkit/gallery/UIGallery.h"
 #include "devkit/gallery/GalleryTopCanvas.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/core/World.h"
 
 namespace Zibbet::Scene::MainScene::UI {
 
@@ -23,6 +30,9 @@ using Zibbet::UI::UIBuilder;
 using Zibbet::UI::UIGallery;
 
 namespace {
+
+constexpr int FIRST_MATCH_LEVEL = 1;
+constexpr int FIRST_BONUS_LEVEL = 4;
 
 void AddScreens(UIBuilder& ui) {
     // The match screen and the result popups come with their own gallery entries.
@@ -38,6 +48,26 @@ void AddScreens(UIBuilder& ui) {
     ui.Popup<RatingPopup>();
     ui.Popup<ChristmasPopup>();
     ui.TopCanvas<MoneyTopCanvas>();
+    // The menu stands over the stadium of the next match, as in the game, and the bonus panel over
+    // its stage.
+    if (!GameManager::Instance())
+        Engine::GameObject::Create("GameManager").AddComponent<GameManager>();
+    if (!FXManager::Instance())
+        FXManager::Build();
+    if (!Engine::Camera::main()) {
+        auto& camera = Engine::GameObject::Create("Main Camera");
+        camera.AddComponent<Engine::Camera>();
+        camera.AddComponent<Engine::CameraBrain>();
+    }
+    const auto& levels = ApplicationManager::assets().Levels(ApplicationManager::config().game.cohortGameplayType);
+    if (!levels.empty() && !Engine::World::Current().HasTemplate(levels.front()))
+        MatchTemplates::RegisterAll(Engine::World::Current(), ApplicationManager::assets());
+}
+
+// The campaign level behind the screen: a match's stadium or the first bonus stage.
+void LoadStage(bool bonus) {
+    if (GameManager* manager = GameManager::Instance())
+        manager->LoadLevel(bonus ? FIRST_BONUS_LEVEL : FIRST_MATCH_LEVEL);
 }
 
 // A player a few matches in; `named` gives them a name and a home federation.
@@ -51,6 +81,7 @@ void SamplePlayer(bool named) {
 
 MainPanel* OpenMenu(AUIManager& ui, bool named) {
     SamplePlayer(named);
+    LoadStage(false);
     ApplicationManager::config().application.dailyReward = 1; // the calendar is on, as the game ships
     ui.HideTopCanvas<Zibbet::UI::GalleryTopCanvas>();
     MainPanel* menu = ui.OpenPanel<MainPanel>();
@@ -70,6 +101,7 @@ Popup* OpenOverMenu(AUIManager& ui) {
 // A bonus stage two targets in, one bag thrown; or its payout.
 void OpenMoneyBonus(AUIManager& ui, bool payout) {
     SamplePlayer(true);
+    LoadStage(true);
     ui.HideTopCanvas<Zibbet::UI::GalleryTopCanvas>();
     MoneyBonusPanel* panel = ui.OpenPanel<MoneyBonusPanel>();
     if (!panel)
@@ -87,6 +119,7 @@ std::vector<UIGallery::Entry> ScreensGallery::Entries() {
     std::vector<UIGallery::Entry> entries;
     entries.push_back({"FIRST START", AddScreens, [](AUIManager& ui) { OpenMenu(ui, false); }});
     entries.push_back({"MENU READY", nullptr, [](AUIManager& ui) {
+                           ApplicationManager::config().game.searchDelayRnd = {0.0f, 0.0f}; // the opponent is found at once
                            if (MainPanel* menu = OpenMenu(ui, true)) {
                                menu->OnEnemyFound(nullptr);
                                // The day's calendar prize is waiting behind its button.

@@ -1,7 +1,7 @@
 #include "match/visuals/BagVisual.h"
 
 #include "match/HorseshoeBag.h"
-#include "match/visuals/PatternPainter.h"
+#include "content/PatternPainter.h"
 #include "match/visuals/VisualParts.h"
 
 #include "engine/core/GameObject.h"

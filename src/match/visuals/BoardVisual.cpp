@@ -3,7 +3,7 @@
 #include "match/visuals/BoardMeshes.h"
 
 #include "match/MatchTuning.h"
-#include "match/visuals/PatternPainter.h"
+#include "content/PatternPainter.h"
 #include "match/visuals/VisualParts.h"
 
 #include "engine/core/GameObject.h"

@@ -2,6 +2,9 @@
 
 #include "ui/PayoutCountDown.h"
 
+#include "content/GameAssets.h"
+#include "content/IconPainter.h"
+
 #include "core/ApplicationManager.h"
 #include "core/Ledger.h"
 #include "match/CollectibleMoney.h"
@@ -20,12 +23,16 @@
 #include "ui/UICoinBurst.h"
 #include "ui/UILayout.h"
 #include "ui/UITweens.h"
+#include "util/AutoMoveGameObject.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ProceduralSprites.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -62,17 +69,23 @@ void MoneyBonusPanel::BuildLayout(UILayout& layout) {
     sum.Fill();
     m_moneyContainer = &sum.rect();
     m_moneyContainer->pivot = glm::vec2(0.5f);
-    sum.AsPanel({0.05f, 0.07f, 0.2f, 0.8f}, 100.0f).raycastTarget = false;
+    // The coin counter of the currency bar, larger: a dark pill, the gold coin, white figures.
+    UILayout pill = sum.Child("Pill");
+    pill.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 190.0f});
+    pill.AsPanel(style.bar, 95.0f).raycastTarget = false;
     UILayout coin = sum.Child("Coin");
-    coin.Place({0.0f, 0.5f}, {120.0f, 0.0f}, {150.0f, 150.0f});
-    coin.rect().pivot = glm::vec2(0.5f);
-    coin.AsPanel(style.coin, 75.0f).raycastTarget = false;
-    coin.Label("Sign", "$", TextStyle::Title, {0.6f, 0.4f, 0.05f, 1.0f});
+    coin.Place({0.0f, 0.5f}, {10.0f, 0.0f}, {210.0f, 210.0f});
+    coin.rect().pivot = {0.0f, 0.5f};
+    auto& coinImage = coin.object().AddComponent<Engine::UI::Image>();
+    coinImage.sprite = Engine::UI::ProceduralSprites::Coin(256);
+    coinImage.color = style.coin;
+    coinImage.raycastTarget = false;
     UILayout amount = sum.Child("Amount");
-    amount.Fill({230.0f, 0.0f, 40.0f, 0.0f});
-    m_moneyText = &amount.AsLabel("0", TextStyle::Title, style.coin);
+    amount.Fill({240.0f, 0.0f, 60.0f, 0.0f});
+    m_moneyText = &amount.AsLabel("0", TextStyle::Title, style.lightText, Engine::UI::TextAnchor::MiddleRight);
     HudStyle::SetFontSize(*m_moneyText, 130.0f);
-    m_moneyTextFx = &amount.Label("Flash", "0", TextStyle::Title, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f));
+    m_moneyTextFx = &amount.Label("Flash", "0", TextStyle::Title, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f),
+                                  Engine::UI::TextAnchor::MiddleRight);
     HudStyle::SetFontSize(*m_moneyTextFx, 130.0f);
     UILayout shower = sum.Child("Shower");
     shower.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {10.0f, 10.0f});
@@ -85,6 +98,8 @@ void MoneyBonusPanel::BuildLayout(UILayout& layout) {
     bags.AsPanel({0.05f, 0.07f, 0.2f, 0.7f}, 65.0f).raycastTarget = false;
     m_bagCountText = &bags.Label("Count", "x4", TextStyle::Title, HudStyle::WHITE);
     HudStyle::SetFontSize(*m_bagCountText, 80.0f);
+
+    BuildAimHint(safe);
 
     UILayout bottom = safe.Child("Bottom");
     // Hangs from the bottom edge: its hidden place is wholly below the screen on every phone.
@@ -110,6 +125,76 @@ void MoneyBonusPanel::BuildLayout(UILayout& layout) {
     m_banner->BuildLayout(banner);
 }
 
+// Under the money holes: what to aim at, with an arrow that points up at them.
+void MoneyBonusPanel::BuildAimHint(UILayout& safe) {
+    UILayout hint = safe.Child("AimHint");
+    hint.Place({0.5f, 0.3f}, {0.0f, 0.0f}, {1000.0f, 420.0f});
+    UILayout arrow = hint.Child("Arrow");
+    arrow.Place({0.5f, 1.0f}, {0.0f, -80.0f}, {150.0f, 150.0f});
+    auto& arrowImage = arrow.object().AddComponent<Engine::UI::Image>();
+    arrowImage.sprite = UpArrow();
+    arrowImage.color = HudStyle::WHITE;
+    arrowImage.raycastTarget = false;
+    auto& bob = arrow.object().AddComponent<AutoMoveGameObject>();
+    bob.m_target = &arrow.object().transform();
+    bob.m_localPoses = {{0.0f, -80.0f, 0.0f}, {0.0f, -20.0f, 0.0f}};
+    bob.m_duration = 0.6f;
+    bob.m_ease = Ease::InOutQuad;
+    UILayout title = hint.Child("Title");
+    title.Place({0.5f, 0.0f}, {0.0f, 130.0f}, {1000.0f, 120.0f});
+    Engine::UI::Text& text = title.AsLabel(AIM_HINT_TITLE, TextStyle::Title, HudStyle::WHITE);
+    HudStyle::SetFontSize(text, 72.0f);
+    UILayout detail = hint.Child("Detail");
+    detail.Place({0.5f, 0.0f}, {0.0f, 30.0f}, {1000.0f, 90.0f});
+    Engine::UI::Text& line = detail.AsLabel(AIM_HINT_DETAIL, TextStyle::Heading, HudStyle::WHITE);
+    HudStyle::SetFontSize(line, 48.0f);
+    for (Engine::UI::Text* label : {&text, &line}) {
+        label->outline = true;
+        label->outlineColor = HudStyle::INK;
+        label->outlineWidth = 5.0f;
+    }
+    m_aimHintGO = &hint.object();
+    hint.object().SetActive(false);
+}
+
+std::shared_ptr<Engine::UI::Sprite> MoneyBonusPanel::UpArrow() {
+    static std::shared_ptr<Engine::UI::Sprite> sprite;
+    if (sprite)
+        return sprite;
+    constexpr int SIZE = 128;
+    auto picture = [] {
+        IconPainter paint(SIZE);
+        const float s = static_cast<float>(SIZE);
+        paint.Layer([s](glm::vec2 p) { return IconPainter::Segment(p, {s * 0.5f, s * 0.12f}, {s * 0.5f, s * 0.7f}, s * 0.09f); },
+                    glm::vec4(1.0f));
+        for (float side : {-1.0f, 1.0f})
+            paint.Layer([s, side](glm::vec2 p) {
+                return IconPainter::Segment(p, {s * 0.5f, s * 0.86f}, {s * (0.5f + side * 0.3f), s * 0.56f}, s * 0.09f);
+            }, glm::vec4(1.0f));
+        return paint.Picture();
+    };
+    sprite = Engine::UI::Sprite::FromTexture(std::make_shared<Engine::Texture>(SIZE, SIZE, picture));
+    return sprite;
+}
+
+// The campaign's first bonus stage is where a player meets the money holes: no bonus stage came
+// before it. Later ones, and those of the endless campaign after the last level, need no hint.
+bool MoneyBonusPanel::IsFirstBonusStage(const GameAssets& assets, const std::vector<std::string>& levels, int progression) {
+    if (progression < 0 || progression >= static_cast<int>(levels.size()))
+        return false;
+    for (int i = 0; i < progression; ++i) {
+        const LevelDefinition* level = assets.FindLevelDefinition(levels[static_cast<std::size_t>(i)]);
+        if (level && level->levelType == LevelType::MoneyBonusLevel)
+            return false;
+    }
+    return true;
+}
+
+void MoneyBonusPanel::ShowAimHint(bool shown) {
+    if (m_aimHintGO)
+        m_aimHintGO->SetActive(shown);
+}
+
 // ---------------------------------------------------------------------------- life
 
 void MoneyBonusPanel::Awake() {
@@ -119,6 +204,7 @@ void MoneyBonusPanel::Awake() {
     m_subscriptions.push_back(CollectibleMoney::OnMoneyEarned.Add([this](float sum, glm::vec3 at) { UpdateMoneyText(sum, at); }));
     m_subscriptions.push_back(CornholeMoney::OnMoneyEarned.Add([this](float sum, glm::vec3 at) { UpdateMoneyText(sum, at); }));
     m_subscriptions.push_back(MoneyBonusLevel::OnBonusStageFinished.Add([this] { OnBonusStageFinished(); }));
+    m_subscriptions.push_back(Cornbag::OnCornbagThrowed.Add([this] { ShowAimHint(false); }));
     m_subscriptions.push_back(Cornbag::OnCornbagLanded.Add(
         [this](Cornbag* bag, bool isPlayer, float delay) { OnCornbagLanded(bag, isPlayer, delay); }));
     if (m_VIPCollectBtn)
@@ -166,6 +252,9 @@ void MoneyBonusPanel::OnEnable() {
         m_VIPCollectBtn->gameObject().SetActive(false);
     if (m_banner)
         m_banner->ShowBonusLevel();
+    const auto& assets = ApplicationManager::assets();
+    ShowAimHint(IsFirstBonusStage(assets, assets.Levels(ApplicationManager::config().game.cohortGameplayType),
+                                  ApplicationManager::datas().levelProgression()));
 }
 
 bool MoneyBonusPanel::CanClick() const { return m_btnContainerCanvasGr && m_btnContainerCanvasGr->interactable; }

@@ -10,10 +10,12 @@
 #include <glm/glm.hpp>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Engine::UI {
+struct Sprite;
 class CanvasGroup;
 class Image;
 class RectTransform;
@@ -21,6 +23,7 @@ class Text;
 }
 namespace Zibbet {
 class Cornbag;
+class GameAssets;
 }
 namespace Zibbet::UI {
 class PushButton;
@@ -44,6 +47,8 @@ public:
     static constexpr float COUNT_DOWN_SECONDS = 1.0f;
     static constexpr float COLLECT_MULTIPLIER = 3.0f; // the collect button pays three times the stage's money
     static constexpr float CLOSE_DELAY = 0.4f;
+    static constexpr const char* AIM_HINT_TITLE = "AIM FOR THE HOLES";
+    static constexpr const char* AIM_HINT_DETAIL = "EACH HOLE PAYS THE COINS ON ITS SIGN";
 
     Engine::Ref<Engine::UI::Text> m_moneyText, m_moneyTextFx;
     Engine::Ref<Zibbet::UI::UICoinBurst> m_moneyPS;
@@ -58,6 +63,7 @@ public:
     Engine::Ref<BannerUI> m_banner;
     std::string m_scoreFeedbackTemplate;
     Engine::Ref<Engine::UI::RectTransform> m_feedbackLayer;
+    Engine::Ref<Engine::GameObject> m_aimHintGO; // shown in the campaign's first bonus stage until the first throw
 
     bool CanClick() const;
     void SetCanClick(bool value);
@@ -68,6 +74,7 @@ public:
     void OnCornbagLanded(Zibbet::Cornbag* cornbag, bool isPlayer, float timeBetweenThrow);
     void OnBonusStageFinished();
     void OnClickVIPCollect();
+    static bool IsFirstBonusStage(const Zibbet::GameAssets& assets, const std::vector<std::string>& levels, int progression);
     bool OnBackAction() override { return false; } // the stage and its payout are never walked out of
 
     void BuildLayout(Zibbet::UI::UILayout& layout);
@@ -76,6 +83,9 @@ public:
     void OnDestroy() override;
 
 private:
+    void BuildAimHint(Zibbet::UI::UILayout& safe);
+    void ShowAimHint(bool shown);
+    static std::shared_ptr<Engine::UI::Sprite> UpArrow();
     Engine::Routine CollectCR();
     void OnFadeInFinishedGetBackToMainPanel();
     static std::string MoneyText(float value);

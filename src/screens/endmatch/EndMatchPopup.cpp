@@ -9,6 +9,7 @@
 #include "match/Level.h"
 #include "match/GameManager.h"
 #include "match/FXManager.h"
+#include "screens/FederationFlags.h"
 #include "ui/AUIManager.h"
 #include "ui/MainSceneManager.h"
 #include "ui/PushButton.h"
@@ -21,7 +22,6 @@
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ProceduralSprites.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -62,22 +62,6 @@ UILayout Box(const UILayout& parent, const std::string& name, float x, float y, 
     box.Place({0.0f, 1.0f}, {x, -y}, {width, height});
     box.rect().pivot = {0.0f, 1.0f};
     return box;
-}
-
-// A flag from the opponent's colours: stripes, with the emblem its pattern suggests.
-std::shared_ptr<Engine::UI::Sprite> FlagSprite(const FederationInfo& info) {
-    Engine::UI::ProceduralSprites::FlagDesign design;
-    design.stripes = info.flagColors;
-    if (design.stripes.empty())
-        design.stripes.push_back(info.color);
-    const std::string& pattern = info.flagPattern;
-    design.vertical = pattern.starts_with("vertical");
-    if (pattern.find("star") != std::string::npos || pattern.find("cross") != std::string::npos)
-        design.emblem = Engine::UI::ProceduralSprites::Emblem::Star;
-    else if (pattern == "disc" || pattern == "sun" || pattern == "seal" || pattern == "taeguk")
-        design.emblem = Engine::UI::ProceduralSprites::Emblem::Circle;
-    design.emblemColor = design.stripes.size() > 1 ? glm::vec4(1.0f) : info.color;
-    return Engine::UI::ProceduralSprites::Flag(design, 240, 160);
 }
 
 } // namespace
@@ -183,7 +167,7 @@ void EndMatchPopup::ShowHeader(bool tournament, const std::vector<int>& playerSc
     SetScoresAndNameTxt(m_tournamentPlayerScoreTexts, m_tournamentEnemyScoreTexts, playerScores, enemyScores);
     const FederationInfo* opponent = TournamentOpponent();
     if (m_tournamentFedImg && opponent)
-        m_tournamentFedImg->sprite = FlagSprite(*opponent);
+        m_tournamentFedImg->sprite = FederationFlags::Sprite(*opponent); // the flag the map shows
     if (m_tournamentFedName)
         m_tournamentFedName->text = opponent ? "AGAINST " + UpperCase(opponent->name) : "";
 }

@@ -44,7 +44,7 @@ void StatsGauge::BuildLayout(UILayout& layout, const std::string& name, const st
     badge.rect().pivot = {0.0f, 0.5f};
     badge.AsPanel(colour, 85.0f);
     UILayout iconNode = badge.Child("Icon");
-    iconNode.Fill(34.0f);
+    iconNode.Fill(20.0f);
     auto& image = iconNode.object().AddComponent<Engine::UI::Image>();
     image.sprite = std::move(icon);
     image.preserveAspect = true;
@@ -126,8 +126,9 @@ void StatsGauge::UpdateGauge(float current, float max, bool asTargetGiftAvailabl
     };
     if (asTargetGiftAvailable) {
         setActive(m_allDoneGO, false);
+        // A reached goal reads as reached ("50/50"), not as more than the goal it counted towards.
         if (m_valueTxt)
-            m_valueTxt->text = Decimal(current) + "/" + Decimal(max);
+            m_valueTxt->text = Decimal(std::min(current, max)) + "/" + Decimal(max);
         if (current >= max) {
             setActive(m_fullGaugeGO, true);
             setActive(m_lockGO, false);

@@ -4,6 +4,7 @@
 #include "core/GameDatas.h"
 #include "screens/endmatch/ItemUnlockPopup.h"
 #include "screens/missions/StatsGauge.h"
+#include "screens/missions/TrackIcons.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/PushButton.h"
 #include "ui/UILayout.h"
@@ -11,7 +12,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Locale.h"
-#include "engine/ui/ProceduralSprites.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -78,14 +78,13 @@ void StatsPanel::BuildLayout(UILayout& layout) {
         glm::vec4 colour;
         Engine::Ref<StatsGauge>* gauge;
     };
-    using Sprites = Engine::UI::ProceduralSprites;
     const Row rows[6] = {
-        {"Throws", "THROWS", Sprites::Circle(96), {0.26f, 0.55f, 0.96f, 1.0f}, &m_throwStat},
-        {"Cornholes", "CORNHOLES", Sprites::RoundedFrame(48, 18), {0.93f, 0.42f, 0.20f, 1.0f}, &m_cornholeStat},
-        {"Score", "TOTAL SCORE", Sprites::Star(96), {0.98f, 0.70f, 0.12f, 1.0f}, &m_scoreStat},
-        {"Victories", "VICTORIES", Sprites::Coin(96), {0.20f, 0.70f, 0.40f, 1.0f}, &m_victoryStat},
-        {"Tournaments", "TOURNAMENTS", Sprites::Star(96, 0.7f), {0.58f, 0.36f, 0.90f, 1.0f}, &m_tournamentStat},
-        {"Items", "ITEMS OWNED", Sprites::RoundedRect(24), {0.90f, 0.30f, 0.55f, 1.0f}, &m_contentStat},
+        {"Throws", "THROWS", TrackIcons::Icon(Track::Throws), {0.26f, 0.55f, 0.96f, 1.0f}, &m_throwStat},
+        {"Cornholes", "CORNHOLES", TrackIcons::Icon(Track::Cornholes), {0.93f, 0.42f, 0.20f, 1.0f}, &m_cornholeStat},
+        {"Score", "TOTAL SCORE", TrackIcons::Icon(Track::TotalScore), {0.98f, 0.70f, 0.12f, 1.0f}, &m_scoreStat},
+        {"Victories", "VICTORIES", TrackIcons::Icon(Track::Victories), {0.20f, 0.70f, 0.40f, 1.0f}, &m_victoryStat},
+        {"Tournaments", "TOURNAMENTS", TrackIcons::Icon(Track::Tournaments), {0.58f, 0.36f, 0.90f, 1.0f}, &m_tournamentStat},
+        {"Items", "ITEMS OWNED", TrackIcons::Icon(Track::ItemsOwned), {0.90f, 0.30f, 0.55f, 1.0f}, &m_contentStat},
     };
     for (int i = 0; i < 6; ++i) {
         UILayout row = screen.Child(std::string("Gauge") + rows[i].name);

@@ -98,9 +98,6 @@ void DecorateTab(PushButton& button, UnlockableContentType kind) {
 void ShopV2Panel::Awake() {
     AUIPanel::Awake();
     Engine::World::Current().GetSystem<Engine::TweenSystem>(); // opened from clicks, where no system may be made
-    m_catalogue = ShopCatalogue(m_btnCountPerPage);
-    for (int tab = 0; tab < TAB_COUNT; ++tab)
-        m_catalogue.Sort(Kind(tab), GameManager::GetUnlockableContentArray(Kind(tab)));
 
     const auto tabs = TabButtons();
     for (int tab = 0; tab < TAB_COUNT; ++tab)
@@ -127,15 +124,6 @@ void ShopV2Panel::Awake() {
     m_subscriptions.push_back(GameManager::EquipUnlockableContentAction.Add(
         [this](UnlockableContentType type, int index) { OnEquipUnlockableContent(type, index); }));
 
-    ShopPreviewStage& stage = ShopPreviewStage::Build();
-    m_stage = &stage;
-    m_cams = stage.m_cams;
-    m_meshParents = stage.m_meshParents;
-    if (GameManager* manager = GameManager::Instance())
-        for (UnlockableContentType kind : {UnlockableContentType::BAG, UnlockableContentType::BOARD})
-            stage.ShowModel(kind, manager->GetCurrentUnlockableContent(kind).get());
-    stage.gameObject().SetActive(gameObject().activeInHierarchy());
-
     if (m_backBtnRectTfm)
         m_quitBtnPos = m_backBtnRectTfm->anchoredPosition;
     if (m_bottomContainer)
@@ -153,7 +141,25 @@ void ShopV2Panel::OnDestroy() {
     AUIPanel::OnDestroy();
 }
 
+// The shop's lists and its preview stage are made when the shop is first opened, not at start-up:
+// many sessions never open it.
+void ShopV2Panel::BuildOnFirstOpen() {
+    if (m_stage)
+        return;
+    m_catalogue = ShopCatalogue(m_btnCountPerPage);
+    for (int tab = 0; tab < TAB_COUNT; ++tab)
+        m_catalogue.Sort(Kind(tab), GameManager::GetUnlockableContentArray(Kind(tab)));
+    ShopPreviewStage& stage = ShopPreviewStage::Build();
+    m_stage = &stage;
+    m_cams = stage.m_cams;
+    m_meshParents = stage.m_meshParents;
+    if (GameManager* manager = GameManager::Instance())
+        for (UnlockableContentType kind : {UnlockableContentType::BAG, UnlockableContentType::BOARD})
+            stage.ShowModel(kind, manager->GetCurrentUnlockableContent(kind).get());
+}
+
 void ShopV2Panel::OnEnable() {
+    BuildOnFirstOpen();
     if (m_stage)
         m_stage->gameObject().SetActive(true);
     SlideTo(true);
@@ -265,7 +271,7 @@ void ShopV2Panel::DestroyButtons() {
 void ShopV2Panel::AddButton(Engine::GameObject& parent, int cell, int cellCount, const UnlockableContentPtr& item,
                             const std::string& name) {
     UILayout container(parent);
-    UILayout slot = container.Cell(name, cell, cellCount, 24.0f);
+    UILayout slot = container.Cell(name, cell, cellCount, CARD_SPACING);
     SkinBtn& button = SkinBtn::Create(slot);
     button.SetButtonInfo(item, dynamic_cast<MainSceneUIManager*>(UIManager()));
     m_skinBtns.emplace_back(&button);
@@ -436,8 +442,8 @@ void ShopV2Panel::BuildLayout(UILayout& layout) {
     UILayout lines = main.Child("BigSkinBtnLines");
     lines.Place({0.5f, 1.0f}, {0.0f, 0.0f}, {1140.0f, ROW_CARD_HEIGHT});
     m_bigSkinBtnLineContainer = &lines.object();
-    UILayout rv = lines.Cell("RVSkinBtns", 0, 2, 60.0f);
-    UILayout vip = lines.Cell("VIPSkinBtns", 1, 2, 60.0f);
+    UILayout rv = lines.Cell("RVSkinBtns", 0, 2, CARD_SPACING); // one even row of four with the cards inside
+    UILayout vip = lines.Cell("VIPSkinBtns", 1, 2, CARD_SPACING);
     m_RVSkinBtnParent = &rv.object();
     m_VIPSkinBtnParent = &vip.object();
     UILayout grid = main.Child("GridSkinBtns");

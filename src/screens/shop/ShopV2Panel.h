@@ -57,7 +57,8 @@ public:
     static constexpr float BACK_BELOW_BAR = 170.0f; // the back button sits under the currency bar
     static constexpr float ROW_CARD_HEIGHT = 330.0f;
     static constexpr float GRID_CARD_HEIGHT = 290.0f;
-    static constexpr float CARD_GAP = 30.0f;
+    static constexpr float CARD_GAP = 30.0f;     // between rows
+    static constexpr float CARD_SPACING = 24.0f; // between the cards of a row
     static constexpr float BACKGROUND_TOP = 0.70f; // above it the preview stage shows
     static constexpr const char* FREE_COINS_LOCATION = "RV_ItemUnlockPopup_ClaimItem";
 
@@ -110,6 +111,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void BuildOnFirstOpen();
     void SelectTab(int tabIndex);
     void BuildButtons(int pageIndex);
     void DestroyButtons();

@@ -20,13 +20,28 @@ using Zibbet::UI::UILayout;
 
 namespace {
 
-// A caption on a coloured tag along the bottom of the card.
+constexpr float TAG_MARGIN = 12.0f;
+constexpr float TAG_BOTTOM = 14.0f;
+constexpr float TAG_HEIGHT = 84.0f;
+constexpr float TAG_PADDING = 8.0f;
+constexpr int TAG_MIN_FONT = 24;
+constexpr int TAG_MAX_FONT = 36;
+
+// A caption on a coloured tag across the bottom of the card: a name takes one line and shrinks to
+// fit, or two lines when it has two words and one line would make it too small to read.
 Engine::GameObject& Tag(UILayout& card, const std::string& name, const std::string& text, const glm::vec4& colour) {
     UILayout tag = card.Child(name);
-    tag.Place({0.5f, 0.0f}, {0.0f, 46.0f}, {200.0f, 64.0f});
+    tag.rect().anchorMin = {0.0f, 0.0f};
+    tag.rect().anchorMax = {1.0f, 0.0f};
+    tag.rect().pivot = {0.5f, 0.0f};
+    tag.rect().SetOffsets({TAG_MARGIN, TAG_BOTTOM}, {-TAG_MARGIN, TAG_BOTTOM + TAG_HEIGHT});
     tag.AsPanel(colour, 28.0f).raycastTarget = false;
     UILayout label = tag.Child("Label");
+    label.Fill(TAG_PADDING);
     Engine::UI::Text& caption = label.AsLabel(text, TextStyle::Caption, glm::vec4(1.0f));
+    caption.minSize = TAG_MIN_FONT;
+    caption.maxSize = TAG_MAX_FONT; // the names of a page mostly share one size
+    caption.lineSpacing = 0.9f;
     caption.raycastTarget = false;
     return tag.object();
 }
@@ -88,8 +103,11 @@ void SkinBtn::SetButtonInfo(UnlockableContentPtr content, Scene::MainSceneUIMana
         m_button->SetIconColor(glm::vec4(1.0f));
     }
     if (m_infoContainer)
-        if (auto* label = m_infoContainer->GetComponentInChildren<Engine::UI::Text>(true))
+        if (auto* label = m_infoContainer->GetComponentInChildren<Engine::UI::Text>(true)) {
             label->text = m_content->name;
+            // A single word shrinks on its line rather than break; two words may take two lines.
+            label->wrap = m_content->name.find(' ') != std::string::npos;
+        }
     UpdateBtnStatus();
     m_updateAll = UpdateAllBtnAction.Add([this] { UpdateBtnStatus(); });
     if (m_button)

@@ -164,8 +164,9 @@ void TournamentPanel::BuildLayout(UILayout& layout) {
     UILayout veil = top.Child("LockWorldVeil");
     veil.Place({0.5f, 1.0f}, {265.0f, -80.0f}, {500.0f, 164.0f});
     veil.AsPanel({0.06f, 0.09f, 0.2f, 0.97f}, style.buttonRadius);
+    // The lock and "RANK 19" side by side in the middle, the lock clear of the text.
     UILayout lockIcon = veil.Child("Lock");
-    lockIcon.Place({0.0f, 0.5f}, {70.0f, -6.0f}, {60.0f, 48.0f});
+    lockIcon.Place({0.5f, 0.5f}, {-150.0f, -12.0f}, {60.0f, 48.0f});
     lockIcon.AsPanel(style.coin, 10.0f).raycastTarget = false;
     UILayout shackle = lockIcon.Child("Shackle");
     shackle.Place({0.5f, 1.0f}, {0.0f, 18.0f}, {40.0f, 44.0f});
@@ -175,8 +176,10 @@ void TournamentPanel::BuildLayout(UILayout& layout) {
     ring.color = style.coin;
     ring.raycastTarget = false;
     UILayout lockText = veil.Child("Text");
-    lockText.Fill({120.0f, 0.0f, 30.0f, 0.0f});
-    m_lockWorldTournamentBlackVeilText = &lockText.AsLabel("RANK 19", TextStyle::Heading, style.lightText);
+    lockText.Fill({150.0f, 0.0f, 40.0f, 0.0f});
+    m_lockWorldTournamentBlackVeilText =
+        &lockText.AsLabel("RANK 19", TextStyle::Heading, style.lightText, Engine::UI::TextAnchor::MiddleLeft);
+    m_lockWorldTournamentBlackVeilText->wrap = false;
     m_lockWorldTournamentBlackVeilGO = &veil.object();
 
     // The unlock effect, over the world tab.
@@ -638,7 +641,7 @@ void TournamentPanel::UpdateTabBtns() {
     StyleTab(*m_worldTabBtn, m_isInternational, Zibbet::UI::UIStyle::Default());
     m_lockWorldTournamentBlackVeilText->text = "RANK " + std::to_string(game.rankToUnlockInternationalTournament);
     m_lockWorldTournamentBlackVeilGO->SetActive(!worldUnlocked);
-    m_worldTabBtn->SetText(worldUnlocked ? WORLD_TAB : ""); // nothing shows through the lock
+    m_worldTabBtn->gameObject().SetActive(worldUnlocked); // the lock stands in its place until then
     m_worldNotification->SetActive(!m_isInternational && m_isCoolDownInternationalFinished && worldUnlocked);
     m_usNotification->SetActive(m_isInternational && m_isCoolDownUSAFinished);
     if (!worldUnlocked && !m_unlocking &&
@@ -655,7 +658,7 @@ Engine::Routine TournamentPanel::UnlockInternationalCR() {
     co_await Engine::WaitForSeconds(0.7);
     m_unlockTournamentPS->Play();
     m_lockWorldTournamentBlackVeilGO->SetActive(false);
-    m_worldTabBtn->SetText(WORLD_TAB);
+    m_worldTabBtn->gameObject().SetActive(true);
     co_await Engine::WaitForSeconds(0.3);
     m_tabPunchTween.Kill(true);
     m_tabPunchTween = UITweens::PunchScale(*m_worldTabBtn->GetComponent<Engine::UI::RectTransform>(), 0.2f, 0.5f, 3, 0.3f);

@@ -12,6 +12,7 @@
 #include "devkit/LayoutCheck.h"
 #include "match/Cornbag.h"
 #include "screens/bonus/MoneyBonusPanel.h"
+#include "screens/endmatch/WinPopup.h"
 #include "screens/menu/SelectFlagPopup.h"
 #include "screens/menu/SettingsPopup.h"
 #include "screens/shop/ShopV2Panel.h"
@@ -187,6 +188,45 @@ TEST_P(ScreenLayoutTest, EveryScreenOfAPlayerWhoOwnsEverything) {
     player = "owner";
     LaunchDrawingOnDemand();
     WalkFromTheMenu();
+}
+
+// Below the world tournament's rank: the desk with its world tab locked, then a won tournament
+// match and its champion's popup, with the flag the desk showed.
+TEST_P(ScreenLayoutTest, TheTournamentDeskBelowTheWorldRankAndAChampion) {
+    {
+        GameConfig config;
+        GameDatas datas(config);
+        datas.LoadDatas();
+        datas.SetPlayerName("MAXIMILIANUSWX");
+        datas.SetSelectedFederationIndex(7);
+        datas.SetSoftCurrency(1234567);
+        datas.SetPlayerRank(8);
+        datas.SetTournamentIsUnlocked(true);
+        datas.SaveDatas();
+    }
+    player = "champion";
+    LaunchDrawingOnDemand();
+    ASSERT_TRUE(AtTheMenuReady());
+    ASSERT_TRUE(TapWhenReady(CurrentPanel<MainPanel>()->m_tournamentBtn.get()));
+    ASSERT_TRUE(RunUntil([] { return CurrentPanel<Screens::TournamentPanel>() != nullptr; }, 3.0));
+    auto& desk = *CurrentPanel<Screens::TournamentPanel>();
+    ASSERT_TRUE(RunUntil([&] { return desk.CanClick() && Datas().lastRndOpponentFederationIndex() != -1; }, 8.0));
+    RunFor(SETTLE);
+    ASSERT_TRUE(desk.m_lockWorldTournamentBlackVeilGO->activeInHierarchy()) << "the world tab is locked";
+    Look("tournament-world-locked");
+
+    // A weak opponent, so that the bot's win is certain: every one of its throws is a bad one.
+    auto& game = ApplicationManager::config().game;
+    game.DifficultyDatasArray[static_cast<std::size_t>(LevelDifficulty::Hard)].throwChance = {100, 0, 0, 0};
+    ASSERT_TRUE(TapWhenReady(desk.m_playBtn.get()));
+    ASSERT_TRUE(RunUntil([] { return CurrentPanel<MainPanel>() && CurrentPanel<MainPanel>()->enemyFound(); }, 20.0));
+    ASSERT_TRUE(TapWhenReady(CurrentPanel<MainPanel>()->m_startBtn.get()));
+    Engine::GameObject::Create("Bot").AddComponent<BotPlayer>().skill = 0.9f;
+    WinPopup* win = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (win = ActivePopup<WinPopup>()) != nullptr; }, LONGEST_MATCH));
+    RunFor(2.5); // the stars have fallen, the score boxes are filled
+    ASSERT_TRUE(win->m_topTournamentContainer->activeSelf());
+    Look("champion");
 }
 
 TEST_P(ScreenLayoutTest, TheMoneyBonusStage) {

@@ -60,12 +60,41 @@ TEST(ItemIconTest, EveryItemOfAKindLooksDifferentAndIsShared) {
 TEST(ItemIconTest, ABagIconCarriesTheBagsColour) {
     const auto& bag = *Catalogue().unlockableBagScriptableArray.front();
     const auto icon = ItemIconFactory::Icon(bag, 96);
-    // Just above the stripe through the middle: the cushion's own colour, lightened at most a little.
+    // Near the middle: the cushion's own colour (a plain cloth), shaded at most a little.
     const glm::vec4 cushion = PixelAt(*icon->texture, 48, 48 + 10);
     const glm::vec4 primary = bag.model.Color(0);
     EXPECT_NEAR(cushion.r, primary.r, 0.2f);
     EXPECT_NEAR(cushion.g, primary.g, 0.2f);
     EXPECT_NEAR(cushion.b, primary.b, 0.2f);
+}
+
+// A patterned bag shows its cloth on the card, not a plain cushion: the checker bag's cushion holds
+// both of its colours, and the plain red bag's holds only its red.
+TEST(ItemIconTest, ABagIconWearsTheBagsOwnPattern) {
+    const auto find = [](const std::string& id) -> const UnlockableContentScriptable& {
+        for (const auto& bag : Catalogue().unlockableBagScriptableArray)
+            if (bag->id == id)
+                return *bag;
+        ADD_FAILURE() << "no bag " << id;
+        return *Catalogue().unlockableBagScriptableArray.front();
+    };
+    const auto shades = [](const UnlockableContentScriptable& bag) {
+        const auto icon = ItemIconFactory::Icon(bag, 96);
+        int dark = 0, light = 0;
+        for (int y = 38; y < 58; ++y) // the middle of the cushion
+            for (int x = 30; x < 66; ++x) {
+                const glm::vec4 p = PixelAt(*icon->texture, x, y);
+                const float brightness = (p.r + p.g + p.b) / 3.0f;
+                dark += brightness < 0.3f;
+                light += brightness > 0.75f;
+            }
+        return std::pair(dark, light);
+    };
+    const auto [checkerDark, checkerLight] = shades(find("checker"));
+    EXPECT_GT(checkerDark, 60) << "the checker's black squares";
+    EXPECT_GT(checkerLight, 60) << "the checker's white squares";
+    const auto [redDark, redLight] = shades(find("classic_red"));
+    EXPECT_EQ(redLight, 0) << "a plain bag has no light squares";
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The menus drawn for real on SDL's offscreen driver, on a small and a large phone screen, each as
-// the gallery opens it with a sample player. The pictures stay in the build folder (screenshots/).
+// the gallery opens it with a sample player, over the stadium (or the bonus stage) behind it. The pictures stay in the build folder (screenshots/).
 #include "devkit/gallery/ScreensGallery.h"
 
 #include "content/GameAssets.h"
@@ -66,9 +66,10 @@ TEST(MenuScreenshots, EveryMenuScreenOnTwoScreenSizes) {
         const glm::vec2 tapFrom{0.3f, 0.76f}, tapTo{0.7f, 0.81f};
         EXPECT_GT(Brightness(images[ScreensGallery::MenuReady], tapFrom, tapTo),
                   Brightness(images[ScreensGallery::FirstStart], tapFrom, tapTo) + 15.0f);
-        // Each popup's white card lies over the left of the menu's middle, where the menu has nothing.
+        // Each popup's white card lies over the left of the menu's middle, where the menu shows only
+        // the stadium behind it.
         const glm::vec2 cardFrom{0.11f, 0.49f}, cardTo{0.13f, 0.51f};
-        EXPECT_LT(Brightness(images[ScreensGallery::FirstStart], cardFrom, cardTo), 100.0f);
+        EXPECT_LT(Brightness(images[ScreensGallery::FirstStart], cardFrom, cardTo), 160.0f);
         for (auto popup : {ScreensGallery::Settings, ScreensGallery::RatingLike, ScreensGallery::RatingRate,
                            ScreensGallery::Holidays})
             EXPECT_GT(Brightness(images[popup], cardFrom, cardTo), 200.0f) << NAMES[popup];

@@ -2,6 +2,8 @@
 // payout of three times the sum and the way back to the menu.
 #include "MenuFixture.h"
 
+#include "content/GameAssetsLoader.h"
+
 #include "screens/endmatch/WinPopup.h"
 
 #include "core/SavedDatas.h"
@@ -101,13 +103,21 @@ TEST_F(MoneyBonusPanelTest, TheBotThrowsAtTheTargetsAndTheSaveGainsThreeTimesThe
     std::size_t throwIndex = 0;
     const auto holes = Stage()->gameObject().GetComponentsInChildren<Zibbet::CornholeMoney>();
     ASSERT_FALSE(holes.empty());
+    bool hintAtFirstBag = false, hintAfterFirstThrow = true;
     PlayEveryBag([&](Zibbet::Cornbag& bag) {
+        if (throwIndex == 0)
+            hintAtFirstBag = Shown(Panel().m_aimHintGO.get());
+        if (throwIndex == 1)
+            hintAfterFirstThrow = Shown(Panel().m_aimHintGO.get());
         // At the holes in turn, with the bot's aim.
         const glm::vec3 hole = holes[throwIndex++ % holes.size()]->transform().position();
         const auto aim = Zibbet::BotPlayer::AimAt(Stage()->spawnCornbagTFM->InverseTransformPoint(hole));
         EXPECT_TRUE(bag.ThrowWithInput({aim.sideways / 1242.0f, aim.forward / 2688.0f}, 0.1f, true));
     });
     ASSERT_TRUE(stageOver);
+    EXPECT_TRUE(hintAtFirstBag) << "the campaign's first bonus stage shows where to aim";
+    EXPECT_FALSE(hintAfterFirstThrow) << "the first throw puts the hint away";
+    EXPECT_FALSE(Shown(Panel().m_aimHintGO.get()));
     EXPECT_EQ(Panel().m_bagCountText->text, "x0");
     const float sum = Panel().totalMoney();
     EXPECT_GT(sum, 0.0f) << "the throws were aimed at holes";
@@ -196,6 +206,25 @@ TEST_F(MoneyBonusPanelTest, ThreeBagsCountDownFromX3ToX0AndAnEmptyStageStillRetu
     }, 5.0));
     EXPECT_FLOAT_EQ(highestCover, 1.0f) << "the menu comes back under the fade";
     EXPECT_EQ(Zibbet::ApplicationManager::datas().softCurrency(), coinsBefore);
+}
+
+// Only the campaign's first bonus stage explains itself: none came before it in the campaign, and
+// the endless campaign after the last level has met them all.
+TEST(MoneyBonusAimHintTest, OnlyTheCampaignsFirstBonusStageShowsWhereToAim) {
+    const Zibbet::GameAssets assets = Zibbet::GameAssetsLoader::LoadFromFolder(CORNHOLE_ASSETS_DIR);
+    const auto& levels = assets.Levels(0);
+    int firstBonus = -1;
+    for (int i = 0; i < static_cast<int>(levels.size()) && firstBonus < 0; ++i)
+        if (const auto* level = assets.FindLevelDefinition(levels[static_cast<std::size_t>(i)]);
+            level && level->levelType == Zibbet::LevelType::MoneyBonusLevel)
+            firstBonus = i;
+    ASSERT_EQ(firstBonus, 4);
+    const struct {
+        int progression;
+        bool hint;
+    } cases[] = {{4, true}, {9, false}, {14, false}, {static_cast<int>(levels.size()), false}, {-1, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MoneyBonusPanel::IsFirstBonusStage(assets, levels, c.progression), c.hint) << c.progression;
 }
 
 } // namespace

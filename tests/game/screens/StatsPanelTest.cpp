@@ -3,6 +3,10 @@
 #include "MissionsFixture.h"
 
 #include "core/MissionTracks.h"
+#include "screens/missions/TrackIcons.h"
+
+#include "engine/render/Texture.h"
+#include "engine/ui/Sprite.h"
 
 using namespace Zibbet;
 using Track = MissionTracks::Track;
@@ -38,7 +42,7 @@ TEST_F(StatsPanelTest, AReachedGoalIsClaimedThroughTheUnlockPopupAndTheTrackIsDo
     ThrowsTrack({10, 50, 100}, {true, true, false}, 120);
     Stats& panel = Open();
     Gauge& gauge = *panel.m_throwStat;
-    EXPECT_EQ(gauge.m_valueTxt->text, "120/100");
+    EXPECT_EQ(gauge.m_valueTxt->text, "100/100") << "a reached goal reads as reached, not past it";
     EXPECT_TRUE(On(gauge.m_fullGaugeGO));
     EXPECT_FALSE(On(gauge.m_lockGO));
     ASSERT_TRUE(gauge.m_RVbtn->gameObject().activeInHierarchy());
@@ -138,6 +142,30 @@ TEST_F(StatsPanelTest, ATrackWithoutGoalsOrPrizesIsDoneAndClaimsNothing) {
     panel.OnClickRVThrowUnlock();
     EXPECT_FALSE(Datas().throwCountMissionClearArray().back());
     EXPECT_EQ(ui->activePopup(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Each track's badge says what it counts: six pictures of their own, each a shape on a clear ground.
+TEST(TrackIconsTest, EveryTrackHasItsOwnPicture) {
+    std::vector<std::vector<std::uint8_t>> seen;
+    for (Track track : MissionTracks::ALL) {
+        const auto icon = Zibbet::Scene::MainScene::UI::TrackIcons::Icon(track, 64);
+        ASSERT_TRUE(icon && icon->texture);
+        const auto& pixels = icon->texture->bitmap().rgba;
+        int painted = 0, clear = 0;
+        for (std::size_t i = 3; i < pixels.size(); i += 4) {
+            painted += pixels[i] > 200;
+            clear += pixels[i] < 20;
+        }
+        EXPECT_GT(painted, 64 * 64 / 10) << static_cast<int>(track) << " is drawn";
+        EXPECT_GT(clear, 64 * 64 / 3) << static_cast<int>(track) << " leaves its badge showing";
+        for (const auto& other : seen)
+            EXPECT_NE(other, pixels) << static_cast<int>(track) << " looks like another track";
+        seen.push_back(pixels);
+    }
 }
 
 } // namespace

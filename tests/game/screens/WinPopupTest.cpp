@@ -3,6 +3,7 @@
 #include "support/FinishMatch.h"
 
 #include "content/FederationInfo.h"
+#include "screens/FederationFlags.h"
 #include "ui/UICoinBurst.h"
 
 using namespace Zibbet;
@@ -160,7 +161,8 @@ TEST_F(WinPopupTest, ATournamentWinOffersTheOpponentsItemInsteadOfCoins) {
     EXPECT_EQ(Datas().lastRndOpponentFederationIndex(), -1) << "the drawn opponent is consumed";
     WinPopup& popup = OpenWin();
     EXPECT_TRUE(popup.m_topTournamentContainer->activeSelf());
-    EXPECT_NE(popup.m_tournamentFedImg->sprite, nullptr) << "the opponent's flag";
+    EXPECT_EQ(popup.m_tournamentFedImg->sprite, Scene::MainScene::UI::FederationFlags::Sprite(assets.federationInfos[2]))
+        << "the flag the tournament desk shows for this opponent";
     EXPECT_FALSE(popup.GaugeShown());
     EXPECT_EQ(popup.unlockableContent(), prize.get());
     EXPECT_TRUE(popup.m_nextToItemUnlockBtn->gameObject().activeSelf());

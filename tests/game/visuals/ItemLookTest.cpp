@@ -1,7 +1,7 @@
 // Every catalogue item paints its own look, and a stage without a GL context builds none.
 #include "../match/MatchWorld.h"
 
-#include "match/visuals/PatternPainter.h"
+#include "content/PatternPainter.h"
 #include "devkit/ShotDirector.h"
 
 #include "engine/render/MeshRenderer.h"

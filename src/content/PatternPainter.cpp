@@ -1,5 +1,4 @@
-#include "match/visuals/PatternPainter.h"
-#include "match/visuals/VisualParts.h"
+#include "content/PatternPainter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +46,11 @@ float Star(glm::vec2 d, float radius) {
 }
 
 using Style = std::function<glm::vec3(const Palette&, const Spot&)>;
+
+glm::u8vec4 Opaque(glm::vec3 colour) {
+    const glm::vec3 c = glm::clamp(colour, 0.0f, 1.0f) * 255.0f + 0.5f;
+    return {static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g), static_cast<std::uint8_t>(c.b), 255};
+}
 
 glm::vec3 Plain(const Palette& c, const Spot& s) { return c[0] * (0.94f + 0.06f * Noise(s.p * 40.0f)); }
 
@@ -336,7 +340,7 @@ Engine::Bitmap PatternPainter::Paint(const std::string& style, const std::vector
         for (int x = 0; x < image.width; ++x) {
             const glm::vec2 uv((x + 0.5f) / image.width, (y + 0.5f) / image.height);
             const Spot spot{uv, {uv.x, uv.y * canvas.aspect}, canvas};
-            image.SetPixel(x, y, VisualParts::ToBytes(paint(palette, spot)));
+            image.SetPixel(x, y, Opaque(paint(palette, spot)));
         }
     return image;
 }
