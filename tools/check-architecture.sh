@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Keeps the include graph pointing one way: the engine knows no game, nothing in src/ reaches into
 # apps/, and inside the game each layer includes only the layers below it. Also keeps the rules
-# that the screens leave the bookkeeping to the ledger and that static events are the listed
-# notifications of the whole game. Prints every offending line and exits 1 when there is one. Usage: tools/check-architecture.sh [project root]
+# that the screens leave the bookkeeping to the ledger, that static events are the listed
+# notifications of the whole game, and that only the engine talks to the system. Prints every
+# offending line and exits 1 when there is one. Usage: tools/check-architecture.sh [project root]
 set -uo pipefail
 root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
 cd "$root" || exit 2
@@ -47,6 +48,13 @@ for rule in "${rules[@]}"; do
         done < <(grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file")
     done < <(sources "$layer")
 done
+
+# The device and the system are the engine's: its platform layer has a desktop and a browser
+# backend for each, so the game and the publisher include no system interface of their own.
+system_headers='^[[:space:]]*#[[:space:]]*include[[:space:]]*<(sys/[^>]*|unistd\.h|fcntl\.h|pwd\.h|dlfcn\.h|netdb\.h|ifaddrs\.h|poll\.h|spawn\.h|signal\.h|arpa/[^>]*|netinet/[^>]*|emscripten[^>]*|windows\.h)>'
+while IFS= read -r hit; do
+    fail "$hit: a system call outside the engine; ask the engine's platform layer (engine/platform/)"
+done < <(sources src | xargs grep -n -E "$system_headers" /dev/null)
 
 # The screens show the player's bookkeeping and ask the ledger (src/core/Ledger.h) to change it:
 # no currency call and no setter of progress, counters or the tournament under src/screens. The
@@ -105,6 +113,6 @@ while IFS= read -r file; do
 done < <(find src -type f -name '*.h' | sort)
 
 if [[ $failed -eq 0 ]]; then
-    echo "architecture: the include graph points one way, the ledger keeps the books, the static events are the listed ones"
+    echo "architecture: the include graph points one way, the ledger keeps the books, the static events are the listed ones, only the engine talks to the system"
 fi
 exit $failed

@@ -54,30 +54,29 @@ Services s_services;
 ApplicationManager::ApplicationManager()
     : m_gameConfig(std::make_unique<GameConfig>()), m_gameDatas(std::make_unique<GameDatas>(*m_gameConfig)) {}
 
-ApplicationManager::~ApplicationManager() {
-    if (s_singleton == this)
-        s_singleton = nullptr;
-}
+ApplicationManager::~ApplicationManager() = default;
 
 // ---------------------------------------------------------------------------- static access
 
 GameDatas& ApplicationManager::datas() {
     if (s_services.datas)
         return *s_services.datas;
-    return s_singleton ? *s_singleton->m_gameDatas : DetachedData().datas;
+    ApplicationManager* manager = Instance();
+    return manager ? *manager->m_gameDatas : DetachedData().datas;
 }
 
 GameConfig& ApplicationManager::config() {
     if (s_services.config)
         return *s_services.config;
-    return s_singleton ? *s_singleton->m_gameConfig : DetachedData().config;
+    ApplicationManager* manager = Instance();
+    return manager ? *manager->m_gameConfig : DetachedData().config;
 }
 
 GameAssets& ApplicationManager::assets() {
     if (s_services.assets)
         return *s_services.assets;
-    if (s_singleton && s_singleton->m_gameAssets)
-        return *s_singleton->m_gameAssets;
+    if (ApplicationManager* manager = Instance(); manager && manager->m_gameAssets)
+        return *manager->m_gameAssets;
     // No catalogue was given: the built-in minimum keeps every operation safe.
     static GameAssets fallback = GameAssetsLoader::Load(nullptr, nullptr, nullptr);
     return fallback;
@@ -97,11 +96,9 @@ void ApplicationManager::ClearServices() { s_services = {}; }
 // ---------------------------------------------------------------------------- lifecycle
 
 void ApplicationManager::Awake() {
-    if (s_singleton && s_singleton != this) {
-        Engine::Destroy(gameObject()); // a second copy from re-entering the first scene
+    Singleton::Awake(); // a second copy from re-entering the first scene takes itself away
+    if (!IsInstance())
         return;
-    }
-    s_singleton = this;
     ResetProcessState();
     Engine::DontDestroyOnLoad(gameObject());
     m_gameConfig->LoadAuthored(Engine::AssetsFolder::Path() / GameConfig::AUTHORED_FILENAME);
@@ -111,7 +108,7 @@ void ApplicationManager::Awake() {
 }
 
 void ApplicationManager::Start() {
-    if (s_singleton != this)
+    if (!IsInstance())
         return;
     m_gameConfig->Inititialize();
     GameDatas::onLoadComplete.Add(this, &ApplicationManager::OnLoadComplete);
@@ -119,10 +116,10 @@ void ApplicationManager::Start() {
 }
 
 void ApplicationManager::Update() {
-    if (s_singleton == this)
+    if (IsInstance())
         if (auto* ads = Engine::World::Current().FindSystem<Moxitune::MXSimulatedMaxSdk>())
             GameSounds::CoverWithAdvertisement(ads->presenter().IsPresenting());
-    if (s_singleton != this || s_timeBeforeSave <= 0.0f)
+    if (!IsInstance() || s_timeBeforeSave <= 0.0f)
         return;
     s_timeBeforeSave -= Engine::Time::unscaledDeltaTime();
     if (s_timeBeforeSave > 0.0f && !s_saveDueNow)
@@ -135,7 +132,7 @@ void ApplicationManager::Update() {
 }
 
 void ApplicationManager::OnApplicationPause(bool paused) {
-    if (s_singleton != this)
+    if (!IsInstance())
         return;
     Engine::Log::Info(LOG_PREFIX + "OnApplicationPause: " + (paused ? "true" : "false"));
     if (paused)
@@ -147,7 +144,7 @@ void ApplicationManager::OnApplicationPause(bool paused) {
 }
 
 void ApplicationManager::OnApplicationQuit() {
-    if (s_singleton == this)
+    if (IsInstance())
         SaveOnLeaving();
 }
 
@@ -159,11 +156,10 @@ void ApplicationManager::SaveOnLeaving() {
 }
 
 void ApplicationManager::OnDestroy() {
-    if (s_singleton != this)
+    if (!IsInstance())
         return;
     GameDatas::onLoadComplete.Remove(this, &ApplicationManager::OnLoadComplete);
     m_gameDatas->SaveDatas();
-    s_singleton = nullptr;
 }
 
 void ApplicationManager::ResetProcessState() {
@@ -213,9 +209,9 @@ void ApplicationManager::Quit() { Engine::World::Current().RequestQuit(); }
 void ApplicationManager::SaveGameDatas() {
     // While the disk refuses the save, changes wait for the retry already planned (its delay grows
     // with each failure) instead of bringing it forward.
-    if (s_singleton && s_singleton->m_gameDatas->writeFailing()) {
+    if (ApplicationManager* manager = Instance(); manager && manager->m_gameDatas->writeFailing()) {
         if (s_timeBeforeSave <= 0.0f)
-            s_timeBeforeSave = s_singleton->m_gameDatas->retryDelaySeconds();
+            s_timeBeforeSave = manager->m_gameDatas->retryDelaySeconds();
         return;
     }
     s_timeBeforeSave = SAVE_DELAY;

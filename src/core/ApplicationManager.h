@@ -2,6 +2,7 @@
 
 #include "core/GameConfig.h"
 #include "core/GameDatas.h"
+#include "core/Singleton.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -20,7 +21,7 @@ class GameAssets;
 // The one application-wide object: it survives every scene change, holds the configuration, the
 // asset catalogue and the player data, runs the start-up sequence, schedules saving, keeps the UTC
 // day bookkeeping, answers whether a rewarded video may be shown and owns the currency operations.
-class ApplicationManager : public Engine::Component {
+class ApplicationManager : public Singleton<ApplicationManager> {
 public:
     using Seconds = std::chrono::seconds;
 
@@ -35,8 +36,8 @@ public:
 
     // Static access for every part of the game: the one way to the process-wide services. Before
     // a manager exists the answers are defaults (and the built-in minimum catalogue).
-    static ApplicationManager* singleton() { return s_singleton; }
-    static bool isInitialized() { return s_singleton != nullptr; }
+    static ApplicationManager* singleton() { return Instance(); }
+    static bool isInitialized() { return Instance() != nullptr; }
     static GameDatas& datas();
     static GameConfig& config();
     static GameAssets& assets();
@@ -121,7 +122,6 @@ private:
     std::unique_ptr<GameConfig> m_gameConfig;
     std::unique_ptr<GameDatas> m_gameDatas;
 
-    static inline ApplicationManager* s_singleton = nullptr;
     static inline Engine::Ref<Engine::Component> s_currentSceneManager;
     static inline std::string s_currentCulture;
     static inline float s_timeBeforeSave = 0.0f;

@@ -16,11 +16,11 @@ std::string Visibility(const char* what, bool visible) {
 
 } // namespace
 
-CheatMenu::CheatMenu(std::vector<std::string> environments) : m_environments(std::move(environments)) { Instance = this; }
+CheatMenu::CheatMenu(std::vector<std::string> environments) : m_environments(std::move(environments)) { s_instance = this; }
 
 CheatMenu::~CheatMenu() {
-    if (Instance == this)
-        Instance = nullptr;
+    if (s_instance == this)
+        s_instance = nullptr;
 }
 
 void CheatMenu::OnClickHud() {

@@ -11,7 +11,9 @@ namespace Zibbet {
 // what lies above the application core (showing objects, unlocking content, loading an environment).
 class CheatMenu {
 public:
-    static inline CheatMenu* Instance = nullptr;
+    // The menu made last while it lives; nothing once it is gone. The menu is a plain object its
+    // screen owns, so it forgets itself when it dies.
+    static CheatMenu* Instance() { return s_instance; }
 
     static constexpr std::uint64_t SMALL_MONEY = 500;
     static constexpr std::uint64_t BIG_MONEY = 100000;
@@ -63,6 +65,7 @@ protected:
     virtual void LoadEnvironment(const std::string& environment) {}
 
 private:
+    static inline CheatMenu* s_instance = nullptr;
     std::vector<std::string> m_environments;
     float m_camOffsets[3] = {0.0f, 0.0f, 0.0f};
 };

@@ -61,15 +61,6 @@ void GameSounds::PlayMusic(const std::string& trackOrPlace) {
     onPlayed.Invoke(track, Engine::AudioGroup::Music);
 }
 
-void GameSounds::StopMusic() {
-    MusicState& music = Music();
-    Engine::AudioMixer::Stop(music.voice, SoundCatalogue::Shared().crossfadeSeconds());
-    music.voice = -1;
-    music.track.clear();
-}
-
-const std::string& GameSounds::currentMusic() { return Music().track; }
-
 void GameSounds::CoverWithAdvertisement(bool covered) {
     MusicState& music = Music();
     if (covered == music.covered)

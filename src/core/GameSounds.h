@@ -24,8 +24,6 @@ public:
     // Crossfades to a track, named itself or after the place it is played in ("menu", "beach",
     // "snowy_cabin"). The same track again changes nothing; an unknown name keeps what plays.
     static void PlayMusic(const std::string& trackOrPlace);
-    static void StopMusic();
-    static const std::string& currentMusic();
 
     // While an advertisement covers the screen the game keeps quiet under it.
     static void CoverWithAdvertisement(bool covered);

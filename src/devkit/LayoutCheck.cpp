@@ -1,8 +1,12 @@
 #include "devkit/LayoutCheck.h"
 
+#include "match/Character.h"
+
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -137,6 +141,10 @@ std::vector<LayoutCheck::Finding> LayoutCheck::Run(Engine::World& world) {
     std::vector<Item> items;
     std::set<const Engine::UI::Selectable*> controls;
     std::vector<Finding> covers;
+    // The buttons drawn before any screen-wide dim: those stand beside the scene's characters
+    // (a popup's own buttons float over a dimmed scene on purpose).
+    std::vector<Item> sceneButtons;
+    bool dimmed = false;
     for (const auto& drawn : world.GetSystem<Engine::UI::UISystem>().CollectGraphics()) {
         Engine::UI::Graphic& graphic = *drawn.graphic;
         const float alpha = drawn.group.alpha * graphic.color.a * graphic.tint.a;
@@ -147,8 +155,11 @@ std::vector<LayoutCheck::Finding> LayoutCheck::Run(Engine::World& world) {
         if (!text && alpha >= CURTAIN_ALPHA && !drawn.clipped && CoversTheScreen(bounds, screen)) {
             items.clear(); // a dim or a backdrop: what lies under it is out of sight
             covers.clear();
+            dimmed = true;
             continue;
         }
+        if (!text && !drawn.clipped && CoversTheScreen(bounds, screen))
+            dimmed = true;
         const Engine::UI::Selectable* control = nullptr;
         for (const Engine::GameObject* at = &graphic.gameObject(); at && !control; at = at->parentObject())
             control = at->GetComponent<Engine::UI::Selectable>();
@@ -157,8 +168,11 @@ std::vector<LayoutCheck::Finding> LayoutCheck::Run(Engine::World& world) {
             Rect box = control->GetComponent<Engine::UI::RectTransform>()->screenBounds();
             if (drawn.clipped)
                 box = box.Intersect(drawn.clip);
-            if (Shows(box, screen) && !CoversTheScreen(box, screen)) // a screen-wide touch zone is no button
+            if (Shows(box, screen) && !CoversTheScreen(box, screen)) { // a screen-wide touch zone is no button
                 items.push_back({&control->gameObject(), PathOf(control->gameObject()) + " button", box, nullptr});
+                if (!dimmed)
+                    sceneButtons.push_back(items.back());
+            }
         }
         if (!text) {
             // An opaque picture drawn over a label that is not its own hides it.
@@ -205,10 +219,47 @@ std::vector<LayoutCheck::Finding> LayoutCheck::Run(Engine::World& world) {
     for (const Finding& cover : covers)
         if (!IsMeant(cover.first, cover.second))
             findings.push_back(cover);
+    // The characters stand in the scene behind the UI: no button may hide one.
+    for (const Figure& figure : Figures(world))
+        for (const Item& item : sceneButtons) {
+            const Rect covered = item.box.Intersect(figure.box);
+            if (covered.width() > TOLERANCE && covered.height() > TOLERANCE)
+                findings.push_back({"over a character", item.name, figure.name, covered});
+        }
     for (const Item& item : items)
         if (item.text && BreaksAWord(*item.text))
             findings.push_back({"word broken", item.name, "", item.box});
     return findings;
+}
+
+std::vector<LayoutCheck::Figure> LayoutCheck::Figures(Engine::World& world) {
+    std::vector<Figure> figures;
+    Engine::Camera* camera = Engine::Camera::main();
+    const glm::vec2 size(static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height()));
+    if (!camera || size.x <= 0.0f || size.y <= 0.0f)
+        return figures;
+    const glm::mat4 viewProjection = camera->ProjectionMatrix(size.x / size.y) * camera->ViewMatrix();
+    for (const Character* character : world.FindObjectsOfType<Character>()) {
+        glm::vec2 low(1e9f), high(-1e9f);
+        for (const Engine::MeshRenderer* renderer : character->gameObject().GetComponentsInChildren<Engine::MeshRenderer>()) {
+            if (!renderer->isActiveAndEnabled() || !renderer->mesh)
+                continue;
+            const glm::mat4 toClip = viewProjection * renderer->transform().localToWorldMatrix();
+            const glm::vec3 a = renderer->mesh->boundsMin(), b = renderer->mesh->boundsMax();
+            for (int corner = 0; corner < 8; ++corner) {
+                const glm::vec4 clip = toClip * glm::vec4(corner & 1 ? b.x : a.x, corner & 2 ? b.y : a.y, corner & 4 ? b.z : a.z, 1.0f);
+                if (clip.w <= 0.0f)
+                    continue; // behind the camera
+                const glm::vec2 onScreen = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * size;
+                low = glm::min(low, onScreen);
+                high = glm::max(high, onScreen);
+            }
+        }
+        const Rect box = low.x < high.x ? Rect::FromMinMax(low, high) : Rect{};
+        if (Shows(box, Rect{glm::vec2(0.0f), size}))
+            figures.push_back({PathOf(character->gameObject()), box.Intersect(Rect{glm::vec2(0.0f), size})});
+    }
+    return figures;
 }
 
 std::string LayoutCheck::Finding::ToString() const {

@@ -24,11 +24,14 @@ namespace Zibbet {
 //   - two of them overlapping, unless one is part of the other (a label on its button) or the
 //     pair is in the short table of overlaps that are meant;
 //   - one leaving the screen, or the safe area (notch, home bar);
-//   - a label that breaks a word over two lines.
+//   - a label that breaks a word over two lines;
+//   - a button drawn over a character standing in the 3D scene behind the UI (its meshes' bounds
+//     seen through the main camera).
 class LayoutCheck {
 public:
     struct Finding {
-        std::string kind;   // "overlap", "covered", "off screen", "outside the safe area", "word broken"
+        // "overlap", "covered", "off screen", "outside the safe area", "word broken", "over a character"
+        std::string kind;
         std::string first;  // the object's path and what it shows
         std::string second; // overlaps only
         Engine::UI::Rect box;
@@ -42,6 +45,12 @@ public:
     };
 
     static std::vector<Finding> Run(Engine::World& world);
+    // The screen boxes (pixels from the bottom left) of the characters drawn in the scene now.
+    struct Figure {
+        std::string name;
+        Engine::UI::Rect box;
+    };
+    static std::vector<Figure> Figures(Engine::World& world);
     // Every finding, one per line ("" when there is none): what a failing test prints.
     static std::string Describe(const std::vector<Finding>& findings);
     static const std::vector<Meant>& meantOverlaps();

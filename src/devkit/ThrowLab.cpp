@@ -7,7 +7,6 @@
 #include "core/ApplicationManager.h"
 #include "match/MatchTemplates.h"
 #include "match/SwipeRules.h"
-#include "match/ThrowFormula.h"
 
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/World.h"
@@ -76,12 +75,6 @@ ThrowLab::Result ThrowLab::Run(const char* bagTemplate, ThrowCall&& throwCall, d
 ThrowLab::Result ThrowLab::Throw(ThrowType throwType, double maxSeconds) {
     return Run(MatchTemplates::ENEMY_BAG, [throwType](Cornbag& bag, Engine::HeadlessRunner&) {
         static_cast<EnemyCornbagScript&>(bag).ThrowCornbag(throwType);
-    }, maxSeconds);
-}
-
-ThrowLab::Result ThrowLab::ThrowSwipe(glm::vec2 pixels, double maxSeconds) {
-    return Run(MatchTemplates::ENEMY_BAG, [pixels](Cornbag& bag, Engine::HeadlessRunner&) {
-        bag.ThrowWithInput({pixels.x / ThrowFormula::REFERENCE_WIDTH, pixels.y / ThrowFormula::REFERENCE_HEIGHT}, 0.0f, false);
     }, maxSeconds);
 }
 

@@ -36,8 +36,6 @@ public:
     ThrowLab(Engine::World& world, ClassicLevel& level) : m_world(world), m_level(level) {}
 
     Result Throw(ThrowType throwType, double maxSeconds = 8.0);
-    // A swipe in reference pixels (sideways, forward), thrown as the opponent throws.
-    Result ThrowSwipe(glm::vec2 referencePixels, double maxSeconds = 8.0);
     // The opponent's reference swipe of that quality made by the player's hand: a player bag, a
     // quick slide on the screen under the configuration's control scheme, the real swipe rules.
     Result ThrowByHand(ThrowType throwType, double maxSeconds = 8.0);

@@ -77,8 +77,10 @@ void BagCamera::FollowBag(float deltaTime) {
 
 void BagCamera::LockBehindBag() {
     const glm::vec3 bag = m_targetCornbag->transform().position();
-    const glm::vec3 position = bag + m_waitCameraPosOffset;
-    transform().SetPositionAndRotation(position, Engine::Transform::LookRotation(bag + m_waitCameralookAtOffSet - position));
+    const bool players = m_targetCornbag->IsPlayerBag();
+    const glm::vec3 position = bag + (players ? m_waitCameraPosOffset : m_watchCameraPosOffset);
+    const glm::vec3 lookAt = bag + (players ? m_waitCameralookAtOffSet : m_watchCameralookAtOffSet);
+    transform().SetPositionAndRotation(position, Engine::Transform::LookRotation(lookAt - position));
 }
 
 } // namespace Zibbet

@@ -19,6 +19,10 @@ public:
     // Authored per level.
     glm::vec3 m_waitCameraPosOffset{0.0f, 1.6f, -3.2f};
     glm::vec3 m_waitCameralookAtOffSet{0.0f, 0.4f, 6.0f};
+    // Waiting on the opponent's bag: further back and to the right, so the opponent standing at
+    // the table's right is seen throwing.
+    glm::vec3 m_watchCameraPosOffset{0.5f, 2.0f, -5.5f};
+    glm::vec3 m_watchCameralookAtOffSet{0.25f, 0.4f, 6.0f};
     glm::vec3 m_throwCameraPosOffset{0.0f, 2.2f, -5.0f};
     glm::vec3 m_throwCameralookAtOffSet{0.0f, -0.5f, 4.0f};
     float m_moveDamp = 2.5f;

@@ -43,6 +43,11 @@ void Character::LaunchLooseAnimation() {
     Trigger("Lose");
 }
 
+void Character::ShowBagInHand(bool shown) {
+    if (m_cornBagParent)
+        m_cornBagParent->gameObject().SetActive(shown);
+}
+
 void Character::ResetAnim() {
     m_lastTrigger.clear();
     if (m_animator)

@@ -14,7 +14,7 @@ class Animator;
 namespace Zibbet {
 
 // A character on stage: the bag it holds and the animation it plays, through its animator's
-// triggers "Win", "TrophyVictory" and "Lose". A figure that is not drawn has no animator; the
+// triggers "Win", "TrophyVictory", "Lose" and "Throw". A figure that is not drawn has no animator; the
 // trigger it was given is still known (lastTrigger).
 class Character : public Engine::Component {
 public:
@@ -26,6 +26,9 @@ public:
     void Init(bool isPlayer);
     void LaunchWinAnimation();
     void LaunchLooseAnimation();
+    void LaunchThrowAnimation() { Trigger("Throw"); }
+    // The bag in hand shows on stage; it is put away while the character throws from the table.
+    void ShowBagInHand(bool shown);
     void ResetAnim();
 
     const std::string& lastTrigger() const { return m_lastTrigger; }

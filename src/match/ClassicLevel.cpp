@@ -41,6 +41,10 @@ void ClassicLevel::Awake() {
             Engine::Random::Range(0, static_cast<int>(ApplicationManager::assets().federationInfos.size()));
     InstantiatePlayerCharacter();
     InstantiateOpponentCharacter();
+    if (m_opponentCharacterParent) {
+        m_opponentStandPosition = m_opponentCharacterParent->localPosition();
+        m_opponentStandRotation = m_opponentCharacterParent->localRotation();
+    }
     if (AnzuPanel)
         AnzuPanel->SetActive(true);
 }
@@ -159,6 +163,8 @@ Engine::Routine ClassicLevel::ActivateCornBagCR(Cornbag* bag, bool opponentThrow
         co_return;
     }
     const int s = opponentThrows ? 1 : 0;
+    // The view has left the table for the last bag: the opponent steps up to it, or away, unseen.
+    ShowOpponentAtTable(opponentThrows);
     PutInPlay(*bag, !opponentThrows);
     SetHUDFocusAction.Invoke(s, true, 0.0f);
     SetBagFocusAction.Invoke(s, bag->idCornbag);
@@ -173,8 +179,11 @@ Engine::Routine ClassicLevel::ActivateCornBagCR(Cornbag* bag, bool opponentThrow
 Engine::Routine ClassicLevel::EnemyPlayCR(EnemyCornbagScript* bag, float wait) {
     Engine::Ref<EnemyCornbagScript> handle(bag);
     co_await Engine::WaitForSeconds(wait);
-    if (handle)
-        handle->ThrowCornbag(RandThrowType());
+    if (!handle)
+        co_return;
+    handle->ThrowCornbag(RandThrowType());
+    if (opponentCharacter)
+        opponentCharacter->LaunchThrowAnimation();
 }
 
 Character* ClassicLevel::CreateCharacter(const UnlockableContentPtr& content, Engine::Transform* parent, bool isPlayer) {
@@ -206,7 +215,32 @@ void ClassicLevel::InstantiateOpponentCharacter() {
         opponentCharacter->gameObject().SetActive(false); // shown once the opponent is found
 }
 
+// The stands are shown and hidden, not the figures: a figure equipped or found anew during the
+// match appears on its stand, hidden with it.
+void ClassicLevel::StageCharacters(bool throwing) {
+    if (m_playerCharacterParent)
+        m_playerCharacterParent->gameObject().SetActive(!throwing);
+    if (m_opponentCharacterParent) {
+        m_opponentCharacterParent->SetLocalPosition(m_opponentStandPosition);
+        m_opponentCharacterParent->SetLocalRotation(m_opponentStandRotation);
+        m_opponentCharacterParent->gameObject().SetActive(!throwing);
+    }
+    if (opponentCharacter)
+        opponentCharacter->ShowBagInHand(!throwing);
+}
+
+void ClassicLevel::ShowOpponentAtTable(bool shown) {
+    if (!m_opponentCharacterParent)
+        return;
+    if (shown && m_opponentThrowSpot) {
+        m_opponentCharacterParent->SetPosition(m_opponentThrowSpot->position());
+        m_opponentCharacterParent->SetRotation(m_opponentThrowSpot->rotation());
+    }
+    m_opponentCharacterParent->gameObject().SetActive(shown && m_opponentThrowSpot);
+}
+
 void ClassicLevel::OnLevelStartFadeInFinished() {
+    StageCharacters(true); // the screen is dark: nobody sees them leave
     SetPriority(m_vCamPlayers, 0);
     Level::OnLevelStartFadeInFinished();
 }
@@ -222,6 +256,7 @@ void ClassicLevel::OnLevelEndFadeInFinished() {
     OnMatchFinished.Invoke();
     FadeOut();
     SetBlendTime(0.0f);
+    StageCharacters(false);
     SetPriority(m_vCamPlayers, FADE_CAMERA_PRIORITY);
     HideHUDAction.Invoke();
 }
@@ -230,6 +265,7 @@ void ClassicLevel::Retry() {
     if (m_levelDifficulty != LevelDifficulty::VeryEasy)
         m_levelDifficulty = static_cast<LevelDifficulty>(static_cast<int>(m_levelDifficulty) - 1);
     InstantiateEnemyBags(ApplicationManager::config().game.throwCount());
+    StageCharacters(true);
     SetPriority(m_vCamPlayers, 0);
     Level::Retry();
 }

@@ -28,6 +28,7 @@ public:
     Engine::VirtualCamera* m_vCamPlayers = nullptr;
     Engine::Transform* m_playerCharacterParent = nullptr;
     Engine::Transform* m_opponentCharacterParent = nullptr;
+    Engine::Transform* m_opponentThrowSpot = nullptr; // where the opponent stands to throw, at the table's right
     std::string m_enemyCornbagTemplate;
     Engine::GameObject* AnzuPanel = nullptr;
 
@@ -53,6 +54,10 @@ public:
     void InstantiateEnemyBags(int count);
     void InstantiatePlayerCharacter();
     void InstantiateOpponentCharacter();
+    // The figures for the players' view (the menu, the match's end) or for the throws: the player
+    // throws from the camera, unseen; the opponent steps to the table for its own turns only.
+    void StageCharacters(bool throwing);
+    void ShowOpponentAtTable(bool shown);
 
     void Retry() override;
     void OnLevelStartFadeInFinished() override;
@@ -83,6 +88,8 @@ private:
     Engine::Subscription m_enemyFound;
 
     Engine::Subscription m_contentEquipped;
+    glm::vec3 m_opponentStandPosition{0.0f};
+    glm::quat m_opponentStandRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 } // namespace Zibbet

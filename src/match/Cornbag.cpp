@@ -15,6 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
 
 #include <cstdio>
@@ -24,6 +25,7 @@ namespace Zibbet {
 bool Cornbag::ThrowWithInput(glm::vec2 swipeDirection, float timeInterval, bool isPlayer) {
     if (BagCamera* camera = m_followingCamera.get())
         camera->Throw();
+    CastShadows(true);
     const auto& game = ApplicationManager::config().game;
     const glm::vec3 force = ThrowFormula::Force(swipeDirection, timeInterval, game.cohortControlType,
                                                 {m_throwForceX, m_throwForceY, m_throwForceZ});
@@ -37,6 +39,11 @@ bool Cornbag::ThrowWithInput(glm::vec2 swipeDirection, float timeInterval, bool 
     OnCornbagLaunched.Invoke(this, force);
     m_throwed = true;
     return true;
+}
+
+void Cornbag::CastShadows(bool cast) {
+    for (Engine::MeshRenderer* renderer : gameObject().GetComponentsInChildren<Engine::MeshRenderer>(true))
+        renderer->castShadows = cast;
 }
 
 void Cornbag::OnCollisionEnter(const Engine::Collision& collision) {

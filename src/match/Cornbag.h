@@ -48,6 +48,9 @@ public:
     // first impact.
     void FollowWith(BagCamera* camera) { m_followingCamera = camera; }
     virtual bool IsPlayerBag() const { return false; }
+    // A bag waiting on the table casts no shadow: the table casts none either, so its shadow would
+    // lie on the grass under it as a dark square of its own. It casts one once thrown.
+    void CastShadows(bool cast);
 
     bool throwed() const { return m_throwed; }
     bool hasHitGround() const { return m_hasHitGround; }

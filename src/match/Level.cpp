@@ -105,6 +105,7 @@ void Level::NextTurn(Cornbag* cornBag, bool playerThrowed, float delay) {
 
 void Level::PutInPlay(Cornbag& bag, bool playerTurn) {
     bag.gameObject().SetActive(true);
+    bag.CastShadows(false);
     if (bagCamera)
         bagCamera->SetTarget(&bag);
     if (playerTurn)

@@ -130,7 +130,7 @@ protected:
             Engine::Log::Warning("Level - a bag waiting for its turn was destroyed; the next bag plays");
     }
 
-    Engine::CameraBrain* m_camBrain = nullptr;
+    Engine::Ref<Engine::CameraBrain> m_camBrain; // on the main camera, which may go before the level
     std::vector<Engine::Ref<PlayerCornbagScript>> m_playerCornbagArray;
     std::deque<Engine::Ref<PlayerCornbagScript>> m_playerCornbagQueue;
     Engine::Ref<Engine::GameObject> m_currentBoard;

@@ -31,6 +31,10 @@ namespace {
 
 using T = MatchTuning;
 
+constexpr glm::vec3 PLAYER_STAND{-0.95f, 0.0f, -0.3f};
+constexpr glm::vec3 OPPONENT_STAND{0.95f, 0.0f, -0.3f};
+constexpr glm::vec3 OPPONENT_THROW_SPOT{0.85f, 0.0f, 0.0f}; // beside the table, facing the board
+
 // The bag body both sides throw: a rigid body with a flat capsule along its length.
 template <class Script>
 Script& BuildBag(Engine::GameObject& root) {
@@ -202,14 +206,19 @@ void MatchTemplates::RegisterLevel(Engine::World& world, const LevelDefinition& 
 
         if (auto* classic = dynamic_cast<ClassicLevel*>(&level)) {
             classic->m_enemyCornbagTemplate = ENEMY_BAG;
-            classic->m_playerCharacterParent = &Child(root, "PlayerStand", {-1.1f, 0.0f, -0.6f}).transform();
-            auto& opponentStand = Child(root, "OpponentStand", {1.6f, 0.0f, 0.4f});
-            opponentStand.transform().SetLocalEulerAngles({0.0f, -25.0f, 0.0f});
+            // Both figures beside the table, facing the board. The players' view frames them small
+            // and low, between the menu's side columns and under its name plates, the table
+            // between them.
+            auto& playerStand = Child(root, "PlayerStand", PLAYER_STAND);
+            playerStand.transform().SetLocalEulerAngles({0.0f, 12.0f, 0.0f});
+            classic->m_playerCharacterParent = &playerStand.transform();
+            auto& opponentStand = Child(root, "OpponentStand", OPPONENT_STAND);
+            opponentStand.transform().SetLocalEulerAngles({0.0f, -12.0f, 0.0f});
             classic->m_opponentCharacterParent = &opponentStand.transform();
-            // Far enough back that a portrait screen holds both figures, their arms up included.
-            classic->m_vCamPlayers = &Camera(root, "PlayersCamera", {0.25f, 2.3f, 7.2f}, {0.25f, 1.2f, -0.1f}, 10);
-            classic->m_enemyPS = &Child(root, "SearchEffect", {1.6f, 0.2f, 0.4f});
-            auto& canvasObject = Child(root, "SearchingCanvas", {1.6f, 2.4f, 0.4f});
+            classic->m_opponentThrowSpot = &Child(root, "OpponentThrowSpot", OPPONENT_THROW_SPOT).transform();
+            classic->m_vCamPlayers = &Camera(root, "PlayersCamera", {0.0f, 4.1f, 12.1f}, {0.0f, 4.0f, -0.3f}, 10);
+            classic->m_enemyPS = &Child(root, "SearchEffect", OPPONENT_STAND + glm::vec3(0.0f, 0.2f, 0.0f));
+            auto& canvasObject = Child(root, "SearchingCanvas", OPPONENT_STAND + glm::vec3(0.0f, 2.4f, 0.0f));
             auto& canvas = canvasObject.AddComponent<SearchingCanvas>();
             classic->searchingCanvas = &canvas;
             // Its look comes from the screens when they are there; it fills the groups in.

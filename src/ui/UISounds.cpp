@@ -14,16 +14,10 @@ void UISounds::PlayClickSound() {
 }
 
 void UISounds::Start() {
-    if (s_singleton)
+    if (!Claim())
         return;
-    s_singleton = this;
     m_popupOpened = AUIPopup::onPopupOpened.Add([](AUIPopup*) { GameSounds::Play("popup.open"); });
     m_popupClosed = AUIPopup::onPopupClosed.Add([](AUIPopup*) { GameSounds::Play("popup.close"); });
-}
-
-void UISounds::OnDestroy() {
-    if (s_singleton == this)
-        s_singleton.Reset();
 }
 
 } // namespace Zibbet::UI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 // Keeps this object facing its target, the main camera once started (world up).
 class LookAt : public Engine::Component {
@@ -9,4 +10,7 @@ public:
 
     void Start() override;
     void Update() override;
+
+private:
+    Engine::Ref<Engine::GameObject> m_targetObject; // the target's object, which may go first
 };

@@ -5,6 +5,7 @@
 #include "RawHttpServer.h"
 
 #include "engine/core/WallClock.h"
+#include "engine/platform/Device.h"
 #include "publisher/analytics/MXAnalytics.h"
 #include "publisher/core/MXInvariantDate.h"
 #include "publisher/core/MXMain.h"
@@ -233,6 +234,7 @@ TEST_F(MXQDRemoteConfigTest, TheSignedHeadersGoOnlyToTheConfigurationsHost) {
     ASSERT_EQ(StartRun(kFirstRun).reported, std::optional<bool>(true)); // the backend checked the signature
     const auto& headers = world->GetSystem<Engine::HttpClient>().defaultHeaders(server->url());
     ASSERT_TRUE(headers.contains("Authorization"));
+    EXPECT_EQ(headers.at("User-Agent"), Engine::Device::Model()) << "the device as the engine tells it";
     const std::string deviceId = headers.at("x-device-id");
 
     RawHttpServer collector("HTTP/1.1 204 No Content\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");

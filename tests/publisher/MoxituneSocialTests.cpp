@@ -35,7 +35,7 @@ TEST_F(MoxituneSocialTest, TheFirstOneStartsTheSdkOnceAndTheEventsLoggedBeforeAr
     FacebookHelpers::LogAppEvent("fb_mobile_tutorial_completion", {{"fb_success", 1}});
     world->LoadScene(0);
     StepFrames(1);
-    ASSERT_NE(MoxituneSocial::Instance(), nullptr);
+    ASSERT_NE(MoxituneSocial::Current(), nullptr);
     StepFrames(1);
     EXPECT_TRUE(log.Contains(Engine::Log::Level::Info, MoxituneFB::INIT_LOG));
     EXPECT_TRUE(FacebookHelpers::IsInitialized());
@@ -45,10 +45,10 @@ TEST_F(MoxituneSocialTest, TheFirstOneStartsTheSdkOnceAndTheEventsLoggedBeforeAr
     EXPECT_EQ(FacebookHelpers::storedEventCount(), 0u);
 
     // Another scene with its own social object: the first one stays, the new one goes.
-    MoxituneSocial* first = MoxituneSocial::Instance();
+    MoxituneSocial* first = MoxituneSocial::Current();
     world->LoadScene(1);
     StepFrames(3);
-    EXPECT_EQ(MoxituneSocial::Instance(), first);
+    EXPECT_EQ(MoxituneSocial::Current(), first);
     EXPECT_EQ(SocialObjects(), 1u);
     EXPECT_EQ(FacebookHelpers::activations(), 1) << "the SDK started once";
     EXPECT_EQ(log.Count(MoxituneFB::INIT_LOG), 1u);

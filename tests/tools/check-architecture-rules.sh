@@ -47,4 +47,9 @@ printf '%s\n' '#pragma once' '#include "engine/core/Event.h"' \
     'struct ScratchPanel { static inline Engine::Event<int> onScratched; };' >"$scratch/tree/src/screens/ScratchPanel.h"
 expect 1 "the static event 'onScratched' is not one of the game's notifications"
 
+fresh # the publisher asking the system itself
+printf '%s\n' '#include <sys/utsname.h>' 'inline const char* ScratchSystem() { static utsname n{}; uname(&n); return n.sysname; }' \
+    >"$scratch/tree/src/publisher/core/ScratchDevice.h"
+expect 1 "src/publisher/core/ScratchDevice.h:1:"
+
 exit $status

@@ -4,7 +4,7 @@
 // player would see or keep. Screenshots of the menu and a match go to --out.
 import { createHash, createHmac, randomBytes } from "node:crypto";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { tmpdir, type as systemType } from "node:os";
 import { join } from "node:path";
 import {
   FAST_DRAWING, PHONE, ROOT, exitCode, launchBrowser, logLine, logLines, openGame, opened, option, runNative,
@@ -169,8 +169,14 @@ const cases = [
     try {
       const context = await browser.newContext();
       const origin = server.base.replace(/\/$/, "");
-      const { page, said } = await openGame(context, server.base, AUTOPLAY.concat([`--publisher-url=${origin}`]));
+      const { page, said } = await openGame(context, server.base,
+                                            AUTOPLAY.concat([`--publisher-url=${origin}`, "--log-level=info"]));
       check((await exitCode(page)) === 0, "the run with the publisher backend failed");
+      // The device's facts are the browser's, which runs on this machine's system; the page's own
+      // runtime would name itself.
+      const platform = await logLines(page, "[MX Engine ATT] Current platform : ");
+      check(platform.length === 1 && platform[0].includes(`Current platform : ${systemType()} (`),
+            `the page does not name the system it runs on: ${platform.join(" | ") || "no line"}`);
       // Every event the backend stored passed its signature check (a wrong one is answered 401).
       const path = "/v1/debug/events?kind=events";
       const key = readFileSync(join(ROOT, "assets/publisher/devserver/api.key"), "utf8").trim();

@@ -13,16 +13,6 @@
 
 namespace Zibbet::Scene::MainScene::UI {
 
-void EndMatchSampleStage::Awake() {
-    if (!s_instance)
-        s_instance = this;
-}
-
-void EndMatchSampleStage::OnDestroy() {
-    if (s_instance == this)
-        s_instance = nullptr;
-}
-
 void EndMatchSampleStage::Show(Sample sample, MainSceneUIManager& ui) {
     StopAllRoutines();
     StartRoutine(Open(sample, &ui));

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "core/Singleton.h"
+
 #include "engine/core/Routine.h"
 
 namespace Zibbet::Scene {
@@ -11,20 +12,14 @@ namespace Zibbet::Scene::MainScene::UI {
 
 // Plays the result screens in the developers' gallery: loads a match of the right kind behind
 // them and opens each with sample scores.
-class EndMatchSampleStage : public Engine::Component {
+class EndMatchSampleStage : public Singleton<EndMatchSampleStage> {
 public:
     enum class Sample { Win, GaugeComplete, TournamentWin, Loss, DailyGift };
 
-    static EndMatchSampleStage* Instance() { return s_instance; }
     void Show(Sample sample, MainSceneUIManager& ui);
-
-    void Awake() override;
-    void OnDestroy() override;
 
 private:
     Engine::Routine Open(Sample sample, MainSceneUIManager* ui);
-
-    static inline EndMatchSampleStage* s_instance = nullptr;
 };
 
 } // namespace Zibbet::Scene::MainScene::UI

@@ -50,6 +50,17 @@ AnimationClip TrophyVictory(const glm::vec3& rest) {
     return clip;
 }
 
+// The holding arm swings back, then forward and up as the bag leaves, and settles at rest.
+AnimationClip Throw() {
+    AnimationClip clip{"Throw", 0.9f, false};
+    clip.Track(HOLDING_ARM, AnimatedProperty::Rotation,
+               {{0.0f, {-20.0f, 0.0f, -10.0f}}, {0.12f, {35.0f, 0.0f, -10.0f}}, {0.3f, {-120.0f, 0.0f, -10.0f}},
+                {0.9f, {-20.0f, 0.0f, -10.0f}}});
+    clip.Track(BODY, AnimatedProperty::Rotation,
+               {{0.0f, {0.0f, 0.0f, 0.0f}}, {0.12f, {-6.0f, 0.0f, 0.0f}}, {0.3f, {10.0f, 0.0f, 0.0f}}, {0.9f, {0.0f, 0.0f, 0.0f}}});
+    return clip;
+}
+
 AnimationClip Lose() {
     AnimationClip clip{"Lose", 0.6f, false};
     clip.Track(HOLDING_ARM, AnimatedProperty::Rotation, {{0.6f, {0.0f, 0.0f, -4.0f}}});
@@ -68,7 +79,8 @@ Engine::Animator& CharacterAnimations::Build(Engine::GameObject& figure) {
     animator.AddState("Win", Win(rest));
     animator.AddState("TrophyVictory", TrophyVictory(rest));
     animator.AddState("Lose", Lose());
-    for (const char* trigger : {"Win", "TrophyVictory", "Lose"})
+    animator.AddState("Throw", Throw());
+    for (const char* trigger : {"Win", "TrophyVictory", "Lose", "Throw"})
         animator.AddTransition(trigger, trigger, 0.25f);
     return animator;
 }

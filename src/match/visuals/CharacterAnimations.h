@@ -9,7 +9,7 @@ namespace Zibbet {
 
 // The states of a drawn figure: a gentle sway while waiting ("Idle"), both arms up and a hop for a
 // win ("Win"), the trophy held high ("TrophyVictory"), head hung and shoulders dropped for a loss
-// ("Lose"); each trigger of the same name leads to its state. The figure has a Body with
+// ("Lose"), the holding arm swinging a bag forward ("Throw"); each trigger of the same name leads to its state. The figure has a Body with
 // ShoulderLeft (the arm that holds the bag), ShoulderRight and Head under it.
 class CharacterAnimations {
 public:

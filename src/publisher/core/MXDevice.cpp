@@ -5,8 +5,6 @@
 #include "engine/platform/FileIO.h"
 #include "engine/platform/WriteRetry.h"
 
-#include <sys/utsname.h>
-
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -46,13 +44,6 @@ std::string MXDevice::NewIdentifier() {
         id.push_back(kHex[b[i] & 0x0f]);
     }
     return id;
-}
-
-std::string MXDevice::Model() {
-    utsname name{};
-    if (uname(&name) != 0)
-        return "Unknown";
-    return std::string(name.sysname) + " " + name.machine;
 }
 
 std::string MXDevice::UniqueIdentifier() {

@@ -2,6 +2,8 @@
 
 #include "publisher/core/MXPlatform.h"
 
+#include "engine/platform/Device.h"
+
 #include <string>
 
 namespace Moxitune {
@@ -9,7 +11,7 @@ namespace Moxitune {
 // What the publisher backend is told about the device.
 class MXDevice {
 public:
-    static std::string Model();          // e.g. "Linux x86_64"
+    static std::string Model() { return Engine::Device::Model(); } // e.g. "Linux x86_64"
     // A random identifier made on first use and kept in the data folder, so it is stable per install;
     // the same for the whole process even when the folder cannot keep it.
     static std::string UniqueIdentifier();

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/platform/Device.h"
+
 #include <string>
-#include <sys/utsname.h>
 
 namespace Moxitune {
 
@@ -14,10 +15,7 @@ public:
     static constexpr const char* VALUES_OS = "android";
 
     // The running system by its name, like "Linux".
-    static std::string RunningName() {
-        utsname name{};
-        return uname(&name) == 0 ? std::string(name.sysname) : "Unknown";
-    }
+    static std::string RunningName() { return Engine::Device::SystemName(); }
     // How the logs name it: "Linux (Android values)".
     static std::string Description() { return RunningName() + " (" + VALUES_OF + " values)"; }
 };

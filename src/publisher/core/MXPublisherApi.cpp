@@ -14,8 +14,6 @@ std::string MXPublisherApi::Url(const std::string& path) {
     return base + path;
 }
 
-bool MXPublisherApi::HasBackend() { return !MXMainSettings::settings().PublisherUrl.empty(); }
-
 std::string MXPublisherApi::Authorization(const std::string& scheme, const std::string& method, const std::string& url,
                                           const std::string& body) {
     // The stamp is of the system clock, not the game's (which --now may move): the server checks it.

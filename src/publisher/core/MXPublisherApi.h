@@ -11,7 +11,6 @@ class MXPublisherApi {
 public:
     // Empty when no backend is configured: the layer is offline and uses defaults and caches.
     static std::string Url(const std::string& path);
-    static bool HasBackend();
     // "<scheme> <HMAC-SHA256 of method, path, timestamp and body> <timestamp>", signed with the
     // publisher API key. scheme is "HMAC" for configuration requests and "hmac" for tracking.
     static std::string Authorization(const std::string& scheme, const std::string& method, const std::string& url,

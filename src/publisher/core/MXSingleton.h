@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/LazySingleton.h"
+#include "engine/core/SingletonBase.h"
 #include "engine/core/World.h"
 
 namespace Moxitune {
@@ -8,13 +8,13 @@ namespace Moxitune {
 // A component found or created on first use and kept across scene loads. TBase lets the module
 // machinery sit between the singleton and the engine's component.
 template <class T, class TBase = Engine::Component>
-class MXSingleton : public Engine::LazySingleton<T, TBase> {
+class MXSingleton : public Engine::SingletonBase<T, TBase> {
 public:
     // Absent only when no world is running.
     static T* Instance() {
         if (!Engine::World::HasCurrent())
             return nullptr;
-        return Engine::LazySingleton<T, TBase>::FindOrCreate({"[MXSingleton]", "was created with DontDestroyOnLoad.", true});
+        return Engine::SingletonBase<T, TBase>::FindOrCreate({"[MXSingleton]", "was created with DontDestroyOnLoad.", true});
     }
 };
 

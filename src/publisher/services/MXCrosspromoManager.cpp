@@ -13,8 +13,7 @@ std::string MXCrosspromoManager::LogColor() const { return MXDebugSettings::sett
 
 void MXCrosspromoManager::OnAwake() {
     MXManagerBase::OnAwake();
-    if (!s_running)
-        s_running = this;
+    Claim(); // the first module awake is the running one
 }
 
 void MXCrosspromoManager::Play() {

@@ -20,7 +20,7 @@ public:
     std::string LogColor() const override;
 
     // The module of the running tree; unlike Instance() it never makes one.
-    static MXCrosspromoManager* Running() { return s_running.get(); }
+    static MXCrosspromoManager* Running() { return Current(); }
 
     // Nothing before the module has completed (or when its remote switch is off).
     void Play();
@@ -31,7 +31,6 @@ protected:
     void OnAwake() override;
 
 private:
-    static inline Engine::Ref<MXCrosspromoManager> s_running;
     bool m_playing = false;
 };
 

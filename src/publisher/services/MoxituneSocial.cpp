@@ -8,16 +8,15 @@
 namespace Moxitune {
 
 void MoxituneSocial::Awake() {
-    if (s_instance && s_instance.get() != this) {
+    if (!Claim()) {
         Engine::Destroy(gameObject());
         return;
     }
-    s_instance = this;
     Engine::DontDestroyOnLoad(gameObject());
 }
 
 void MoxituneSocial::Start() {
-    if (s_instance.get() == this)
+    if (Current() == this)
         MoxituneFB::Init();
 }
 

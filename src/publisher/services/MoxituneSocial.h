@@ -1,22 +1,16 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "publisher/core/MXSingleton.h"
 
 namespace Moxitune {
 
 // The social services' object in the initial scene. The first one stays for the whole run, across
 // scene loads, and starts the social SDK on its first frame; one made later (the initial scene
-// opened again) removes itself, so the SDK starts once.
-class MoxituneSocial : public Engine::Component {
+// opened again) removes itself, so the SDK starts once. Current() is the one that stays.
+class MoxituneSocial : public MXSingleton<MoxituneSocial> {
 public:
-    static MoxituneSocial* Instance() { return s_instance.get(); }
-
     void Awake() override;
     void Start() override;
-
-private:
-    static inline Engine::Ref<MoxituneSocial> s_instance;
 };
 
 } // namespace Moxitune

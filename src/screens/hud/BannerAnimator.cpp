@@ -79,7 +79,7 @@ void BannerAnimator::BuildLayout(UILayout& layout) {
     m_characterImgs.push_back(&faceImage);
 
     UILayout label = ribbon.Child("Text");
-    label.Fill(glm::vec4(300.0f, 0.0f, 40.0f, 0.0f));
+    label.Fill(glm::vec4(330.0f, 0.0f, 40.0f, 0.0f)); // clear of the portrait's ring, a long name included
     Engine::UI::Text& text = label.AsLabel("YOUR TURN", TextStyle::Title, HudStyle::WHITE);
     HudStyle::SetFontSize(text, 110.0f);
     text.wrap = false;

@@ -217,8 +217,8 @@ Engine::Routine GamePanel::FocusCR(int player, bool focus, float delay) {
     info->SetFocus(focus);
     if (!focus)
         co_return;
-    if (m_banner)
-        m_banner->ShowBanner(player == 0);
+    m_focusedPlayer = player;
+    StartRoutine(AnnounceTurnCR(player));
     if (player == 1) {
         Ledger::CompleteTutorial();
         co_return;
@@ -226,6 +226,23 @@ Engine::Routine GamePanel::FocusCR(int player, bool focus, float delay) {
     if (IsRoutineRunning(m_hintRoutine))
         StopRoutine(m_hintRoutine);
     m_hintRoutine = StartRoutine(HintCR());
+}
+
+// The banner sweeps across the middle of the screen: the score of the bag just thrown is read
+// first (the pop-up has been up a while, then makes way), and a turn that ended in the meantime
+// is not announced.
+Engine::Routine GamePanel::AnnounceTurnCR(int player) {
+    co_await Engine::WaitUntil([this, player] {
+        const auto popUps = ScorePopUps();
+        return m_focusedPlayer != player || std::all_of(popUps.begin(), popUps.end(), [](ScoreFeedback* popUp) {
+                   return popUp->age() >= SCORE_READ_SECONDS;
+               });
+    });
+    for (ScoreFeedback* popUp : ScorePopUps())
+        popUp->Leave();
+    co_await Engine::WaitUntil([this, player] { return !ScoreShowing() || m_focusedPlayer != player; });
+    if (m_banner && m_focusedPlayer == player)
+        m_banner->ShowBanner(player == 0);
 }
 
 // Until the tutorial is done the hint comes back as soon as the finger lifts; afterwards after
@@ -252,6 +269,22 @@ Engine::Routine GamePanel::HintCR() {
             co_return;
         show = true;
     }
+}
+
+std::vector<ScoreFeedback*> GamePanel::ScorePopUps() const {
+    std::vector<ScoreFeedback*> popUps;
+    if (!m_feedbackLayer)
+        return popUps;
+    const Engine::Transform& layer = m_feedbackLayer->transform();
+    for (std::size_t i = 0; i < layer.childCount(); ++i)
+        if (auto* popUp = layer.GetChild(i).gameObject().GetComponent<ScoreFeedback>())
+            if (popUp->gameObject().activeInHierarchy())
+                popUps.push_back(popUp);
+    return popUps;
+}
+
+bool GamePanel::ScoreShowing() const {
+    return (m_perfectBanner && m_perfectBanner->isShowing()) || !ScorePopUps().empty();
 }
 
 void GamePanel::SetHintVisible(bool visible) {

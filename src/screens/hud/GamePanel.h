@@ -29,6 +29,7 @@ namespace Zibbet::Scene::MainScene::UI {
 class BannerAnimator;
 class PerfectBanner;
 class PlayerInfo;
+class ScoreFeedback;
 
 // The match HUD: both score blocks, the level label, the turn banner, the three-point banner, the
 // score pop-ups and the swipe hint. When the level it shows has its match decided, it opens the
@@ -39,6 +40,7 @@ public:
     static constexpr float LEVEL_TEXT_SHOWN_Y = -40.0f;
     static constexpr float LEVEL_TEXT_HIDDEN_Y = 80.0f;
     static constexpr float HINT_DELAY = 1.1f;
+    static constexpr double SCORE_READ_SECONDS = 1.0; // a score pop-up is up this long before the turn banner
 
     Engine::Ref<Engine::UI::Text> m_levelText;
     std::array<Engine::Ref<PlayerInfo>, 2> m_playerInfos;
@@ -66,14 +68,19 @@ public:
     std::optional<bool> lastMatchWon() const { return m_lastMatchWon; }
     PlayerInfo* playerInfo(int player) const;
     const Zibbet::ScoreTally& tally() const { return m_tally; }
+    // The score pop-ups on screen now.
+    std::vector<ScoreFeedback*> ScorePopUps() const;
 
     void BuildLayout(Zibbet::UI::UILayout& layout);
     void Awake() override;
 
 private:
     Engine::Routine FocusCR(int player, bool focus, float delay);
+    Engine::Routine AnnounceTurnCR(int player);
     Engine::Routine HintCR();
     void SetHintVisible(bool visible);
+    // A score pop-up or the three-point banner is on screen.
+    bool ScoreShowing() const;
     void ListenTo(Zibbet::Level* level);
     void OpenResultPopup(bool won);
     static bool InputOpen();
@@ -84,6 +91,7 @@ private:
     std::vector<Engine::Subscription> m_levelListeners; // the shown level's
     Zibbet::ScoreTally m_tally; // what both blocks show
     bool m_matchLive = false;
+    int m_focusedPlayer = -1; // whose turn the HUD announced last
     std::optional<bool> m_lastMatchWon;
     Engine::RoutineHandle m_hintRoutine;
     std::array<Engine::Tween, 2> m_blockTweens;

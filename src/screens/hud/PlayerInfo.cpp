@@ -10,6 +10,7 @@
 #include "engine/ui/ProceduralSprites.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
 
 #include <algorithm>
 
@@ -49,7 +50,8 @@ void PlayerInfo::BuildLayout(Zibbet::UI::UILayout& layout, bool isPlayer, int ce
     // The name and a two-digit total side by side, with a gap between them.
     name.Place({isPlayer ? 0.0f : 1.0f, 1.0f}, {34.0f * side, -24.0f}, {280.0f, 80.0f});
     m_nameTxt = &name.AsLabel(isPlayer ? "YOU" : "OPPONENT", TextStyle::Heading, HudStyle::WHITE, alignment);
-    HudStyle::SetFontSize(*m_nameTxt, 54.0f);
+    HudStyle::SetFontSize(*m_nameTxt, NAME_SIZE);
+    m_nameTxt->minSize = NAME_MIN_SIZE;
     m_nameTxt->wrap = false;
     UILayout total = container.Child("Total");
     total.Place({isPlayer ? 1.0f : 0.0f, 1.0f}, {-20.0f * side, -10.0f}, {150.0f, 150.0f});
@@ -110,9 +112,24 @@ void PlayerInfo::UseTally(const Zibbet::ScoreTally& tally, int side) {
     m_side = side;
 }
 
+void PlayerInfo::FitName(Engine::UI::Text& label, const std::string& name) {
+    const float width = label.rectTransform().rect().width();
+    const float size = label.fontSize;
+    label.fontSize = static_cast<float>(label.minSize);
+    std::u32string letters = Engine::UI::Utf8::Decode(name);
+    label.text = name;
+    while (width > 0.0f && letters.size() > 1 && label.preferredSize().x > width) {
+        letters.pop_back();
+        while (!letters.empty() && letters.back() == U' ')
+            letters.pop_back();
+        label.text = Engine::UI::Utf8::Encode(letters) + "\u2026";
+    }
+    label.fontSize = size;
+}
+
 void PlayerInfo::Init(const std::string& name) {
     if (m_nameTxt)
-        m_nameTxt->text = name;
+        FitName(*m_nameTxt, name);
     ShowBagCells();
     for (int i = 0; i < BagCount(); ++i)
         if (SmallScore* cell = GetBag(i))

@@ -27,6 +27,9 @@ namespace Zibbet::Scene::MainScene::UI {
 // (whose turn it is) slides inwards, lights up and shows its outer stroke.
 class PlayerInfo : public Engine::Component {
 public:
+    static constexpr float NAME_SIZE = 54.0f;
+    static constexpr int NAME_MIN_SIZE = 42; // smaller does not read over the block's colour
+
     Engine::Ref<Engine::UI::Text> m_nameTxt;
     Engine::Ref<Engine::UI::Text> m_scoreTxt;
     std::vector<Engine::Ref<SmallScore>> m_bagScores;
@@ -53,6 +56,9 @@ public:
     // opponent's block mirrors the player's, its cells on the right.
     void BuildLayout(Zibbet::UI::UILayout& layout, bool isPlayer, int cells);
     static void BuildCell(Zibbet::UI::UILayout& layout, SmallScore& cell);
+    // Shows `name` on `label` no smaller than its minimum size: what does not fit at that size is
+    // cut and ends with an ellipsis.
+    static void FitName(Engine::UI::Text& label, const std::string& name);
 
     void Awake() override;
 

@@ -5,6 +5,7 @@
 #include "ui/UITweens.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasGroup.h"
@@ -98,9 +99,24 @@ void ScoreFeedback::ShowBonusMoneyFeedback(int score) {
     Animate(score <= 30 ? 0.7f : 1.1f, 1.0f);
 }
 
+double ScoreFeedback::age() const { return Engine::Time::time() - m_shownAt; }
+
+void ScoreFeedback::Leave() {
+    if (m_leaving || !m_canvasGroup)
+        return;
+    m_leaving = true;
+    m_sequence.Kill();
+    m_sequence = Engine::Sequence::Create()
+                     .Append(UITweens::Alpha(*m_canvasGroup, 0.0f, 0.2f).SetEase(Engine::Ease::Linear))
+                     .AppendCallback([this] { Engine::Destroy(gameObject()); })
+                     .SetTarget(*this);
+}
+
 void ScoreFeedback::Animate(float scale, float fadeDelay) {
     if (!m_container || !m_canvasGroup)
         return;
+    m_shownAt = Engine::Time::time();
+    m_leaving = false;
     m_sequence.Kill();
     m_container->scale = glm::vec2(0.0f);
     m_container->anchoredPosition = glm::vec2(0.0f);

@@ -36,6 +36,10 @@ public:
     void FollowWorldPosition(const glm::vec3& position);
     void ShowScoreFeedback(int score, int playerId);
     void ShowBonusMoneyFeedback(int score);
+    // Seconds since it popped up.
+    double age() const;
+    // Fades out now, quickly, and is gone: the turn banner takes the middle of the screen.
+    void Leave();
 
     // The pop-up's objects, on a root the template builder gives.
     static void BuildLayout(Zibbet::UI::UILayout& layout);
@@ -50,6 +54,8 @@ private:
     bool m_followsWorld = false;
     glm::vec3 m_worldPosition{0.0f};
     Engine::Sequence m_sequence;
+    double m_shownAt = 0.0;
+    bool m_leaving = false;
 };
 
 } // namespace Zibbet::Scene::MainScene::UI

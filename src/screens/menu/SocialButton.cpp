@@ -1,5 +1,7 @@
 #include "screens/menu/SocialButton.h"
 
+#include "screens/menu/SocialIcons.h"
+
 #include "core/ApplicationManager.h"
 #include "core/Ledger.h"
 #include "core/SocialLinks.h"
@@ -31,11 +33,20 @@ Engine::GameObject& RewardBadge(const UILayout& button) {
     return badge.object();
 }
 
-Zibbet::UI::PushButton& LinkButton(const UILayout& parent, const std::string& name, const std::string& glyph,
-                                   float y, Engine::GameObject** badge) {
+// A round button showing the network's picture in the face's text colour.
+Zibbet::UI::PushButton& LinkButton(const UILayout& parent, const std::string& name,
+                                   const std::shared_ptr<Engine::UI::Sprite>& picture, float y, Engine::GameObject** badge) {
     UILayout node = parent.Child(name);
     node.Place({0.0f, 1.0f}, {70.0f, y}, {170.0f, 170.0f});
-    auto& button = node.AsRoundButton(glyph, ButtonStyle::Secondary);
+    auto& button = node.AsRoundButton("", ButtonStyle::Secondary);
+    button.SetIcon(picture);
+    for (const auto& icon : button.m_icons)
+        if (icon) { // in the middle of the face, not at its left as beside a caption
+            auto& rect = icon->rectTransform();
+            rect.anchorMin = rect.anchorMax = rect.pivot = glm::vec2(0.5f);
+            rect.anchoredPosition = {0.0f, 4.0f};
+            rect.sizeDelta = glm::vec2(104.0f);
+        }
     if (badge)
         *badge = &RewardBadge(node);
     return button;
@@ -53,9 +64,9 @@ SocialButton& SocialButton::Build(const UILayout& parent, bool rewarded) {
     auto& social = parent.object().AddComponent<SocialButton>();
     Engine::GameObject* instagramBadge = nullptr;
     Engine::GameObject* twitterBadge = nullptr;
-    social.m_instagramBtn = &LinkButton(parent, rewarded ? "InstagramButtonRewarded" : "InstagramButton", "IG", -1060.0f,
+    social.m_instagramBtn = &LinkButton(parent, rewarded ? "InstagramButtonRewarded" : "InstagramButton", SocialIcons::Camera(128), -1060.0f,
                                         rewarded ? &instagramBadge : nullptr);
-    social.m_twitterBtn = &LinkButton(parent, rewarded ? "TwitterButtonRewarded" : "TwitterButton", "TW", -1300.0f,
+    social.m_twitterBtn = &LinkButton(parent, rewarded ? "TwitterButtonRewarded" : "TwitterButton", SocialIcons::Bird(128), -1300.0f,
                                       rewarded ? &twitterBadge : nullptr);
     social.m_instagramReward = instagramBadge;
     social.m_twitterReward = twitterBadge;

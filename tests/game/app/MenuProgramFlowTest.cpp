@@ -172,7 +172,7 @@ TEST_F(MenuProgramFlowTest, TheSocialSdkStartsWithTheProgramAndSendsTheAppEvents
     ASSERT_EQ(FacebookHelpers::sentEvents().size(), 1u);
     EXPECT_EQ(FacebookHelpers::sentEvents()[0].name, "fb_mobile_activate_app");
     ASSERT_TRUE(AtTheMenuReady());
-    EXPECT_NE(Moxitune::MoxituneSocial::Instance(), nullptr) << "it stays for the main scene";
+    EXPECT_NE(Moxitune::MoxituneSocial::Current(), nullptr) << "it stays for the main scene";
     EXPECT_EQ(FacebookHelpers::activations(), 1);
     FacebookHelpers::Reset();
 }

@@ -13,6 +13,8 @@
 #include "match/Cornbag.h"
 #include "screens/bonus/MoneyBonusPanel.h"
 #include "screens/endmatch/WinPopup.h"
+#include "screens/hud/BannerAnimator.h"
+#include "screens/hud/PlayerInfo.h"
 #include "screens/menu/SelectFlagPopup.h"
 #include "screens/menu/SettingsPopup.h"
 #include "screens/shop/ShopV2Panel.h"
@@ -20,8 +22,10 @@
 #include "screens/tournament/TournamentPanel.h"
 #include "screens/tournament/UnlockTournamentPopup.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 
 #include <numeric>
 
@@ -175,8 +179,24 @@ TEST_P(ScreenLayoutTest, EveryScreenOfAStressedNewcomer) {
     bool scored = false;
     auto score = Cornbag::OnCornBagScoreAction.Add([&](int player, int, int, glm::vec3) { scored |= player == 0; });
     ASSERT_TRUE(RunUntil([&] { return scored; }, 30.0));
-    RunFor(0.4); // the pop-up over the bag and the turn banner
+    RunFor(0.4); // the pop-up over the bag
     Look("match");
+    // Long names keep a readable size in the score blocks: cut with an ellipsis, not shrunk away.
+    auto& hud = *CurrentPanel<GamePanel>();
+    for (int side = 0; side < 2; ++side) {
+        Engine::UI::Text& name = *hud.playerInfo(side)->m_nameTxt;
+        EXPECT_GE(name.usedFontSize(), static_cast<float>(Screens::PlayerInfo::NAME_MIN_SIZE)) << name.text;
+    }
+    EXPECT_EQ(hud.playerInfo(0)->m_nameTxt->text, "MAXIMILI\u2026");
+    // The opponent's turn banner comes once the pop-up has made way, and the check reads it.
+    auto& banner = *hud.m_banner;
+    bool bannerOverPopUp = false;
+    ASSERT_TRUE(RunUntil([&] {
+        bannerOverPopUp |= banner.isShowing() && !hud.ScorePopUps().empty();
+        return banner.isShowing() && banner.m_animator->stateTime() > 0.35f;
+    }, 10.0));
+    EXPECT_FALSE(bannerOverPopUp) << "the turn banner swept over a score pop-up";
+    Look("match-turn-banner");
     ASSERT_TRUE(RunUntil([] { return ActivePopup<WinPopup>() || ActivePopup<LosePopup>(); }, LONGEST_MATCH));
     RunFor(2.5); // the stars have fallen, the score boxes are filled
     Look(ActivePopup<WinPopup>() ? "win" : "lose");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace Zibbet;
 
 namespace {
@@ -26,7 +28,7 @@ protected:
 
 TEST(CheatMenuTest, EnvironmentArrowsWrapAtBothEnds) {
     RecordingCheatMenu menu({"Park", "Beach", "Stadium"});
-    EXPECT_EQ(CheatMenu::Instance, &menu);
+    EXPECT_EQ(CheatMenu::Instance(), &menu);
     menu.OnClickEnvironmentLeft();
     EXPECT_EQ(menu.environmentToLoad(), "Stadium");
     menu.OnClickEnvironmentRight();
@@ -34,6 +36,19 @@ TEST(CheatMenuTest, EnvironmentArrowsWrapAtBothEnds) {
     menu.OnClickEnvironmentRight();
     menu.OnClickLoadEnvironment();
     EXPECT_EQ(menu.loaded, "Beach");
+}
+
+TEST(CheatMenuTest, TheInstanceIsTheLastMenuMadeAndNothingOnceItIsGone) {
+    RecordingCheatMenu first;
+    {
+        RecordingCheatMenu second;
+        EXPECT_EQ(CheatMenu::Instance(), &second);
+    }
+    EXPECT_EQ(CheatMenu::Instance(), nullptr) << "a menu that died is never handed out";
+    auto third = std::make_unique<RecordingCheatMenu>();
+    EXPECT_EQ(CheatMenu::Instance(), third.get());
+    third.reset();
+    EXPECT_EQ(CheatMenu::Instance(), nullptr);
 }
 
 TEST(CheatMenuTest, SliderLabelsRoundToOneDecimalHalvesToEven) {

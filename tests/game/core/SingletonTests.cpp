@@ -18,6 +18,14 @@ public:
     int setUps = 0;
 };
 
+// Shares its object with others, so it claims alone on its first frame and never destroys.
+class SharedBank : public Singleton<SharedBank> {
+public:
+    void Awake() override {}
+    void Start() override { claimed = Claim(); }
+    bool claimed = false;
+};
+
 class SingletonTest : public ::testing::Test {
 protected:
     Engine::World world;
@@ -78,6 +86,21 @@ TEST_F(SingletonTest, BuiltTogetherTheFirstBuiltWins) {
     EXPECT_EQ(Director::Instance(), first);
     runner.StepFrames(1);
     EXPECT_EQ(Engine::GameObject::Find("b"), nullptr);
+}
+
+TEST_F(SingletonTest, OneThatClaimsAloneLeavesALaterOnesObjectStanding) {
+    SharedBank& first = Engine::GameObject::Create("first root").AddComponent<SharedBank>();
+    runner.StepFrames(1);
+    Engine::GameObject& secondRoot = Engine::GameObject::Create("second root");
+    SharedBank& second = secondRoot.AddComponent<SharedBank>();
+    runner.StepFrames(1);
+    EXPECT_TRUE(first.claimed);
+    EXPECT_FALSE(second.claimed);
+    EXPECT_EQ(SharedBank::Instance(), &first);
+    EXPECT_FALSE(secondRoot.isDestroying());
+    Engine::Destroy(first.gameObject());
+    runner.StepFrames(1);
+    EXPECT_EQ(SharedBank::Instance(), nullptr) << "the instance after its object was destroyed is empty";
 }
 
 } // namespace SingletonTests

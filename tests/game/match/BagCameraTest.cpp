@@ -31,13 +31,25 @@ protected:
     EnemyCornbagScript* bag = nullptr;
 };
 
+// Behind the player's bag, the thrower's view; further back and aside for the opponent's, so the
+// opponent standing at the table is seen throwing.
 TEST_F(BagCameraTest, WaitingLocksBehindTheBag) {
-    camera->SetTarget(bag);
-    match.runner.StepFrames(2);
-    const glm::vec3 at = bag->transform().position();
-    ExpectNear(camera->transform().position(), at + camera->m_waitCameraPosOffset);
-    const glm::vec3 look = glm::normalize(at + camera->m_waitCameralookAtOffSet - camera->transform().position());
-    ExpectNear(camera->transform().forward(), look);
+    Engine::GameObject* players = match.world.Instantiate(MatchTemplates::PLAYER_BAG, level->spawnCornbagTFM);
+    ASSERT_NE(players, nullptr);
+    const struct {
+        Cornbag* bag;
+        glm::vec3 offset, lookAt;
+    } cases[] = {{players->GetComponent<Cornbag>(), camera->m_waitCameraPosOffset, camera->m_waitCameralookAtOffSet},
+                 {bag, camera->m_watchCameraPosOffset, camera->m_watchCameralookAtOffSet}};
+    for (const auto& c : cases) {
+        ASSERT_NE(c.bag, nullptr);
+        camera->SetTarget(c.bag);
+        match.runner.StepFrames(2);
+        const glm::vec3 at = c.bag->transform().position();
+        ExpectNear(camera->transform().position(), at + c.offset);
+        const glm::vec3 look = glm::normalize(at + c.lookAt - camera->transform().position());
+        ExpectNear(camera->transform().forward(), look);
+    }
 }
 
 TEST_F(BagCameraTest, ALongFrameLandsExactlyOnTheThrowOffset) {

@@ -2,6 +2,7 @@
 #include "MatchWorld.h"
 
 #include "match/BagCamera.h"
+#include "match/Character.h"
 #include "match/MoneyBonusLevel.h"
 #include "match/EnemyCornbagScript.h"
 #include "match/PlayerCornbagScript.h"
@@ -137,6 +138,44 @@ TEST(MatchFlowTest, TurnsAlternatePlayerFirstUntilBothSidesThrewEveryBag) {
         EXPECT_EQ(player.totals[0], 3 * bags);
         EXPECT_TRUE(player.won);
     }
+}
+
+// The player throws from the camera, unseen; the opponent stands at the table for its own turns
+// and swings its arm as its bag leaves; at the end both stand where the players' view frames them.
+TEST(MatchFlowTest, TheFiguresStandWhereEachViewShowsThem) {
+    Testing::MatchWorld match(5);
+    ASSERT_NE(match.Load(0), nullptr);
+    ClassicLevel& level = *match.level();
+    Engine::Transform& playerStand = *level.m_playerCharacterParent;
+    Engine::Transform& opponentStand = *level.m_opponentCharacterParent;
+    const glm::vec3 menuSpot = opponentStand.position();
+    int turns[2] = {0, 0}, wrongStage[2] = {0, 0}, throwsSeen = 0;
+    auto turn = level.SetBagFocusAction.Add([&](int side, int bag) {
+        if (bag < 0)
+            return;
+        ++turns[side];
+        const bool opponentAtTable = opponentStand.gameObject().activeInHierarchy() &&
+                                     glm::distance(opponentStand.position(), level.m_opponentThrowSpot->position()) < 1e-4f;
+        if (playerStand.gameObject().activeInHierarchy() || opponentAtTable != (side == 1))
+            ++wrongStage[side];
+    });
+    auto landed = Cornbag::OnCornbagLanded.Add([&](Cornbag*, bool isPlayer, float) {
+        throwsSeen += !isPlayer && level.opponentCharacter->lastTrigger() == "Throw";
+    });
+    MatchPlayer player(match);
+    ASSERT_TRUE(player.Play(600.0f));
+    EXPECT_GT(turns[0], 0);
+    EXPECT_EQ(turns[1], turns[0]);
+    EXPECT_EQ(wrongStage[0], 0) << "the player's turns show neither figure";
+    EXPECT_EQ(wrongStage[1], 0) << "the opponent's turns show it at the table, the player unseen";
+    EXPECT_EQ(throwsSeen, turns[1]);
+    EXPECT_TRUE(playerStand.gameObject().activeInHierarchy());
+    EXPECT_TRUE(opponentStand.gameObject().activeInHierarchy());
+    EXPECT_LT(glm::distance(opponentStand.position(), menuSpot), 1e-4f);
+    if (Engine::Transform* hand = level.opponentCharacter->m_cornBagParent)
+        EXPECT_TRUE(hand->gameObject().activeSelf()) << "its bag back in its hand";
+    turn.End();
+    landed.End();
 }
 
 TEST(MatchFlowTest, WinsMoveTheCampaignOnAndLossesChangeNoCounter) {

@@ -123,6 +123,15 @@ TEST(HudScreenshots, TheMatchHudOnTwoPhoneSizes) {
                                                           banner.m_animator->stateTime() > 0.45f; }, 10.0));
         const Engine::Bitmap opponentTurn = shots.Shoot("opponent-turn");
         EXPECT_TRUE(Blue(Mean(opponentTurn, {0.8f, 0.27f}, {0.85f, 0.31f}))) << "the opponent's blue ribbon across the middle";
+        // The opponent throws from beside the table, in sight: its arm swings as its bag leaves.
+        ClassicLevel& level = *shots.stage->match.level();
+        ASSERT_TRUE(shots.runner().RunUntil([&] {
+            return level.actualCornbag() && !level.actualCornbag()->IsPlayerBag() && level.actualCornbag()->throwed();
+        }, 5.0));
+        shots.runner().RunFor(0.2);
+        EXPECT_EQ(level.opponentCharacter->lastTrigger(), "Throw");
+        EXPECT_TRUE(level.m_opponentCharacterParent->gameObject().activeInHierarchy());
+        shots.Shoot("opponent-throw");
 
         ASSERT_TRUE(shots.runner().RunUntil([&] { return shots.stage->match.manager->canInput; }, 15.0));
         shots.runner().RunFor(0.5);

@@ -1,13 +1,17 @@
 // The layout check on a small screen built by hand: what it finds and what it lets pass.
 #include "devkit/LayoutCheck.h"
 
+#include "match/Character.h"
 #include "ui/PushButton.h"
 #include "ui/UILayout.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -97,6 +101,41 @@ TEST_F(LayoutCheckTest, WhatACurtainHidesIsOutOfSightAndAPictureOverALabelCovers
     dim.Fill();
     dim.object().AddComponent<Engine::UI::Image>().color = glm::vec4(0.0f, 0.0f, 0.0f, 0.7f);
     EXPECT_EQ(LayoutCheck::Describe(Check()), "") << "behind a popup's dim";
+}
+
+TEST_F(LayoutCheckTest, AButtonOverACharacterOfTheSceneIsFoundUnlessAPopupDimsTheScene) {
+    Engine::GameObject::Create("Camera").AddComponent<Engine::Camera>(); // at the origin, looking down +z
+    auto& figure = Engine::GameObject::Create("Figure");
+    figure.AddComponent<Zibbet::Character>();
+    auto& body = Engine::GameObject::Create("Body", &figure.transform());
+    body.AddComponent<Engine::MeshRenderer>(Engine::MeshFactory::Box({1.0f, 2.0f, 1.0f}), nullptr);
+    figure.transform().SetPosition({0.0f, 0.0f, 8.0f}); // in the middle of the screen
+    const auto figures = LayoutCheck::Figures(world);
+    ASSERT_EQ(figures.size(), 1u);
+    EXPECT_LT(figures[0].box.min.x, 621.0f);
+    EXPECT_GT(figures[0].box.max().x, 621.0f);
+
+    UILayout corner = root.Child("CornerBtn");
+    corner.Place({0.0f, 0.0f}, {150.0f, 2300.0f}, {160.0f, 160.0f});
+    corner.AsRoundButton("C", ButtonStyle::Secondary);
+    EXPECT_EQ(LayoutCheck::Describe(Check()), "") << "a button beside the figure";
+    UILayout middle = root.Child("MiddleBtn");
+    middle.Place({0.0f, 0.0f}, {621.0f, 1344.0f}, {160.0f, 160.0f});
+    middle.AsRoundButton("M", ButtonStyle::Secondary);
+    EXPECT_TRUE(Has(Check(), "over a character", "MiddleBtn"));
+    body.SetActive(false);
+    EXPECT_EQ(LayoutCheck::Describe(Check()), "") << "a figure not drawn";
+    body.SetActive(true);
+
+    UILayout dim = root.Child("Dim");
+    dim.Fill();
+    dim.object().AddComponent<Engine::UI::Image>().color = glm::vec4(0.0f, 0.0f, 0.0f, 0.3f);
+    UILayout popUpButton = root.Child("PopupBtn");
+    popUpButton.Place({0.0f, 0.0f}, {621.0f, 1000.0f}, {160.0f, 160.0f});
+    popUpButton.AsRoundButton("P", ButtonStyle::Secondary);
+    const auto dimmed = Check();
+    EXPECT_TRUE(Has(dimmed, "over a character", "MiddleBtn"));
+    EXPECT_FALSE(Has(dimmed, "over a character", "PopupBtn")) << "a popup's button over the dimmed scene";
 }
 
 } // namespace

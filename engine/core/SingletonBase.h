@@ -20,14 +20,22 @@ struct LazySingletonWords {
     bool includeInactive = false; // whether inactive objects in the scenes count
 };
 
-// A component with one instance for the whole process: the remembered one while it lives, else
-// the one in the loaded scenes (the first, with an error when there are more), else a new one on
-// an object of its own ("~" and the type's name) that survives scene loads. The new instance is
-// known before its Awake runs, so it may ask for itself there. TBase lets other machinery sit
-// between the singleton and the component.
+// The one instance of a component type, held by a weak handle so it reads as absent once its
+// object is gone. A type takes it one of two ways: the first component to Claim it keeps it (a
+// scene-bound singleton), or FindOrCreate hands out the remembered one, else the one in the loaded
+// scenes (the first, with an error when there are more), else a new one on an object of its own
+// ("~" and the type's name) that survives scene loads. A new instance is known before its Awake
+// runs, so it may ask for itself there. TBase lets other machinery sit between the singleton and
+// the component.
 template <class T, class TBase = Component>
-class LazySingleton : public TBase {
+class SingletonBase : public TBase {
+public:
+    // The instance while it lives; never finds or makes one.
+    static T* Current() { return s_instance.get(); }
+
 protected:
+    // Takes the instance unless another live one holds it; true when this one is it.
+    bool Claim();
     static T* FindOrCreate(const LazySingletonWords& words);
 
 private:
@@ -36,7 +44,17 @@ private:
 };
 
 template <class T, class TBase>
-T* LazySingleton<T, TBase>::FindOrCreate(const LazySingletonWords& words) {
+bool SingletonBase<T, TBase>::Claim() {
+    std::lock_guard<std::recursive_mutex> guard(s_lock);
+    T* self = static_cast<T*>(this);
+    if (T* live = s_instance.get(); live && live != self)
+        return false;
+    s_instance = self;
+    return true;
+}
+
+template <class T, class TBase>
+T* SingletonBase<T, TBase>::FindOrCreate(const LazySingletonWords& words) {
     std::lock_guard<std::recursive_mutex> guard(s_lock);
     if (T* existing = s_instance.get(); existing && !existing->isDestroying())
         return existing;
