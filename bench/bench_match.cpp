@@ -1,5 +1,6 @@
 // Whole classic matches, headless, through the real physics: wall time per match and how much
 // faster than real time the game clock runs.
+#include "content/SoundCatalogue.h"
 #include "match/ClassicLevel.h"
 #include "match/GameManager.h"
 #include "devkit/MatchRig.h"
@@ -20,6 +21,8 @@ void BM_ClassicMatch(benchmark::State& state) {
     Zibbet::MatchRig rig(CORNHOLE_ASSETS_DIR, 42);
     // Skip the pretended opponent search: it is menu time, not match time.
     rig.config.game.searchDelayRnd = {0.0f, 0.0f};
+    // The sounds are made once a process, when first played: made here, they stay out of the timing.
+    Zibbet::SoundCatalogue::Shared().RenderAll();
     double gameSeconds = 0.0;
     int matches = 0;
     for (auto _ : state) {

@@ -219,7 +219,8 @@ void ApplicationManager::SaveGameDatas() {
 
 void ApplicationManager::SaveGameDatasNow() {
     SaveGameDatas();
-    s_saveDueNow = !(s_singleton && s_singleton->m_gameDatas->writeFailing());
+    const ApplicationManager* manager = Instance();
+    s_saveDueNow = !(manager && manager->m_gameDatas->writeFailing());
 }
 
 // ---------------------------------------------------------------------------- clock
