@@ -55,7 +55,7 @@ bool PlayMatch(Zibbet::MatchRig& rig, int boardSize, AiMatches::Tally& tally) {
     Zibbet::ClassicLevel* level = rig.level();
     if (!level)
         return false;
-    const Zibbet::MatchScoreboard scoreboard;
+    Zibbet::MatchScoreboard scoreboard(*level);
     if (level->searchingCanvas)
         rig.runner.RunUntil([&] { return !level->searchingCanvas->searching(); }, 30.0);
     rig.manager->StartLoadedLevel();

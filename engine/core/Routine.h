@@ -11,11 +11,12 @@ struct RoutineTask;
 
 // What a suspended routine waits for before the scheduler resumes it.
 struct RoutineWait {
-    enum class Kind { None, GameSeconds, RealSeconds, NextFrame, Until };
+    enum class Kind { None, GameSeconds, RealSeconds, NextFrame, Until, Woken };
     Kind kind = Kind::None;
     double until = 0.0;          // game or real time to reach
     std::uint64_t afterFrame = 0; // resume on a later frame than this one
     std::function<bool()> condition;
+    // Kind::Woken: the routine is never due by itself; whoever it waits for wakes it.
 };
 
 // The return type of a routine: a C++20 coroutine that a component starts and owns.

@@ -12,6 +12,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
         return {};
     auto task = std::make_unique<RoutineTask>();
     task->id = m_nextId++;
+    task->scheduler = this;
     task->owner = &owner;
     task->root = std::move(routine);
     task->root.handle().promise().task = task.get();
@@ -46,6 +47,25 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
     });
 }
 
+void RoutineScheduler::Wake(RoutineHandle handle) {
+    for (std::size_t i = 0; i < m_tasks.size(); ++i) {
+        RoutineTask& task = *m_tasks[i];
+        if (task.id != handle.id)
+            continue;
+        if (task.finished || task.stopped || task.wait.kind != RoutineWait::Kind::Woken)
+            return;
+        if (!task.owner || !task.owner->isActiveAndEnabled()) {
+            task.stopped = true;
+            return;
+        }
+        ++m_tickDepth;
+        Resume(task);
+        --m_tickDepth;
+        Compact();
+        return;
+    }
+}
+
 std::size_t RoutineScheduler::runningCount() const {
     return std::count_if(m_tasks.begin(), m_tasks.end(),
                          [](const auto& task) { return !task->finished && !task->stopped; });
@@ -58,6 +78,7 @@ bool RoutineScheduler::IsDue(const RoutineTask& task) const {
     case RoutineWait::Kind::RealSeconds: return Time::unscaledTime() >= task.wait.until - 1e-9;
     case RoutineWait::Kind::NextFrame: return Time::frameCount() > task.wait.afterFrame;
     case RoutineWait::Kind::Until: return !task.wait.condition || task.wait.condition();
+    case RoutineWait::Kind::Woken: return false;
     }
     return true;
 }

@@ -9,10 +9,12 @@
 namespace Engine {
 
 class Component;
+class RoutineScheduler;
 
 // One started routine: its owner, its outermost coroutine, and the innermost one now waiting.
 struct RoutineTask {
     std::uint64_t id = 0;
+    RoutineScheduler* scheduler = nullptr;
     Ref<Component> owner;
     Routine root;
     std::coroutine_handle<> current;
@@ -28,6 +30,9 @@ public:
     void Stop(RoutineHandle handle);
     void StopAll(const Component& owner);
     bool IsRunning(RoutineHandle handle) const;
+    // Resumes at once the routine `handle` if it waits to be woken; a routine that was stopped, has
+    // finished, or whose owner is gone or inactive is left alone.
+    void Wake(RoutineHandle handle);
     void Tick();
     std::size_t runningCount() const;
 

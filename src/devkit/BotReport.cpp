@@ -3,6 +3,7 @@
 #include "core/ApplicationManager.h"
 #include "match/GameManager.h"
 #include "match/Level.h"
+#include "match/MatchScoreboard.h"
 #include "match/MoneyBonusLevel.h"
 #include "screens/bonus/MoneyBonusPanel.h"
 #include "ui/MainSceneManager.h"
@@ -86,11 +87,10 @@ void BotReport::OnMatchFinished() {
         WritePending();
     const GameManager* manager = GameManager::Instance();
     const Level* level = manager ? manager->CurrentLevel() : nullptr;
-    // A bonus stage has no opponent to beat: it always pays what it collected.
-    const bool bonus = level && level->traits().bonusStage;
-    const bool won = bonus || m_scoreboard.playerWon();
-    auto line = nlohmann::ordered_json::parse(
-        m_scoreboard.ReportLine(manager ? manager->CurrentLevelIndex() : -1, level, won));
+    // The match as the level's referee decided it, just before the level said it has finished.
+    const MatchOutcome outcome = level && level->outcome() ? *level->outcome() : MatchOutcome{};
+    const bool bonus = outcome.kind == MatchKind::Bonus;
+    auto line = nlohmann::ordered_json::parse(MatchScoreboard::ReportLine(level, outcome));
     line["kind"] = KindOf(level);
     if (bonus) { // what the targets paid, before the payout multiplies it
         auto* scene = dynamic_cast<Scene::MainSceneManager*>(ApplicationManager::currentSceneManager());
@@ -98,7 +98,6 @@ void BotReport::OnMatchFinished() {
         line["money"] = panel ? panel->totalMoney() : 0.0f;
     }
     m_pending = std::move(line);
-    m_scoreboard.Reset();
 }
 
 void BotReport::WritePending() {

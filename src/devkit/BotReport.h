@@ -1,7 +1,5 @@
 #pragma once
 
-#include "match/MatchScoreboard.h"
-
 #include "engine/core/Subscription.h"
 
 #include <nlohmann/json.hpp>
@@ -47,7 +45,6 @@ private:
     void Print(const std::string& text);
 
     std::string m_path;
-    MatchScoreboard m_scoreboard;
     std::optional<nlohmann::ordered_json> m_pending;
     std::vector<std::string> m_screens;
     Engine::Subscription m_matchEnd, m_bonusEnd, m_coins;

@@ -59,7 +59,7 @@ std::optional<MatchRig::MatchResult> MatchRig::PlayLoadedLevel(float forwardPixe
         return std::nullopt;
     MatchResult result;
     bool finished = false;
-    const MatchScoreboard scoreboard;
+    MatchScoreboard scoreboard(*stage);
     auto end = Level::OnMatchFinished.Add([&] { finished = true; });
     const double start = world.time().time;
     if (stage->searchingCanvas)

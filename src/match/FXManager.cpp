@@ -120,19 +120,35 @@ void FXManager::Awake() {
     ShowCover();
 }
 
-void FXManager::FadeIn() {
-    m_duration = ApplicationManager::config().game.fadeTransitionDuration;
+Engine::RoutineSignal FXManager::FadeIn() {
+    Engine::RoutineSignal fade = Ask(Direction::Covering);
     m_visible = true;
-    m_direction = Direction::Covering;
     ShowCover();
+    return fade;
 }
 
-void FXManager::FadeOut() {
+Engine::RoutineSignal FXManager::FadeOut() { return Ask(Direction::Uncovering); }
+
+Engine::RoutineSignal FXManager::Ask(Direction direction) {
     m_duration = ApplicationManager::config().game.fadeTransitionDuration;
-    m_direction = Direction::Uncovering;
+    if (m_direction != direction) {
+        m_takenOver.insert(m_takenOver.end(), m_running.begin(), m_running.end());
+        m_running.clear();
+    }
+    m_direction = direction;
+    return m_running.emplace_back();
+}
+
+void FXManager::FireAll(std::vector<Engine::RoutineSignal>& fades) {
+    // Take them first: a resumed routine may ask for the next fade.
+    const std::vector<Engine::RoutineSignal> ended = std::move(fades);
+    fades.clear();
+    for (Engine::RoutineSignal fade : ended)
+        fade.Fire();
 }
 
 void FXManager::Update() {
+    FireAll(m_takenOver);
     if (m_direction == Direction::None)
         return;
     const float step = m_duration > 0.0f ? Engine::Time::deltaTime() / m_duration : 1.0f;
@@ -145,6 +161,7 @@ void FXManager::Update() {
         // Take the handlers before calling them, so one that registers for the next cover is kept.
         Engine::Event<> finished = std::move(onFadeInFinishedAction);
         onFadeInFinishedAction = Engine::Event<>();
+        FireAll(m_running);
         finished.Invoke();
     } else {
         m_cover = std::max(0.0f, m_cover - step);
@@ -153,8 +170,10 @@ void FXManager::Update() {
             m_visible = false;
         }
         ShowCover();
-        if (m_direction == Direction::None)
+        if (m_direction == Direction::None) {
+            FireAll(m_running);
             onFadeOutFinishedAction.Invoke();
+        }
     }
 }
 

@@ -27,7 +27,10 @@ void Level::Awake() {
         [this](Cornbag* bag, bool playerThrowed, float delay) { NextTurn(bag, playerThrowed, delay); });
     m_bagThrown = Cornbag::OnCornbagThrowed.Add([] { SetInputOpen(false); });
     m_bagScored = Cornbag::OnCornBagScoreAction.Add(
-        [this](int player, int bag, int score, glm::vec3) { m_tally.Report(player, bag, score); });
+        [this](int player, int bag, int score, glm::vec3 pos) {
+            if (m_tally.Report(player, bag, score))
+                onBagScored.Invoke(player, bag, score, pos);
+        });
     auto& scene = Engine::RenderSettings::Current();
     scene.skybox = true;
     scene.skyTop = glm::vec3(m_skyBoxMaterial.skyTopColor);
@@ -39,7 +42,6 @@ void Level::Awake() {
 }
 
 void Level::OnDestroy() {
-    FXManager::onFadeInFinishedAction.RemoveTarget(this);
     SetInputOpen(false);
 }
 
@@ -50,9 +52,8 @@ void Level::StartGame() {
     SendStartEvent();
     InstantiatePlayerBags(game.throwCount());
     InstantiatePlayerBoard();
-    RegisterFadeInFinished(&Level::OnLevelStartFadeInFinished);
     SetBlendTime(0.0f);
-    FadeIn();
+    CoverThen(&Level::OnLevelStartFadeInFinished);
     NextTurn(nullptr, false, game.timeBetweenThrow() + game.fadeTransitionDuration);
 }
 
@@ -76,6 +77,7 @@ Engine::Routine Level::DOFadeCameraCR() {
 void Level::Retry() {
     m_referee.Begin();
     m_tally.ClearBags(); // the running sums stay: the let-win rule reads them across a retry
+    onBagsCleared.Invoke();
     const auto& game = ApplicationManager::config().game;
     InstantiatePlayerBags(game.throwCount());
     if (bagCamera)
@@ -131,8 +133,7 @@ void Level::StartEndSequence(float timeToWait) {
 
 Engine::Routine Level::CheckWinLoseConditionCR(float timeToWait) {
     co_await Engine::WaitForSeconds(timeToWait);
-    RegisterFadeInFinished(&Level::OnLevelEndFadeInFinished);
-    FadeIn();
+    CoverThen(&Level::OnLevelEndFadeInFinished);
 }
 
 void Level::DecideMatch() {
@@ -197,17 +198,11 @@ void Level::InstantiatePlayerBoard() {
         m_currentBoard = Engine::World::Current().Instantiate(board->contentToLoad, m_boardMeshParent);
 }
 
-void Level::RegisterFadeInFinished(void (Level::*handler)()) { FXManager::onFadeInFinishedAction.Add(this, handler); }
-
-void Level::FadeIn() {
-    if (FXManager* fx = FXManager::Instance()) {
-        fx->FadeIn();
-        return;
-    }
-    // No fade on stage: the screen counts as covered at once.
-    Engine::Event<> finished = std::move(FXManager::onFadeInFinishedAction);
-    FXManager::onFadeInFinishedAction = Engine::Event<>();
-    finished.Invoke();
+void Level::CoverThen(void (Level::*covered)()) {
+    if (FXManager* fx = FXManager::Instance())
+        fx->CoverThen(*this, covered);
+    else
+        (this->*covered)(); // no fade on stage: the screen counts as covered at once
 }
 
 void Level::FadeOut() {

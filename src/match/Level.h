@@ -50,6 +50,10 @@ public:
     Engine::Event<> HideHUDAction;
     Engine::Event<int, bool, float> SetHUDFocusAction;
     Engine::Event<int, int> SetBagFocusAction;
+    // The tally changed: onBagScored gives a bag's new score (side, bag, points, where the bag
+    // lies), never a repeated report of the same score; onBagsCleared says a retry emptied the bags.
+    Engine::Event<int, int, int, glm::vec3> onBagScored;
+    Engine::Event<> onBagsCleared;
     // This level's match starts being played (from behind the menu or at once).
     Engine::Event<> OnMatchStarted;
 
@@ -114,10 +118,10 @@ public:
 
 protected:
     Engine::Routine DOFadeCameraCR();
-    // The screen fade of the scene; without one the cover counts as done at once.
-    void FadeIn();
+    // The screen fade of the scene. Covering calls `covered` once the screen is covered, at once
+    // without a fade; a level destroyed meanwhile is not called.
+    void CoverThen(void (Level::*covered)());
     void FadeOut();
-    void RegisterFadeInFinished(void (Level::*handler)());
     void SetBlendTime(float seconds);
     static void SetPriority(Engine::VirtualCamera* camera, int priority);
     void StartEndSequence(float timeToWait);

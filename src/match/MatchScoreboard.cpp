@@ -1,7 +1,6 @@
 #include "match/MatchScoreboard.h"
 
 #include "match/ClassicLevel.h"
-#include "match/Cornbag.h"
 #include "match/Level.h"
 
 #include <nlohmann/json.hpp>
@@ -18,20 +17,14 @@ const char* DifficultyName(LevelDifficulty difficulty) {
 
 } // namespace
 
-MatchScoreboard::MatchScoreboard() {
-    m_scoreListener = Cornbag::OnCornBagScoreAction.Add(
-        [this](int player, int bag, int points, glm::vec3) { m_tally.Report(player, bag, points); });
-    m_finishListener = Level::OnMatchFinished.Add([this] { m_finished = true; });
-}
+MatchScoreboard::MatchScoreboard(Level& level)
+    : m_level(&level), m_outcomeListener(level.onOutcome.Add([this](const MatchOutcome& outcome) { m_outcome = outcome; })) {}
 
-void MatchScoreboard::Reset() {
-    m_tally.Clear();
-    m_finished = false;
-}
+int MatchScoreboard::total(int player) const { return m_level ? m_level->tally().Total(player) : 0; }
 
-std::string MatchScoreboard::ReportLine(int levelIndex, const Level* level, bool won) const {
+std::string MatchScoreboard::ReportLine(const Level* level, const MatchOutcome& outcome) {
     nlohmann::ordered_json line;
-    line["level"] = levelIndex;
+    line["level"] = outcome.levelIndex;
     line["levelType"] = LevelTypes::Of(level ? level->levelType() : LevelType::BaseLevel).name;
     const auto* classic = dynamic_cast<const ClassicLevel*>(level);
     // A level without an opponent has no difficulty: null, never a string made from nothing.
@@ -39,11 +32,11 @@ std::string MatchScoreboard::ReportLine(int levelIndex, const Level* level, bool
         line["difficulty"] = DifficultyName(classic->levelDifficulty());
     else
         line["difficulty"] = nullptr;
-    line["playerBags"] = bagScores(0);
-    line["opponentBags"] = bagScores(1);
-    line["playerTotal"] = total(0);
-    line["opponentTotal"] = total(1);
-    line["result"] = won ? "won" : "lost";
+    line["playerBags"] = outcome.playerBags;
+    line["opponentBags"] = outcome.opponentBags;
+    line["playerTotal"] = outcome.playerTotal;
+    line["opponentTotal"] = outcome.opponentTotal;
+    line["result"] = outcome.won ? "won" : "lost";
     return line.dump();
 }
 

@@ -1,41 +1,39 @@
 #pragma once
 
-#include "match/ScoreTally.h"
+#include "core/MatchOutcome.h"
 
+#include "engine/core/Ref.h"
 #include "engine/core/Subscription.h"
 
+#include <optional>
 #include <string>
-#include <vector>
 
 namespace Zibbet {
 
 class Level;
 
-// Follows one match from the notifications the bags and the end of the match raise: each side's
-// bag scores and whether the match has finished. Player index 0 is the player, 1 the opponent.
+// What one level's match comes to, read from the level itself: the totals of its tally and the
+// outcome its referee decides. Player index 0 is the player, 1 the opponent.
 class MatchScoreboard {
 public:
-    MatchScoreboard();
+    // Follows the level's next decided match.
+    explicit MatchScoreboard(Level& level);
     MatchScoreboard(const MatchScoreboard&) = delete;
     MatchScoreboard& operator=(const MatchScoreboard&) = delete;
 
-    // In bag order; a bag that reports again (knocked by a later throw) keeps only its last score.
-    std::vector<int> bagScores(int player) const { return m_tally.BagScores(player); }
-    int total(int player) const { return m_tally.Total(player); }
-    const ScoreTally& tally() const { return m_tally; }
-    bool finished() const { return m_finished; }
-    // A tie goes to the player.
-    bool playerWon() const { return m_tally.PlayerWins(); }
-    void Reset();
+    bool finished() const { return m_outcome.has_value(); }
+    // The level's total now (a knocked bag counts with its last score); 0 once the level is gone.
+    int total(int player) const;
+    // As decided: a tie goes to the player, a bonus stage is always won.
+    bool playerWon() const { return m_outcome && m_outcome->won; }
 
-    // One JSON object (a single line) describing the finished match, as the HUD decided it.
-    std::string ReportLine(int levelIndex, const Level* level, bool won) const;
+    // One JSON object (a single line) describing a finished match of `level`, as its referee decided it.
+    static std::string ReportLine(const Level* level, const MatchOutcome& outcome);
 
 private:
-    ScoreTally m_tally;
-    bool m_finished = false;
-    Engine::Subscription m_scoreListener;
-    Engine::Subscription m_finishListener;
+    Engine::Ref<Level> m_level;
+    std::optional<MatchOutcome> m_outcome;
+    Engine::Subscription m_outcomeListener;
 };
 
 } // namespace Zibbet

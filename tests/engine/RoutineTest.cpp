@@ -1,4 +1,5 @@
 #include "engine/core/HeadlessRunner.h"
+#include "engine/core/RoutineSignal.h"
 #include "engine/core/World.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,11 @@ public:
     Routine Gate() {
         co_await WaitUntil([this] { return ready; });
         steps.push_back("open");
+    }
+
+    Routine AwaitSignal(RoutineSignal signal, std::string name) {
+        co_await signal;
+        steps.push_back(name + "@" + std::to_string(Time::frameCount()));
     }
 
     Routine Forever() {
@@ -119,6 +125,35 @@ TEST_F(RoutineTest, InactiveOwnerCannotStartRoutines) {
     sequencer.SetEnabled(false);
     EXPECT_FALSE(sequencer.StartRoutine(sequencer.Forever()));
     EXPECT_TRUE(sequencer.steps.empty());
+}
+
+// A signal resumes its waiters inside Fire, once, in the order they began waiting; a waiter whose
+// owner was destroyed or switched off is not resumed.
+TEST_F(RoutineTest, ASignalWakesOnlyTheRoutinesStillWaitingForIt) {
+    RoutineSignal done;
+    Sequencer& other = GameObject::Create("other").AddComponent<Sequencer>();
+    Sequencer& destroyed = GameObject::Create("destroyed").AddComponent<Sequencer>();
+    Sequencer& switchedOff = GameObject::Create("off").AddComponent<Sequencer>();
+    runner.StepFrames(1);
+    sequencer.StartRoutine(sequencer.AwaitSignal(done, "first"));
+    other.StartRoutine(other.AwaitSignal(done, "second"));
+    destroyed.StartRoutine(destroyed.AwaitSignal(done, "destroyed"));
+    switchedOff.StartRoutine(switchedOff.AwaitSignal(done, "off"));
+    Destroy(destroyed.gameObject());
+    switchedOff.gameObject().SetActive(false);
+    runner.StepFrames(5);
+    EXPECT_TRUE(sequencer.steps.empty()) << "a signal is never due by itself";
+    EXPECT_EQ(world.routines().runningCount(), 2u) << "the gone waiters were stopped";
+    done.Fire();
+    EXPECT_EQ(sequencer.steps, (std::vector<std::string>{"first@6"})) << "resumed inside Fire";
+    EXPECT_EQ(other.steps, (std::vector<std::string>{"second@6"}));
+    switchedOff.gameObject().SetActive(true);
+    done.Fire();
+    runner.StepFrames(2);
+    EXPECT_EQ(sequencer.steps.size(), 1u) << "once";
+    EXPECT_TRUE(switchedOff.steps.empty());
+    sequencer.StartRoutine(sequencer.AwaitSignal(done, "late"));
+    EXPECT_EQ(sequencer.steps.back(), "late@8") << "a fired signal lets a new waiter through at once";
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
+#include <array>
+
 namespace Zibbet::Scene::MainScene::UI {
 
 using Zibbet::UI::UILayout;
@@ -39,11 +41,16 @@ void MatchHudGallery::ShowSample(GamePanel& hud) {
     PlayerInfo* opponent = hud.playerInfo(1);
     if (!player || !opponent)
         return;
+    // The gallery has no level: the blocks show a sample tally of its own.
+    static ScoreTally sample;
+    sample.Clear();
+    hud.ShowSample(sample);
     player->Init("PLAYER");
     opponent->Init("JOE");
-    hud.ShowScore(0, 0, 1);
-    hud.ShowScore(0, 1, 3);
-    hud.ShowScore(1, 0, 2);
+    for (const auto [side, bag, points] : {std::array{0, 0, 1}, std::array{0, 1, 3}, std::array{1, 0, 2}}) {
+        sample.Report(side, bag, points);
+        hud.ShowScore(side, bag);
+    }
     player->SetCurrentBag(2);
     player->SetFocus(true);
     if (hud.m_tutoGO)

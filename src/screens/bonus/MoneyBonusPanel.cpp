@@ -216,7 +216,6 @@ void MoneyBonusPanel::OnDestroy() {
         subscription.End();
     if (m_VIPCollectBtn)
         m_VIPCollectBtn->onClick.Remove(this, &MoneyBonusPanel::OnClickVIPCollect);
-    FXManager::onFadeInFinishedAction.RemoveTarget(this);
     AUIPanel::OnDestroy();
 }
 
@@ -373,8 +372,10 @@ Engine::Routine MoneyBonusPanel::CollectCR() {
         OnFadeInFinishedGetBackToMainPanel();
         co_return;
     }
-    FXManager::onFadeInFinishedAction.Add(this, &MoneyBonusPanel::OnFadeInFinishedGetBackToMainPanel);
-    fader->FadeIn();
+    // The panel stays up under the cover; one taken down meanwhile does not go back twice.
+    Engine::RoutineSignal covered = fader->FadeIn();
+    co_await covered;
+    OnFadeInFinishedGetBackToMainPanel();
 }
 
 void MoneyBonusPanel::OnFadeInFinishedGetBackToMainPanel() {

@@ -95,11 +95,6 @@ void EndMatchPopup::ShowThrowColumns() {
                 cell->SetActive(column < throwCount);
 }
 
-void EndMatchPopup::OnDestroy() {
-    FXManager::onFadeInFinishedAction.RemoveTarget(this);
-    AClosablePopup::OnDestroy();
-}
-
 void EndMatchPopup::OnEnable() {
     AClosablePopup::OnEnable();
     m_closing = false;
@@ -220,8 +215,7 @@ void EndMatchPopup::FadeInThen(void (EndMatchPopup::*covered)()) {
         (this->*covered)();
         return;
     }
-    FXManager::onFadeInFinishedAction.Add(this, covered);
-    fader->FadeIn();
+    fader->CoverThen(*this, covered); // the popup's own routines stop as it closes
 }
 
 void EndMatchPopup::FadeOut() {

@@ -54,7 +54,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
     void OnClose() override;
 
 protected:
@@ -73,7 +72,7 @@ protected:
     // Has the ledger pay `owed` times the button's multiplier at once, counts the button's label
     // down to 0 over a second, then closes.
     Engine::Routine Collect(float owed, float multiplier, Zibbet::UI::PushButton* btn, Zibbet::UI::UICoinBurst* ps);
-    // Covers the screen, then runs `covered` (which uncovers it).
+    // Covers the screen, then runs `covered` (which uncovers it), unless the popup is gone by then.
     void FadeInThen(void (EndMatchPopup::*covered)());
     void OnFadeInFinishedGetBackToMainPanel();
     // Under the cover, before the main menu opens.

@@ -1,6 +1,5 @@
 #include "screens/hud/GamePanel.h"
 
-#include "match/Cornbag.h"
 #include "match/GameManager.h"
 #include "match/Level.h"
 #include "core/ApplicationManager.h"
@@ -71,7 +70,7 @@ void GamePanel::BuildLayout(UILayout& layout) {
         block.Place({isPlayer ? 0.0f : 1.0f, 1.0f}, {0.0f, -150.0f}, {600.0f, 330.0f});
         auto& info = block.object().AddComponent<PlayerInfo>();
         info.BuildLayout(block, isPlayer, std::max(4, ApplicationManager::config().game.throwCount()));
-        info.UseTally(m_tally, player);
+        info.UseTally([this]() -> const ScoreTally& { return tally(); }, player);
         m_playerInfos[static_cast<std::size_t>(player)] = &info;
         m_playerInfoRects[static_cast<std::size_t>(player)] = &block.rect();
     }
@@ -124,23 +123,32 @@ void GamePanel::BuildHint(UILayout& safe) {
 
 // ---------------------------------------------------------------------------- lifetime
 
-// Made once, when the panel is created; they end with it.
-void GamePanel::Awake() {
-    AUIPanel::Awake();
-    m_subscriptions.push_back(Cornbag::OnCornBagScoreAction.Add(
-        [this](int player, int bag, int score, glm::vec3 pos) { UpdateScore(player, bag, score, pos); }));
-}
-
 // The HUD follows the level it shows, and opens the result screen for it once per showing.
 void GamePanel::ListenTo(Level* level) {
     m_levelListeners.clear();
+    m_level = level;
+    m_sample = nullptr;
     if (!level)
         return;
+    m_levelListeners.push_back(
+        level->onBagScored.Add([this](int player, int bag, int score, glm::vec3 pos) { UpdateScore(player, bag, score, pos); }));
+    m_levelListeners.push_back(level->onBagsCleared.Add([this] {
+        for (PlayerInfo* info : {playerInfo(0), playerInfo(1)})
+            if (info)
+                info->ClearScores();
+    }));
     m_levelListeners.push_back(level->onOutcome.Add([this](const MatchOutcome& outcome) { OnMatchDecided(outcome); }));
     m_levelListeners.push_back(level->HideHUDAction.Add([this] { HideHUD(); }));
     m_levelListeners.push_back(
         level->SetHUDFocusAction.Add([this](int player, bool focus, float delay) { UpdateFocus(player, focus, delay); }));
     m_levelListeners.push_back(level->SetBagFocusAction.Add([this](int player, int index) { UpdateBagIndexFocus(player, index); }));
+}
+
+const ScoreTally& GamePanel::tally() const {
+    static const ScoreTally none;
+    if (m_level)
+        return m_level->tally();
+    return m_sample ? *m_sample : none;
 }
 
 PlayerInfo* GamePanel::playerInfo(int player) const {
@@ -172,14 +180,13 @@ void GamePanel::ShowHUD() {
     const bool tournament = CurrentLevel() && CurrentLevel()->traits().tournament;
     if (m_levelText)
         m_levelText->text = tournament ? std::string(TOURNAMENT_LABEL) : "LEVEL " + std::to_string(datas.totalLevelDoneCount() + 1);
-    m_tally.Clear(); // a new match, or a retry of this one
+    ListenTo(CurrentLevel()); // a new match, or a retry of this one: the level empties its bags
     if (PlayerInfo* player = playerInfo(0))
         player->Init(datas.playerName());
     if (PlayerInfo* opponent = playerInfo(1))
         opponent->Init(UpperCase(CurrentLevel() ? CurrentLevel()->OpponentName() : ""));
     SetHintVisible(false);
     m_matchLive = true;
-    ListenTo(CurrentLevel());
     StartRoutine(FocusCR(0, true, 1.2f));
 }
 
@@ -308,19 +315,17 @@ void GamePanel::UpdateBagIndexFocus(int player, int index) {
         info->SetCurrentBag(index);
 }
 
-bool GamePanel::ShowScore(int playerIndex, int bagIndex, int score) {
+bool GamePanel::ShowScore(int playerIndex, int bagIndex) {
     PlayerInfo* info = playerInfo(playerIndex);
     if (!info || !info->GetBag(bagIndex))
         return false;
-    if (m_tally.IsScored(playerIndex, bagIndex) && m_tally.BagScore(playerIndex, bagIndex) == score)
-        return false; // the same report again
-    m_tally.Report(playerIndex, bagIndex, score);
-    info->SetScore(bagIndex, score);
+    info->SetScore(bagIndex, tally().BagScore(playerIndex, bagIndex));
     return true;
 }
 
+// The level reports only the scores that changed its tally: a repeated report shows nothing.
 void GamePanel::UpdateScore(int playerIndex, int bagIndex, int score, glm::vec3 pos) {
-    if (!ShowScore(playerIndex, bagIndex, score))
+    if (!ShowScore(playerIndex, bagIndex))
         return;
     const Level* level = CurrentLevel();
     const LevelTypeTraits& traits = LevelTypes::Of(level ? level->levelType() : LevelType::ClassicLevel);

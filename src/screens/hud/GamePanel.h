@@ -58,21 +58,23 @@ public:
     void UpdateFocus(int player, bool focus, float delay);
     void UpdateBagIndexFocus(int player, int index);
     void UpdateScore(int playerIndex, int bagIndex, int score, glm::vec3 pos);
-    // Records the score in the tally and shows it on the side's block, without pop-up or banner.
-    // False when the block has no cell for the bag or the bag already held this score.
-    bool ShowScore(int playerIndex, int bagIndex, int score);
+    // Shows a bag's score from the tally on its side's block, without pop-up or banner. False when
+    // the block has no cell for the bag.
+    bool ShowScore(int playerIndex, int bagIndex);
     void OnMatchDecided(const Zibbet::MatchOutcome& outcome);
     static bool IsTouchingInput();
 
     // The result of the last match this HUD showed the end of: true for a win.
     std::optional<bool> lastMatchWon() const { return m_lastMatchWon; }
     PlayerInfo* playerInfo(int player) const;
-    const Zibbet::ScoreTally& tally() const { return m_tally; }
+    // What both blocks show: the tally of the level shown, or the sample a HUD without a level shows
+    // (the gallery's), or nothing.
+    const Zibbet::ScoreTally& tally() const;
+    void ShowSample(const Zibbet::ScoreTally& sample) { m_sample = &sample; }
     // The score pop-ups on screen now.
     std::vector<ScoreFeedback*> ScorePopUps() const;
 
     void BuildLayout(Zibbet::UI::UILayout& layout);
-    void Awake() override;
 
 private:
     Engine::Routine FocusCR(int player, bool focus, float delay);
@@ -87,9 +89,9 @@ private:
     static bool TutorialDone();
     void BuildHint(Zibbet::UI::UILayout& layout);
 
-    std::vector<Engine::Subscription> m_subscriptions;
     std::vector<Engine::Subscription> m_levelListeners; // the shown level's
-    Zibbet::ScoreTally m_tally; // what both blocks show
+    Engine::Ref<Zibbet::Level> m_level; // the level shown
+    const Zibbet::ScoreTally* m_sample = nullptr;
     bool m_matchLive = false;
     int m_focusedPlayer = -1; // whose turn the HUD announced last
     std::optional<bool> m_lastMatchWon;

@@ -107,8 +107,8 @@ int PlayerInfo::BagCount() const {
     return std::clamp(ApplicationManager::config().game.throwCount(), 0, static_cast<int>(m_bagScores.size()));
 }
 
-void PlayerInfo::UseTally(const Zibbet::ScoreTally& tally, int side) {
-    m_tally = &tally;
+void PlayerInfo::UseTally(TallySource tally, int side) {
+    m_tally = std::move(tally);
     m_side = side;
 }
 
@@ -131,10 +131,7 @@ void PlayerInfo::Init(const std::string& name) {
     if (m_nameTxt)
         FitName(*m_nameTxt, name);
     ShowBagCells();
-    for (int i = 0; i < BagCount(); ++i)
-        if (SmallScore* cell = GetBag(i))
-            cell->ResetInfo();
-    RefreshTotal(false);
+    ClearScores();
     KillTweens();
     if (m_containerRect)
         m_containerRect->anchoredPosition.x = m_containerXposes[0];
@@ -191,15 +188,28 @@ void PlayerInfo::SetScore(int bagIndex, int score) {
     RefreshTotal(true);
 }
 
+void PlayerInfo::ClearScores() {
+    for (int i = 0; i < BagCount(); ++i)
+        if (SmallScore* cell = GetBag(i))
+            cell->ResetInfo();
+    RefreshTotal(false);
+}
+
 SmallScore* PlayerInfo::GetBag(int index) const {
     if (index < 0 || index >= static_cast<int>(m_bagScores.size()))
         return nullptr;
     return m_bagScores[static_cast<std::size_t>(index)].get();
 }
 
-int PlayerInfo::GetScore(int index) const { return m_tally->BagScore(m_side, index); }
+int PlayerInfo::GetScore(int index) const { return m_tally().BagScore(m_side, index); }
 
-int PlayerInfo::GetTotalScore() const { return m_tally->Total(m_side); }
+int PlayerInfo::GetTotalScore() const {
+    const Zibbet::ScoreTally& tally = m_tally();
+    int total = 0;
+    for (int i = 0; i < static_cast<int>(m_bagScores.size()); ++i)
+        total += tally.BagScore(m_side, i);
+    return total;
+}
 
 std::vector<int> PlayerInfo::GetAllScores() const {
     std::vector<int> scores;

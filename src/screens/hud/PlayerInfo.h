@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,16 +40,20 @@ public:
     Engine::Ref<Engine::UI::Image> m_shadowImg;
     Engine::Ref<Engine::UI::Image> m_outerStrokeImg;
 
-    // The block shows side `side` of the tally its owner keeps (the HUD's, on which the match is
-    // decided); it never writes to it. Until it is given one it shows no points.
-    void UseTally(const Zibbet::ScoreTally& tally, int side);
+    // The block shows side `side` of the tally its owner reads it from (the HUD: the shown level's);
+    // it never writes to it. Until it is given one it shows no points.
+    using TallySource = std::function<const Zibbet::ScoreTally&()>;
+    void UseTally(TallySource tally, int side);
     void Init(const std::string& name);
     void SetFocus(bool focus);
     void SetCurrentBag(int index);
     // Shows a bag's new score in its cell and the tally's new total.
     void SetScore(int bagIndex, int score);
+    // Empties the cells and shows the tally's total (after the tally's bags were emptied).
+    void ClearScores();
     SmallScore* GetBag(int index) const;
     int GetScore(int index) const;
+    // The sum of the bags this block has cells for.
     int GetTotalScore() const;
     std::vector<int> GetAllScores() const;
 
@@ -69,7 +74,7 @@ private:
     void KillTweens();
 
     static inline const Zibbet::ScoreTally NO_SCORES;
-    const Zibbet::ScoreTally* m_tally = &NO_SCORES;
+    TallySource m_tally = []() -> const Zibbet::ScoreTally& { return NO_SCORES; };
     int m_side = Zibbet::ScoreTally::PLAYER;
     Engine::Tween m_containerTween, m_backTween, m_shadowTween, m_shadowYTween, m_strokeScaleTween, m_strokeAlphaTween,
         m_totalTween;

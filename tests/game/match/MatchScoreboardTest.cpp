@@ -8,8 +8,10 @@ namespace {
 
 // A level without an opponent (a bonus stage, or none at all) has no difficulty: the line says null.
 TEST(MatchScoreboardTest, ALineWithoutAnOpponentsDifficultySaysNull) {
-    Zibbet::MatchScoreboard board;
-    const auto line = nlohmann::json::parse(board.ReportLine(7, nullptr, true));
+    Zibbet::MatchOutcome outcome;
+    outcome.levelIndex = 7;
+    outcome.won = true;
+    const auto line = nlohmann::json::parse(Zibbet::MatchScoreboard::ReportLine(nullptr, outcome));
     EXPECT_EQ(line["level"], 7);
     EXPECT_TRUE(line["difficulty"].is_null());
     EXPECT_EQ(line["result"], "won");

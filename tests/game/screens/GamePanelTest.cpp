@@ -110,7 +110,9 @@ TEST_F(GamePanelTest, AMoneyBonusLevelShowsNeitherPopUpNorBanner) {
 TEST_F(GamePanelTest, ARetryStartsFromEmptyBlocks) {
     stage.Score(0, 0, 2);
     stage.Score(1, 2, 3);
+    // As the lose screen replays a match: the HUD comes back in, then the level starts over.
     stage.hud->ShowHUD();
+    level->Retry();
     for (int player = 0; player < 2; ++player) {
         EXPECT_EQ(Block(player).GetTotalScore(), 0);
         EXPECT_EQ(Block(player).m_scoreTxt->text, "0");
