@@ -1,5 +1,6 @@
 // Whole classic matches, headless, through the real physics: wall time per match and how much
 // faster than real time the game clock runs.
+#include "content/SoundCatalogue.h"
 #include "match/ClassicLevel.h"
 #include "match/GameManager.h"
 #include "devkit/MatchRig.h"
@@ -20,12 +21,21 @@ void BM_ClassicMatch(benchmark::State& state) {
     Zibbet::MatchRig rig(CORNHOLE_ASSETS_DIR, 42);
     // Skip the pretended opponent search: it is menu time, not match time.
     rig.config.game.searchDelayRnd = {0.0f, 0.0f};
+    // The sounds are made once a process, when first played: made here, they stay out of the timing.
+    Zibbet::SoundCatalogue::Shared().RenderAll();
     double gameSeconds = 0.0;
     int matches = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        rig.manager->LoadNextLevel();
-        rig.runner.RunUntil([&] { return rig.manager->CurrentLevel() != nullptr; }, 1.0);
+        // A bonus stage is no match: its place in the progression is passed over, as if played.
+        for (int tries = 0; tries < 10 && (tries == 0 || !rig.level()); ++tries) {
+            if (tries > 0 && rig.datas->levelProgression() < rig.manager->CurrentLevelIndex() + 1)
+                rig.datas->SetLevelProgression(rig.manager->CurrentLevelIndex() + 1);
+            else if (tries > 0)
+                rig.datas->SetPostGameLevelDoneCount(rig.datas->postGameLevelDoneCount() + 1);
+            rig.manager->LoadNextLevel();
+            rig.runner.RunUntil([&] { return rig.manager->CurrentLevel() != nullptr; }, 1.0);
+        }
         state.ResumeTiming();
         const auto result = rig.PlayLoadedLevel(static_cast<float>(state.range(0)));
         if (!result) {

@@ -10,6 +10,7 @@ build cannot give (a benchmark it does not have) are left as "—". The seeded a
 two builds is compared: the table says whether they played the very same matches.
 """
 import argparse
+import concurrent.futures
 import datetime
 import json
 import os
@@ -79,6 +80,43 @@ def hundred_matches(build):
     return {"rss_100_matches": rss if code == 0 else None}
 
 
+LONG_RUN_MATCHES = 10  # the first shop (6th match) and the first tournament (9th) included
+LONG_RUN_WINDOW = "270x585"  # every frame is drawn in software: a small picture keeps it to minutes
+
+
+def long_offscreen_run(build):
+    """The bot on the offscreen driver (every frame drawn) for LONG_RUN_MATCHES matches: its RSS
+    once the first match is reported and at the end, sampled from /proc every half second."""
+    with tempfile.TemporaryDirectory() as data:
+        report = os.path.join(data, "report.jsonl")
+        command = [game(build), "--data-dir", data, "--publisher-url", "", "--now", NOW, "--seed", "7", "--headless",
+                   "--autoplay", "--matches", str(LONG_RUN_MATCHES), "--report", report, "--window", LONG_RUN_WINDOW,
+                   "--screenshot", os.path.join(data, "last.png"), "--screenshot-at", "1000000", "--log-level", "error"]
+        process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        first = last = peak = None
+        deadline = time.monotonic() + 3600
+        while process.poll() is None and time.monotonic() < deadline:
+            try:
+                with open(f"/proc/{process.pid}/status") as status:
+                    found = re.search(r"VmRSS:\s+(\d+) kB", status.read())
+            except OSError:
+                found = None
+            if found:
+                last = int(found.group(1)) / 1024.0
+                peak = max(peak or 0.0, last)
+                if first is None and os.path.exists(report):
+                    with open(report) as lines:
+                        if any('"level"' in line for line in lines):
+                            first = last
+            time.sleep(0.5)
+        if process.poll() is None:
+            process.kill()
+        code = process.wait()
+    ok = code == 0
+    return {"long_rss_first": first if ok else None, "long_rss_end": last if ok else None,
+            "long_rss_peak": peak if ok else None}
+
+
 def window_frames(build):
     """A real-clock window of the phone's own size on the offscreen driver: the frame-statistics line."""
     _, rss, _, err, _ = game_run(build, "--window", "1242x2688", "--exit-after", "14", "--log-level", "info",
@@ -139,6 +177,10 @@ ROWS = [
     ("start → interactive menu, offscreen window 1242×2688", "start_window_big_ms", "{:.0f} ms", "—"),
     ("headless peak RSS, menu (1 game second)", "menu_rss", "{:.0f} MiB", "≤ 45 MiB"),
     ("headless peak RSS, 100 autoplayed matches", "rss_100_matches", "{:.0f} MiB", "flat"),
+    (f"long offscreen bot run ({LONG_RUN_MATCHES} matches, {LONG_RUN_WINDOW}): RSS after the first match",
+     "long_rss_first", "{:.0f} MiB", "—"),
+    ("long offscreen bot run: RSS at the end", "long_rss_end", "{:.0f} MiB", "flat: no growth after the first match"),
+    ("long offscreen bot run: peak RSS", "long_rss_peak", "{:.0f} MiB", "—"),
     ("window frames/s, default size, software renderer", "window_fps", "{:.1f}", "≥ 30"),
     ("window peak RSS", "window_rss", "{:.0f} MiB", "≤ 250 MB"),
     ("window draw calls per frame", "window_draws", "{:.0f}", "few"),
@@ -158,6 +200,8 @@ def main():
     parser.add_argument("--after", default="build/release")
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--out", default="docs/PERFORMANCE.md")
+    parser.add_argument("--no-long-run", dest="long_run", action="store_false",
+                        help="leave out the long offscreen bot run (minutes per build)")
     args = parser.parse_args()
 
     builds = {"after": args.after} | ({"before": args.before} if args.before else {})
@@ -166,6 +210,13 @@ def main():
         for name, build in (list(builds.items()) if round_ % 2 == 0 else list(reversed(builds.items()))):
             print(f"round {round_ + 1}: {name}", file=sys.stderr)
             rounds[name].append(measure(build))
+    # Memory over a long run is no time: one run of each build, side by side, is enough.
+    if args.long_run:
+        print("long offscreen runs: " + ", ".join(builds), file=sys.stderr)
+        with concurrent.futures.ThreadPoolExecutor() as pool:
+            runs = {name: pool.submit(long_offscreen_run, build) for name, build in builds.items()}
+        for name, run_ in runs.items():
+            rounds[name][0].update(run_.result())
 
     same = None
     if args.before:
@@ -198,6 +249,9 @@ How each figure is taken:
 - start-up: the "Main menu up N ms after start" line of `--log-level info`; the window figures run
   headless with a screenshot, which draws on the offscreen driver.
 - memory: peak resident set size of the process (`/usr/bin/time`).
+- long offscreen run: the seeded bot with `--screenshot` at a moment never reached, so every frame
+  is drawn on the offscreen driver, for {LONG_RUN_MATCHES} matches at {LONG_RUN_WINDOW}; VmRSS from `/proc` every
+  half second, once the report holds its first match and at the end (one run per build).
 - window frames: a real-clock window on SDL's offscreen driver (software rendering), the last
   "Frames:" line a window logs every few seconds at `--log-level info`.
 - `bench_match`, `bench_events`: the Google Benchmark programs in `bench/`; no test asserts a time.

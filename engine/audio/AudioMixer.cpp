@@ -173,6 +173,76 @@ void RenderLocked(MixerState& state, float* out, int frames) {
     }
 }
 
+// The frames of the next `frames` in which voices move: a paused mixer glides to silence first and
+// then holds every voice, frame for frame as RenderLocked does.
+long long MovingFrames(MixerState& state, long long frames) {
+    const float target = state.paused ? 0.0f : 1.0f;
+    const float pauseGlide = Glide(0.015f);
+    long long moving = 0, frame = 0;
+    for (; frame < frames && state.pauseGain != target; ++frame) {
+        GlideTowards(state.pauseGain, target, pauseGlide);
+        if (!(state.paused && state.pauseGain == 0.0f))
+            ++moving;
+    }
+    return state.paused ? moving : moving + (frames - frame);
+}
+
+// Moves one voice on by frames without reading its samples; frees it where mixing would.
+void SkipVoice(Voice& voice, long long frames) {
+    const auto size = static_cast<double>(voice.clip->frames());
+    if (voice.step != 1.0) {
+        // A resampled clip moves by a fraction a frame: summed frame by frame, as mixing sums it.
+        for (; frames > 0 && !voice.free(); --frames) {
+            if (voice.rampLeft > 0 && --voice.rampLeft == 0)
+                voice.gain = voice.target;
+            voice.position += voice.step;
+            if (voice.position >= size) {
+                if (voice.loop)
+                    voice.position -= size;
+                else
+                    Free(voice);
+            }
+            if (!voice.free() && voice.stopping && voice.rampLeft == 0)
+                Free(voice);
+        }
+        return;
+    }
+    // At one sample a frame the position stays whole, so the frame it ends on is known at once.
+    long long freedAt = voice.loop ? frames + 1 : static_cast<long long>(size - voice.position);
+    if (voice.stopping)
+        freedAt = std::min<long long>(freedAt, std::max(voice.rampLeft, 1));
+    if (freedAt <= frames) {
+        Free(voice);
+        return;
+    }
+    voice.position = std::fmod(voice.position + static_cast<double>(frames), size);
+    const long long ramped = std::min<long long>(voice.rampLeft, frames);
+    voice.rampLeft -= static_cast<int>(ramped);
+    voice.gain = voice.rampLeft == 0 ? voice.target : voice.gain + voice.gainStep * static_cast<float>(ramped);
+}
+
+void SkipLocked(MixerState& state, long long frames) {
+    const bool idle = std::all_of(state.voices.begin(), state.voices.end(), [](const Voice& v) { return v.free(); });
+    if (idle) {
+        state.pauseGain = state.paused ? 0.0f : 1.0f;
+    } else if (const long long moving = MovingFrames(state, frames); moving > 0) {
+        for (Voice& voice : state.voices)
+            if (!voice.free())
+                SkipVoice(voice, moving);
+    }
+    state.clock += frames;
+    state.master = AudioMixer::DecibelsToVolume(state.masterDb);
+    state.limiter = 1.0f;
+    for (GroupBus& bus : state.groups) {
+        if (bus.duckUntil >= 0 && state.clock >= bus.duckUntil) {
+            bus.duckTarget = 1.0f;
+            bus.duckUntil = -1;
+        }
+        bus.gain = AudioMixer::DecibelsToVolume(bus.decibels);
+        bus.duck = bus.duckTarget;
+    }
+}
+
 void DeviceCallback(void*, Uint8* stream, int bytes) {
     MixerState& state = State();
     std::lock_guard guard(state.lock);
@@ -243,6 +313,8 @@ void AudioMixer::SetSilent(bool silent) {
         Close();
 }
 
+bool AudioMixer::silent() { return State().silent; }
+
 bool AudioMixer::deviceOpen() { return State().device != 0; }
 
 bool AudioMixer::SetFloat(const std::string& parameter, float decibels) {
@@ -291,10 +363,12 @@ float AudioMixer::GroupVolume(AudioGroup group) {
 }
 
 int AudioMixer::Play(std::shared_ptr<const AudioClip> clip, AudioGroup group, const AudioVoice& options) {
-    if (!clip || clip->samples().empty())
+    if (!clip || clip->frames() == 0)
         return -1;
     EnsureOpen();
     MixerState& state = State();
+    if (!state.silent)
+        clip->samples(); // a clip made on first use is made here, never in the device's callback
     std::lock_guard guard(state.lock);
     auto slot = std::find_if(state.voices.begin(), state.voices.end(), [](const Voice& v) { return v.free(); });
     if (slot == state.voices.end())
@@ -402,20 +476,11 @@ void AudioMixer::Advance(double seconds) {
     const double exact = seconds * kSampleRate + state.advanceRemainder;
     auto frames = static_cast<long long>(exact);
     state.advanceRemainder = exact - static_cast<double>(frames);
-    const bool idle = std::all_of(state.voices.begin(), state.voices.end(), [](const Voice& v) { return v.free(); });
-    if (idle && !state.capturing) {
-        // Nothing to hear: the clock moves on and every glide is taken as finished.
-        state.clock += frames;
-        state.master = DecibelsToVolume(state.masterDb);
-        state.pauseGain = state.paused ? 0.0f : 1.0f;
-        for (GroupBus& bus : state.groups) {
-            if (bus.duckUntil >= 0 && state.clock >= bus.duckUntil) {
-                bus.duckTarget = 1.0f;
-                bus.duckUntil = -1;
-            }
-            bus.gain = DecibelsToVolume(bus.decibels);
-            bus.duck = bus.duckTarget;
-        }
+    if (!state.capturing) {
+        // Nobody hears it: the voices move on exactly as mixing would move them (where they are,
+        // when they end or are freed), the clock with them, and every other glide is taken as
+        // finished. Mixing every sample of the music no one listens to was most of a headless run.
+        SkipLocked(state, frames);
         return;
     }
     constexpr int kBlock = 1024;

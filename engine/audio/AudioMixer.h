@@ -40,6 +40,7 @@ public:
     static void Close();
     // Silent never opens a device (headless runs); the mixer keeps running on Advance.
     static void SetSilent(bool silent);
+    static bool silent();
     static bool deviceOpen();
 
     // False (with a warning) for a parameter that is not exposed. Values are clamped to −80…0 dB.

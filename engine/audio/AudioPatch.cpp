@@ -196,11 +196,24 @@ std::vector<std::string> Words(const std::string& pattern) {
     return words;
 }
 
+// How long the description's clip is, in frames; throws where it has no length.
+std::size_t Frames(const nlohmann::json& sound) {
+    if (sound.contains("tracks")) {
+        const float beat = 60.0f / sound.at("tempo").get<float>();
+        const float beats = static_cast<float>(sound.value("bars", 4) * sound.value("beatsPerBar", 4));
+        return static_cast<std::size_t>(beats * beat * kRate);
+    }
+    const auto frames = static_cast<std::size_t>(sound.at("length").get<float>() * kRate);
+    if (frames == 0)
+        throw std::runtime_error("no length");
+    return frames;
+}
+
 void RenderMusic(const nlohmann::json& sound, const nlohmann::json& instruments, std::vector<float>& samples,
                  std::minstd_rand& random) {
     const float beat = 60.0f / sound.at("tempo").get<float>();
     const float beats = static_cast<float>(sound.value("bars", 4) * sound.value("beatsPerBar", 4));
-    samples.assign(static_cast<std::size_t>(beats * beat * kRate), 0.0f);
+    samples.assign(Frames(sound), 0.0f);
     Canvas canvas{samples, sound.value("loop", true)};
     for (const auto& track : sound.at("tracks")) {
         const std::string name = track.at("instrument").get<std::string>();
@@ -257,26 +270,57 @@ float AudioPatch::NoteFrequency(const std::string& note) {
     return 440.0f * std::pow(2.0f, static_cast<float>(fromA4) / 12.0f);
 }
 
+namespace {
+
+std::vector<float> RenderSamples(const nlohmann::json& sound, const nlohmann::json& instruments) {
+    std::minstd_rand random(sound.value("seed", 1u));
+    std::vector<float> samples;
+    const bool loop = sound.value("loop", sound.contains("tracks"));
+    if (sound.contains("tracks")) {
+        RenderMusic(sound, instruments, samples, random);
+    } else {
+        samples.assign(Frames(sound), 0.0f);
+        RenderLayers(sound.at("layers"), {0.0f, sound["length"].get<float>(), 0.0f, 1.0f}, Canvas{samples, loop}, random);
+    }
+    AudioSynth::Normalise(samples, sound.value("peak", 0.7f));
+    if (!loop)
+        SoftEdges(samples, sound.value("fade", 0.004f));
+    return samples;
+}
+
+void WarnUnmade(const std::string& name, const std::exception& error) {
+    Log::Warning("The sound '" + name + "' cannot be made (" + error.what() + "); it stays silent");
+}
+
+} // namespace
+
 std::shared_ptr<AudioClip> AudioPatch::Render(const std::string& name, const nlohmann::json& sound,
                                               const nlohmann::json& instruments) {
     try {
-        std::minstd_rand random(sound.value("seed", 1u));
-        std::vector<float> samples;
-        const bool loop = sound.value("loop", sound.contains("tracks"));
-        if (sound.contains("tracks")) {
-            RenderMusic(sound, instruments, samples, random);
-        } else {
-            samples.assign(static_cast<std::size_t>(sound.at("length").get<float>() * kRate), 0.0f);
-            if (samples.empty())
-                throw std::runtime_error("no length");
-            RenderLayers(sound.at("layers"), {0.0f, sound["length"].get<float>(), 0.0f, 1.0f}, Canvas{samples, loop}, random);
-        }
-        AudioSynth::Normalise(samples, sound.value("peak", 0.7f));
-        if (!loop)
-            SoftEdges(samples, sound.value("fade", 0.004f));
-        return std::make_shared<AudioClip>(name, std::move(samples), kRateInt);
+        return std::make_shared<AudioClip>(name, RenderSamples(sound, instruments), kRateInt);
     } catch (const std::exception& error) {
-        Log::Warning("The sound '" + name + "' cannot be made (" + error.what() + "); it stays silent");
+        WarnUnmade(name, error);
+        return nullptr;
+    }
+}
+
+std::shared_ptr<AudioClip> AudioPatch::Prepare(const std::string& name, const nlohmann::json& sound,
+                                               const nlohmann::json& instruments) {
+    try {
+        const std::size_t frames = Frames(sound);
+        for (const auto& track : sound.value("tracks", nlohmann::json::array()))
+            if (!instruments.contains(track.at("instrument").get<std::string>()))
+                throw std::runtime_error("no instrument '" + track.at("instrument").get<std::string>() + "'");
+        return std::make_shared<AudioClip>(name, frames, kRateInt, [name, sound, instruments] {
+            try {
+                return RenderSamples(sound, instruments);
+            } catch (const std::exception& error) {
+                WarnUnmade(name, error);
+                return std::vector<float>{};
+            }
+        });
+    } catch (const std::exception& error) {
+        WarnUnmade(name, error);
         return nullptr;
     }
 }

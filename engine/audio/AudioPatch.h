@@ -32,6 +32,11 @@ public:
     // Null, with a warning naming the sound, when the description cannot be rendered.
     static std::shared_ptr<AudioClip> Render(const std::string& name, const nlohmann::json& sound,
                                              const nlohmann::json& instruments);
+    // The same clip made when first heard: its length at once, its samples on first read. Null,
+    // with the warning, for a description without a length or naming an instrument it lacks; one
+    // that fails later, while rendering, is warned about then and stays silent.
+    static std::shared_ptr<AudioClip> Prepare(const std::string& name, const nlohmann::json& sound,
+                                              const nlohmann::json& instruments);
     // The frequency of a note name ("A4" is 440 Hz); 0 when it is not one.
     static float NoteFrequency(const std::string& note);
 };

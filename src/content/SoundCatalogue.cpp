@@ -84,7 +84,7 @@ std::shared_ptr<const Engine::AudioClip> SoundCatalogue::Clip(const std::string&
         Engine::Log::Warning("SoundCatalogue - no sound '" + cue + "'");
         return m_rendered[cue] = nullptr;
     }
-    return m_rendered[cue] = Engine::AudioPatch::Render(cue, entry->sound, m_instruments);
+    return m_rendered[cue] = Engine::AudioPatch::Prepare(cue, entry->sound, m_instruments);
 }
 
 std::string SoundCatalogue::TrackFor(const std::string& trackOrPlace) const {
@@ -101,7 +101,7 @@ std::shared_ptr<const Engine::AudioClip> SoundCatalogue::Music(const std::string
     const std::string key = "music/" + track;
     if (const auto done = m_rendered.find(key); done != m_rendered.end())
         return done->second;
-    return m_rendered[key] = Engine::AudioPatch::Render(track, m_tracks.at(track), m_instruments);
+    return m_rendered[key] = Engine::AudioPatch::Prepare(track, m_tracks.at(track), m_instruments);
 }
 
 std::vector<std::string> SoundCatalogue::cueNames() const {
@@ -126,7 +126,7 @@ std::size_t SoundCatalogue::RenderAll() {
     std::size_t bytes = 0;
     for (const auto& [name, clip] : m_rendered)
         if (clip)
-            bytes += clip->samples().size() * sizeof(float);
+            bytes += clip->samples().size() * sizeof(float); // made now if not yet
     return bytes;
 }
 

@@ -26,8 +26,9 @@ struct SoundCue {
 };
 
 // The game's sounds and music as written in assets/audio/ (effects.json, music.json): every clip is
-// rendered by the engine's synthesiser the first time it is asked for (or all at once), then kept. A missing or
-// broken file is logged and leaves the game silent, never stopped.
+// made the first time it is asked for and kept; the engine's synthesiser renders its samples when
+// they are first mixed (or all at once, RenderAll). A missing or broken file is logged and leaves
+// the game silent, never stopped.
 class SoundCatalogue {
 public:
     // The catalogue of the assets folder, read on first use.

@@ -122,8 +122,10 @@ void ApplicationManager::Update() {
     if (!IsInstance() || s_timeBeforeSave <= 0.0f)
         return;
     s_timeBeforeSave -= Engine::Time::unscaledDeltaTime();
-    if (s_timeBeforeSave > 0.0f)
+    if (s_timeBeforeSave > 0.0f && !s_saveDueNow)
         return;
+    s_saveDueNow = false;
+    s_timeBeforeSave = 0.0f;
     m_gameDatas->SaveDatas();
     if (m_gameDatas->hasUnsavedProgress() && m_gameDatas->writeFailing())
         s_timeBeforeSave = m_gameDatas->retryDelaySeconds();
@@ -162,6 +164,7 @@ void ApplicationManager::OnDestroy() {
 
 void ApplicationManager::ResetProcessState() {
     s_timeBeforeSave = 0.0f;
+    s_saveDueNow = false;
     s_utcInitialized = false;
     s_utcLaunchTime = 0;
     s_newDay = false;
@@ -212,6 +215,12 @@ void ApplicationManager::SaveGameDatas() {
         return;
     }
     s_timeBeforeSave = SAVE_DELAY;
+}
+
+void ApplicationManager::SaveGameDatasNow() {
+    SaveGameDatas();
+    const ApplicationManager* manager = Instance();
+    s_saveDueNow = !(manager && manager->m_gameDatas->writeFailing());
 }
 
 // ---------------------------------------------------------------------------- clock
@@ -323,7 +332,7 @@ void ApplicationManager::ChangeCurrency(std::uint64_t (GameDatas::*read)() const
     GameDatas& stored = datas();
     const std::uint64_t oldValue = (stored.*read)();
     (stored.*write)(newValue);
-    SaveGameDatas();
+    SaveGameDatasNow();
     Moxitune::MXAnalytics::NewDesignEvent(designEvent, 0.0f);
     notification.Invoke(oldValue, (stored.*read)());
 }

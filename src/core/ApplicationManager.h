@@ -65,6 +65,10 @@ public:
     // Asks for a save 1.5 s from now; every further request restarts the wait. Every change to the
     // saved data asks for it.
     static void SaveGameDatas();
+    // Asks for the save with the next update, at most once a frame: what the player earned or paid
+    // for (a match booked, coins, an item) does not wait for the changes to pause, so a kill right
+    // after costs nothing.
+    static void SaveGameDatasNow();
     static float timeBeforeSave() { return s_timeBeforeSave; }
     static void Quit();
 
@@ -121,6 +125,7 @@ private:
     static inline Engine::Ref<Engine::Component> s_currentSceneManager;
     static inline std::string s_currentCulture;
     static inline float s_timeBeforeSave = 0.0f;
+    static inline bool s_saveDueNow = false;
     static inline bool s_utcInitialized = false;
     static inline std::uint32_t s_utcLaunchTime = 0;
     static inline bool s_newDay = false;

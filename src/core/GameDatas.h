@@ -204,6 +204,8 @@ public:
 private:
     template <class T, class V>
     void Write(T& field, V&& value) {
+        if (field == value)
+            return; // nothing new to save
         field = std::forward<V>(value);
         MarkDirty();
     }

@@ -75,7 +75,9 @@ void GameSounds::CoverWithAdvertisement(bool covered) {
 }
 
 void GameSounds::Prepare() {
-    SoundCatalogue::Shared().RenderAll();
+    // Nobody hears a silent mixer (headless): its clips are rendered only if a capture mixes them.
+    if (!Engine::AudioMixer::silent())
+        SoundCatalogue::Shared().RenderAll();
 }
 
 } // namespace Zibbet

@@ -140,10 +140,12 @@ Ledger::Entry Ledger::Record(const MatchOutcome& outcome) {
     if (after.totalLevelDoneCount != before.totalLevelDoneCount)
         datas.SetTotalLevelDoneCount(after.totalLevelDoneCount);
     if (entry.opponentBeaten) {
-        // The list changes in place; the rank setter marks the save due, so both reach the file together.
+        // The list changes in place, so it marks the save due itself.
         auto& beaten = outcome.international ? datas.nationsDefeated() : datas.federationDefeated();
-        if (std::find(beaten.begin(), beaten.end(), outcome.opponent) == beaten.end())
+        if (std::find(beaten.begin(), beaten.end(), outcome.opponent) == beaten.end()) {
             beaten.push_back(outcome.opponent);
+            datas.MarkDirty();
+        }
     }
     if (after.playerRank != before.playerRank)
         datas.SetPlayerRank(after.playerRank);
@@ -157,6 +159,7 @@ Ledger::Entry Ledger::Record(const MatchOutcome& outcome) {
     if (after.tournamentDoneCount != before.tournamentDoneCount)
         datas.SetTournamentDoneCount(after.tournamentDoneCount);
     ApplicationManager::config().game.isGamePlayState = false;
+    ApplicationManager::SaveGameDatasNow(); // the match is booked
     return entry;
 }
 

@@ -162,6 +162,7 @@ bool UnlockableContents::UnlockContent(UnlockableContentType type, int index) {
     // The list is changed in place: the unlock asks for the save itself, or it would wait for
     // some other change (and a mission's cleared goal, changed in place too, with it).
     ApplicationManager::datas().MarkDirty();
+    ApplicationManager::SaveGameDatasNow();
     if (type == UnlockableContentType::CHARACTER)
         AttributionMilestones::Send(AttributionMilestones::UnlockCharacterToken);
     return true;

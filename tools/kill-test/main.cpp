@@ -57,12 +57,14 @@ pid_t Start(const std::filesystem::path& game, const std::filesystem::path& fold
     return child;
 }
 
-// Matches the killed run finished and won, by its report (written as each match ends).
+// Levels the killed run finished and won, by its report (written as each match ends); a
+// tournament's match is no level, so the save's count of levels done leaves it out too.
 std::uint64_t WinsReported(const std::filesystem::path& report) {
     std::ifstream in(report);
     std::uint64_t wins = 0;
     for (std::string line; std::getline(in, line);)
-        wins += line.find("\"result\":\"won\"") != std::string::npos;
+        wins += line.find("\"result\":\"won\"") != std::string::npos &&
+                line.find("\"kind\":\"tournament\"") == std::string::npos;
     return wins;
 }
 
@@ -138,10 +140,15 @@ int main(int argc, char** argv) {
             std::cerr << "kill-test: " << *counter << " went back after kill " << kill << "\n";
             return 1;
         }
-        // Wins the run reported that did not reach the save: the ones of its last 1.5 game seconds.
+        // A match is booked with the next frame, long before the run reports it: every win the
+        // killed run reported must be in the save.
         const std::uint64_t reported = WinsReported(report);
         const std::uint64_t saved = now.wins - last.wins;
         const std::uint64_t lost = reported > saved ? reported - saved : 0;
+        if (lost > 0) {
+            std::cerr << "kill-test: " << lost << " reported win(s) missing from the save after kill " << kill << "\n";
+            return 1;
+        }
         winsReported += reported;
         winsLost += lost;
         worstLoss = std::max(worstLoss, lost);

@@ -146,6 +146,77 @@ TEST_F(MixerRender, LoopsWrapAndOneShotsEnd) {
     EXPECT_EQ(AudioMixer::Play(Level(1.0f, 0.0f), AudioGroup::Sfx), -1) << "every voice busy: dropped";
 }
 
+// Without a listener the mixer skips the mixing, but its voices must end, loop, fade out and hold
+// through a pause on the very frames they would have while mixed: the game asks whether they play.
+TEST_F(MixerRender, UnheardVoicesMoveOnExactlyAsMixedOnes) {
+    // A clip whose samples count up tells, once heard again, which sample the voice had reached.
+    auto counting = [](int frames, int rate) {
+        std::vector<float> samples(static_cast<std::size_t>(frames));
+        for (int i = 0; i < frames; ++i)
+            samples[static_cast<std::size_t>(i)] = static_cast<float>(i) / 100000.0f;
+        return std::make_shared<AudioClip>("counting", std::move(samples), rate);
+    };
+    // Steps of whole frames, so that both runs move by the same frames whatever fraction of one
+    // the mixer carried over from before.
+    auto seconds = [](int frames) {
+        const double value = frames / static_cast<double>(kRate);
+        EXPECT_EQ(value * kRate, frames);
+        return value;
+    };
+    // Each run plays the same voices through the same steps; only whether it is captured differs.
+    auto run = [&](bool heard) {
+        AudioMixer::StopAll();
+        AudioMixer::SetPaused(false);
+        Render(0.05);
+        std::vector<int> voices = {
+            AudioMixer::Play(counting(8515, kRate), AudioGroup::Sfx),                      // ends
+            AudioMixer::Play(counting(3001, kRate), AudioGroup::Music, {.loop = true}),    // loops
+            AudioMixer::Play(counting(20011, kRate), AudioGroup::Sfx, {.fadeIn = 0.05f}), // fades in
+            AudioMixer::Play(counting(30011, kRate), AudioGroup::Sfx),                     // is stopped
+            AudioMixer::Play(counting(9001, kRate / 2), AudioGroup::Sfx, {.loop = true}),  // resampled
+        };
+        // After each step: which voices play, and how many are still sounding (a fading one too).
+        std::vector<std::vector<int>> playing;
+        auto step = [&](int frames) {
+            if (heard)
+                Render(seconds(frames));
+            else
+                AudioMixer::Advance(seconds(frames));
+            std::vector<int> now;
+            for (int voice : voices)
+                now.push_back(AudioMixer::IsPlaying(voice));
+            now.push_back(AudioMixer::playingVoices());
+            playing.push_back(now);
+        };
+        for (int frames : {573, 4410, 4, 2205})
+            step(frames);
+        // Frame by frame where the one-shot ends (frame 8515) and the stopped voice's fade does.
+        AudioMixer::Stop(voices[3], 0.03f);
+        for (int frames : {1321, 1, 1, 1, 2205})
+            step(frames);
+        AudioMixer::SetPaused(true);
+        for (int frames : {176, 8820, 22050})
+            step(frames);
+        AudioMixer::SetPaused(false);
+        for (int frames : {132, 926, 13230})
+            step(frames);
+        // Where the looping music stands shows once the rest is silent: its samples count up, so
+        // the first one heard over the step to the next is the sample it had reached.
+        AudioMixer::SetFloat("Sfx", AudioMixer::kSilentDecibels);
+        Render(seconds(8820));
+        const auto heardNext = Render(seconds(2));
+        AudioMixer::SetFloat("Sfx", AudioMixer::kFullDecibels);
+        return std::make_pair(playing, std::lround(heardNext[0] / (heardNext[2] - heardNext[0])));
+    };
+    const auto mixed = run(true);
+    const auto skipped = run(false);
+    ASSERT_EQ(skipped.first.size(), mixed.first.size());
+    for (std::size_t i = 0; i < mixed.first.size(); ++i)
+        EXPECT_EQ(skipped.first[i], mixed.first[i]) << "which voices play after step " << i;
+    EXPECT_GT(mixed.second, 0);
+    EXPECT_EQ(skipped.second, mixed.second) << "the looping music resumed at another sample";
+}
+
 TEST(AudioPatch, NotesNameTheirFrequencies) {
     struct Case {
         const char* note;
@@ -182,10 +253,45 @@ TEST(AudioPatch, DescriptionsRenderTheSameCleanClipEveryTime) {
     EXPECT_LT(std::abs(loop->samples().front() - loop->samples().back()), 0.05f);
 }
 
+// A clip made on first use knows its length at once, is rendered only when read, and then holds
+// exactly what rendering at once gives; a voice of it ends on time while nobody listens.
+TEST_F(MixerRender, APreparedClipIsRenderedOnlyWhenHeard) {
+    const auto instruments = nlohmann::json::parse(R"({"pluck": {"layers": [{"type": "tone", "wave": "triangle", "decay": 6}]}})");
+    const auto music = nlohmann::json::parse(R"({"tempo": 120, "bars": 1, "tracks": [
+        {"instrument": "pluck", "step": 1, "notes": "C4 E4 - G5+C6"}]})");
+    const auto effect = nlohmann::json::parse(R"({"length": 0.3, "layers": [{"type": "tone", "freq": 190, "decay": 28}]})");
+    for (const auto& sound : {music, effect}) {
+        const auto rendered = AudioPatch::Render("sound", sound, instruments);
+        const auto prepared = AudioPatch::Prepare("sound", sound, instruments);
+        ASSERT_TRUE(rendered && prepared);
+        EXPECT_EQ(prepared->length(), rendered->length());
+        EXPECT_EQ(prepared->frames(), rendered->samples().size());
+        EXPECT_FALSE(prepared->made());
+
+        const int voice = AudioMixer::Play(prepared, AudioGroup::Sfx);
+        AudioMixer::Advance(prepared->length() / 2.0f);
+        EXPECT_TRUE(AudioMixer::IsPlaying(voice) || sound.contains("tracks"));
+        EXPECT_FALSE(prepared->made()) << "rendered though nobody listened";
+        Render(1.0 / kRate);
+        EXPECT_TRUE(prepared->made()) << "heard, so rendered";
+        EXPECT_EQ(prepared->samples(), rendered->samples());
+        AudioMixer::StopAll();
+    }
+}
+
 TEST(AudioPatch, ABrokenDescriptionIsLoggedAndSilent) {
     LogCapture log;
-    EXPECT_EQ(AudioPatch::Render("nothing", nlohmann::json::object(), {}), nullptr);
-    EXPECT_EQ(AudioPatch::Render("band", nlohmann::json::parse(R"({"tempo": 90, "tracks": [{"instrument": "tuba", "notes": "C3"}]})"), {}),
-              nullptr);
+    const auto tuba = nlohmann::json::parse(R"({"tempo": 90, "tracks": [{"instrument": "tuba", "notes": "C3"}]})");
+    for (auto make : {&AudioPatch::Render, &AudioPatch::Prepare}) {
+        EXPECT_EQ(make("nothing", nlohmann::json::object(), {}), nullptr);
+        EXPECT_EQ(make("band", tuba, {}), nullptr);
+    }
     EXPECT_TRUE(log.Contains(Log::Level::Warning, "The sound 'band' cannot be made (no instrument 'tuba'); it stays silent"));
+    // Broken deeper than its length shows: warned about when first rendered, and silent.
+    const auto odd = AudioPatch::Prepare("odd", nlohmann::json::parse(R"({"length": 0.1, "layers": 3})"), {});
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->samples(), std::vector<float>(odd->frames(), 0.0f));
+    EXPECT_TRUE(std::any_of(log.lines().begin(), log.lines().end(), [](const LogCapture::Line& line) {
+        return line.level == Log::Level::Warning && line.message.starts_with("The sound 'odd' cannot be made (");
+    }));
 }

@@ -239,7 +239,9 @@ TEST_F(ApplicationManagerTest, ResumeCheckStampsTheLaunchAndCountsPlaytime) {
     }
 }
 
-TEST_F(ApplicationManagerTest, ThreeCoinGainsGiveThreeNotificationsAndOneWrite) {
+// Coins are earned: they reach the disk with the next frame instead of waiting for the changes to
+// pause, so a kill right after a payment costs nothing; gains within one frame are written once.
+TEST_F(ApplicationManagerTest, CoinGainsNotifyEachAndReachTheDiskWithTheNextFrameOnceAFrame) {
     SetNow("2026-03-14T12:00:00Z");
     StartUp();
     std::vector<std::pair<std::uint64_t, std::uint64_t>> changes;
@@ -254,20 +256,32 @@ TEST_F(ApplicationManagerTest, ThreeCoinGainsGiveThreeNotificationsAndOneWrite) 
                 seen = now, ++writes;
         }
     };
+    auto savedCoins = [] { return SavedDatas::FromSaveFile(Engine::FileIO::ReadAll(GameDatas::SavePath()).value())->softCurrency; };
     ApplicationManager::AddSoftCurrency(150);
-    step(0.4);
     ApplicationManager::AddSoftCurrency(150);
-    step(0.4);
+    step(runner->frameTime());
+    EXPECT_EQ(writes, 1) << "two gains in one frame, one write";
+    EXPECT_EQ(savedCoins(), 300u);
     ApplicationManager::AddSoftCurrency(45);
+    step(runner->frameTime());
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(savedCoins(), 345u);
     EXPECT_EQ(changes, (std::vector<std::pair<std::uint64_t, std::uint64_t>>{{0, 150}, {150, 300}, {300, 345}}));
     EXPECT_EQ(events, (std::vector<std::string>{"SoftCurrency_in=0", "SoftCurrency_in=0", "SoftCurrency_in=0"}));
-    step(1.4);
-    EXPECT_EQ(writes, 0) << "the last request restarted the 1.5 s";
-    step(0.2);
-    EXPECT_EQ(writes, 1);
     step(3.0);
-    EXPECT_EQ(writes, 1);
-    EXPECT_EQ(SavedDatas::FromSaveFile(Engine::FileIO::ReadAll(GameDatas::SavePath()).value())->softCurrency, 345u);
+    EXPECT_EQ(writes, 2) << "nothing left to write";
+
+    // Other changes wait for a pause of 1.5 s in them: a burst is written once.
+    ApplicationManager::datas().SetThrowCount(1);
+    step(0.4);
+    ApplicationManager::datas().SetThrowCount(2);
+    step(1.4);
+    EXPECT_EQ(writes, 2) << "the last change restarted the 1.5 s";
+    step(0.2);
+    EXPECT_EQ(writes, 3);
+    ApplicationManager::datas().SetThrowCount(2);
+    step(3.0);
+    EXPECT_EQ(writes, 3) << "setting what is saved already writes nothing";
 }
 
 // Match counters change through plain setters; a kill after a match must not cost them.

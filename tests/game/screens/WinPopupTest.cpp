@@ -50,7 +50,8 @@ TEST_F(WinPopupTest, AClassicWinPaysThreeTimesTheBaseOnceAndCountsTheLabelDown) 
     EXPECT_EQ(Datas().softCurrency(), before + 150) << "added at once";
     EXPECT_EQ(coinChanges.back(), std::make_pair(before, before + 150)) << "the currency bar hears it";
     EXPECT_TRUE(popup.m_collectPSs[2]->isPlaying());
-    EXPECT_LT(SavedCoins(), before + 150) << "the save is deferred";
+    RunFor(1.0 / 60.0);
+    EXPECT_EQ(SavedCoins(), before + 150) << "earned coins are saved with the next frame, not 1.5 s later";
 
     RunFor(0.5);
     const int halfway = std::stoi(Label(*popup.m_VIPCollectBtn));
