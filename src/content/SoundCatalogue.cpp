@@ -118,6 +118,20 @@ std::vector<std::string> SoundCatalogue::trackNames() const {
     return names;
 }
 
+bool SoundCatalogue::RenderNext() {
+    for (const std::string& cue : cueNames())
+        if (const auto clip = Clip(cue); clip && !clip->made()) {
+            clip->samples();
+            return true;
+        }
+    for (const std::string& track : trackNames())
+        if (const auto clip = Music(track); clip && !clip->made()) {
+            clip->samples();
+            return true;
+        }
+    return false;
+}
+
 std::size_t SoundCatalogue::RenderAll() {
     for (const std::string& cue : cueNames())
         Clip(cue);

@@ -47,6 +47,8 @@ public:
     float crossfadeSeconds() const { return m_crossfade; }
     // Renders every clip not rendered yet; the bytes all rendered clips hold.
     std::size_t RenderAll();
+    // Renders the first effect or track not rendered yet; false once every one is.
+    bool RenderNext();
 
 private:
     std::map<std::string, SoundCue> m_cues;

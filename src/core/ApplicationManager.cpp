@@ -182,9 +182,11 @@ Engine::Routine ApplicationManager::LoadRoutine() {
     InitializeRatePrompt();
     m_gameDatas->SetSessionCount(m_gameDatas->sessionCount() + 1);
     m_gameDatas->LoadSettings();
-    GameSounds::Prepare(); // made while the loading screen shows, not on the first tap
     ApplyFrameRate();
     CheckAppLaunchTimes();
+    // The sounds are made one a frame once the game runs, so the menu does not wait for them.
+    while (GameSounds::PrepareNext())
+        co_await Engine::NextFrame();
 }
 
 void ApplicationManager::ApplyFrameRate() {

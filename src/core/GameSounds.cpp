@@ -23,6 +23,12 @@ MusicState& Music() {
     return state;
 }
 
+// A clip not warmed up yet is made here, on the game's thread, never in the sound device's callback.
+void MakeBeforeMixing(const Engine::AudioClip& clip) {
+    if (!Engine::AudioMixer::silent())
+        clip.samples();
+}
+
 } // namespace
 
 int GameSounds::Play(const std::string& cue, float volume, float pan) {
@@ -32,6 +38,7 @@ int GameSounds::Play(const std::string& cue, float volume, float pan) {
     if (!entry || !clip)
         return -1;
     Engine::AudioSystem::Ensure();
+    MakeBeforeMixing(*clip);
     const int voice = Engine::AudioMixer::Play(clip, entry->group, {.volume = entry->volume * volume, .pan = pan, .loop = entry->loop});
     if (voice < 0)
         return voice;
@@ -53,6 +60,7 @@ void GameSounds::PlayMusic(const std::string& trackOrPlace) {
     if (!clip)
         return;
     Engine::AudioSystem::Ensure();
+    MakeBeforeMixing(*clip);
     const float crossfade = catalogue.crossfadeSeconds();
     Engine::AudioMixer::Stop(music.voice, crossfade);
     music.voice = Engine::AudioMixer::Play(
@@ -74,10 +82,8 @@ void GameSounds::CoverWithAdvertisement(bool covered) {
     }
 }
 
-void GameSounds::Prepare() {
-    // Nobody hears a silent mixer (headless): its clips are rendered only if a capture mixes them.
-    if (!Engine::AudioMixer::silent())
-        SoundCatalogue::Shared().RenderAll();
+bool GameSounds::PrepareNext() {
+    return !Engine::AudioMixer::silent() && SoundCatalogue::Shared().RenderNext();
 }
 
 } // namespace Zibbet

@@ -28,9 +28,10 @@ public:
     // While an advertisement covers the screen the game keeps quiet under it.
     static void CoverWithAdvertisement(bool covered);
 
-    // Renders every effect and track ahead of its first use (while the game loads), so no match
-    // starts with a hitch and memory stays flat from then on.
-    static void Prepare();
+    // Renders one effect or track nobody has heard yet, so a running game makes them a frame at a
+    // time ahead of their first use instead of all before its menu shows. False once every one is
+    // made, and at once where nobody listens (headless: a clip is made only if a capture mixes it).
+    static bool PrepareNext();
 };
 
 } // namespace Zibbet

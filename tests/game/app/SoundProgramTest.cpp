@@ -18,7 +18,11 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/physics/Collision.h"
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -292,4 +296,31 @@ TEST(SoundCatalogueTest, EveryCueAndTrackRendersCleanClips) {
             EXPECT_LT(std::abs(samples.front() - samples.back()), 0.05f) << "a seamless loop";
         }
     }
+}
+
+// A window's game makes its sounds one a frame after the menu shows: each call makes exactly one,
+// effects before tracks, and a silent run (headless) makes none ahead of a capture.
+TEST(SoundCatalogueTest, SoundsAreWarmedUpOneACallAndNotAtAllWhereNobodyListens) {
+    const auto folder = std::filesystem::temp_directory_path() / ("warm-up-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const char* tone = R"({"length": 0.05, "layers": [{"type": "tone", "freq": 440}]})";
+    std::ofstream(folder / "effects.json") << R"({"cues": {"a": {"sound": )" << tone << R"(}, "b": {"sound": )" << tone << "}}}";
+    std::ofstream(folder / "music.json")
+        << R"({"instruments": {"pluck": {"layers": [{"type": "tone", "decay": 20}]}},
+              "tracks": {"menu": {"tempo": 120, "bars": 1, "tracks": [{"instrument": "pluck", "notes": "C4 E4"}]}}})";
+    SoundCatalogue catalogue(folder);
+    auto madeNow = [&] {
+        return std::vector<bool>{catalogue.Clip("a")->made(), catalogue.Clip("b")->made(), catalogue.Music("menu")->made()};
+    };
+    EXPECT_EQ(madeNow(), (std::vector<bool>{false, false, false})) << "asking for a clip makes no samples";
+    EXPECT_TRUE(catalogue.RenderNext());
+    EXPECT_EQ(madeNow(), (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(catalogue.RenderNext());
+    EXPECT_TRUE(catalogue.RenderNext());
+    EXPECT_EQ(madeNow(), (std::vector<bool>{true, true, true}));
+    EXPECT_FALSE(catalogue.RenderNext()) << "nothing left to make";
+
+    ASSERT_TRUE(AudioMixer::silent()) << "tests run as headless runs do";
+    EXPECT_FALSE(GameSounds::PrepareNext()) << "a silent run warms nothing up";
+    std::filesystem::remove_all(folder);
 }
