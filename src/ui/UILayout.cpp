@@ -124,10 +124,10 @@ UILayout UILayout::Card(const std::string& name, const glm::vec2& size, const gl
     return surface;
 }
 
-UILayout UILayout::Dialog(const glm::vec2& size) const {
+UILayout UILayout::Dialog(const glm::vec2& size, const glm::vec2& offset) const {
     UILayout dim = Child("Dim");
     dim.object().AddComponent<Image>().color = m_style->dim; // takes the touches meant for the panel
-    UILayout card = Card("Card", size);
+    UILayout card = Card("Card", size, offset);
     UIPopIn& popIn = m_object->AddComponent<UIPopIn>();
     popIn.m_group = &m_object->AddComponent<Engine::UI::CanvasGroup>();
     popIn.m_card = card.object().parentObject()->GetComponent<RectTransform>(); // the card with its shadow

@@ -55,8 +55,9 @@ public:
     UILayout SafeArea() const;
     // A white rounded card with a soft shadow, centred at offset; its content node is returned.
     UILayout Card(const std::string& name, const glm::vec2& size, const glm::vec2& offset = {}) const;
-    // A popup's body: a dim over the whole screen (it takes the touches) and a centred card.
-    UILayout Dialog(const glm::vec2& size) const;
+    // A popup's body: a dim over the whole screen (it takes the touches) and a card, centred or
+    // moved by offset (a tall card moves down, clear of the currency bar over every popup).
+    UILayout Dialog(const glm::vec2& size, const glm::vec2& offset = glm::vec2(0.0f)) const;
     // A title bar across the top of this node, `height` tall.
     UILayout Header(const std::string& title, float height = 240.0f) const;
     UIColumn Column() const;

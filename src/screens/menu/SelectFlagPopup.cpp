@@ -36,15 +36,16 @@ void SelectFlagPopup::BuildLayout(UILayout& layout) {
     const int rows = (count + COLUMNS - 1) / COLUMNS;
     const float gridHeight = static_cast<float>(rows) * (CELL.y + GAP);
 
-    UILayout card = layout.Dialog({1120.0f, 800.0f + gridHeight});
+    // The tallest popup: tight around its grid and moved down, so the currency bar stays off it.
+    UILayout card = layout.Dialog({1120.0f, 705.0f + gridHeight}, {0.0f, -60.0f});
     m_closeButton = &card.CloseButton("SelectFlag_CloseBtn");
     UILayout title = card.Child("Title");
-    title.Place({0.5f, 1.0f}, {0.0f, -60.0f}, {780.0f, 120.0f}); // clear of the close button on the corner
+    title.Place({0.5f, 1.0f}, {0.0f, -40.0f}, {780.0f, 120.0f}); // clear of the close button on the corner
     title.rect().pivot = {0.5f, 1.0f};
     title.AsLabel("CHOOSE YOUR FLAG", TextStyle::Title, style.darkText);
 
     UILayout grid = card.Child("Grid");
-    grid.Place({0.5f, 1.0f}, {0.0f, -200.0f}, {COLUMNS * (CELL.x + GAP), gridHeight});
+    grid.Place({0.5f, 1.0f}, {0.0f, -170.0f}, {COLUMNS * (CELL.x + GAP), gridHeight});
     grid.rect().pivot = {0.5f, 1.0f};
     for (int i = 0; i < count; ++i) {
         UILayout cell = grid.Child("SelectFlag_Territory" + std::to_string(i));
@@ -64,7 +65,7 @@ void SelectFlagPopup::BuildLayout(UILayout& layout) {
 
     // The chosen flag, large, with its name and the confirm button.
     UILayout chosen = card.Child("Chosen");
-    chosen.Place({0.5f, 0.0f}, {0.0f, 340.0f}, {1000.0f, 220.0f});
+    chosen.Place({0.5f, 0.0f}, {0.0f, 285.0f}, {1000.0f, 220.0f});
     m_federationInfoCanvasGr = &chosen.object().AddComponent<Engine::UI::CanvasGroup>();
     UILayout frame = chosen.Child("Frame");
     frame.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {330.0f, 230.0f});
@@ -74,7 +75,7 @@ void SelectFlagPopup::BuildLayout(UILayout& layout) {
     m_federationImg = &big.object().AddComponent<Engine::UI::Image>();
     m_federationImg->raycastTarget = false;
     UILayout confirm = card.Child("SelectFlag_ConfirmBtn");
-    confirm.Place({0.5f, 0.0f}, {0.0f, 120.0f}, {700.0f, style.buttonHeight});
+    confirm.Place({0.5f, 0.0f}, {0.0f, 80.0f}, {700.0f, style.buttonHeight});
     m_confirmBtn = &confirm.AsButton("CONFIRM", ButtonStyle::Primary);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,8 +76,14 @@ TEST(GameAssetsLoaderTest, ShippedCatalogueIsCompleteAndConsistent) {
     EXPECT_GE(assets.nationInfos.size(), 30u);
     for (const auto* opponents : {&assets.federationInfos, &assets.nationInfos}) {
         std::set<std::string> shortNames;
+        // The flag popup shows every flag of a list side by side: no two may look the same.
+        std::set<std::pair<std::string, std::string>> flags;
         for (const auto& info : *opponents) {
             EXPECT_TRUE(shortNames.insert(info.shortName).second) << info.shortName;
+            std::string colours;
+            for (const glm::vec4& colour : info.flagColors)
+                colours += fmt::format("{:.3f},{:.3f},{:.3f};", colour.r, colour.g, colour.b);
+            EXPECT_TRUE(flags.emplace(info.flagPattern, colours).second) << info.name << "'s flag repeats another's";
             ASSERT_TRUE(info.unlockableContent);
             EXPECT_EQ(info.unlockableContent->claimType, ClaimType::Tournament) << info.name;
             EXPECT_TRUE(Lists(assets, info.unlockableContent));
