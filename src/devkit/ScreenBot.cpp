@@ -208,8 +208,10 @@ void ScreenBot::Observe(const std::string& screen) {
 }
 
 bool ScreenBot::Act(UI::AUIManager& ui) {
+    // The calendar first, unless a popup opened over it (a tournament unlocked the same start): then
+    // that popup, as a player would answer what lies on top.
     if (Shown(Screens::DailyRewardsInterface::Find()))
-        return ActOnCalendar();
+        return ActOnCalendar() || (ui.activePopup() && ActOnPopup(ui));
     if (ui.activePopup())
         return ActOnPopup(ui);
     UI::AUIPanel* panel = ui.currentPanel();

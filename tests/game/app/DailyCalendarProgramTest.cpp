@@ -199,3 +199,22 @@ TEST_F(DailyCalendarProgramTest, OneStartADayRunsTheCalendarToItsEndAndAgain) {
 }
 
 } // namespace
+
+// A new day's calendar and the world tournament's unlock can open at the same start, the unlock's
+// popup over the calendar: the bot answers what lies on top, as a player does, and plays on.
+TEST_F(DailyCalendarProgramTest, TheBotAnswersATournamentUnlockOpenedOverTheCalendar) {
+    std::filesystem::create_directories(folder);
+    Zibbet::SavedDatas save;
+    save.playerName = "SOAKER";
+    save.selectedFederation = 3;
+    save.haveCompleteTutorial = true;
+    save.playRank = 20; // the world tournament's rank, not yet unlocked
+    save.tournamentIsUnlocked = true;
+    ASSERT_TRUE(Engine::FileIO::WriteAtomic(folder / Zibbet::SavedDatas::FILENAME, save.ToSaveFile()));
+
+    const GameRun run = RunGame("--headless --autoplay --matches 1 --autoplay-patience 30 --seed 7 --log-level info "
+                                "--now 2026-03-15T10:27:00Z --data-dir " + folder.string());
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_EQ(Count(run.log, "the bot is stuck"), 0) << run.log;
+    EXPECT_TRUE(Save().tournamentInternationalIsUnlocked) << "the unlock was answered\n" << run.log;
+}
