@@ -61,7 +61,10 @@ TEST_F(EndMatchFlowTest, AWinPaysItsCoinsOnceAndALossLeavesThroughNoThanks) {
     EXPECT_EQ(SavedCoins(), start + 150);
     EXPECT_EQ(ui->previousPanels().Count(), 0);
 
-    // The loss: every throw is the weakest, far to the side of the board.
+    // The loss: every throw is the weakest, far to the side of the board, and every throw of the
+    // opponent its best, so the match cannot end in a tie (a tie is the player's).
+    for (auto& difficulty : Game().DifficultyDatasArray)
+        difficulty.throwChance = {0, 0, 0, 100};
     StartNextMatch();
     LosePopup& lose = Popup<LosePopup>();
     auto& input = world->GetSystem<Engine::InputSystem>();
