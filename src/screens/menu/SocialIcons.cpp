@@ -1,6 +1,7 @@
 #include "screens/menu/SocialIcons.h"
 
-#include "engine/render/Bitmap.h"
+#include "content/IconPainter.h"
+
 #include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
 
@@ -11,6 +12,8 @@
 #include <utility>
 
 namespace Zibbet::Scene::MainScene::UI {
+
+using Zibbet::IconPainter;
 
 namespace {
 
@@ -24,11 +27,6 @@ float Ellipse(glm::vec2 p, glm::vec2 centre, glm::vec2 radii, float degrees = 0.
     return (glm::length(local / radii) - 1.0f) * std::min(radii.x, radii.y);
 }
 
-float Square(glm::vec2 p, float half, float radius) {
-    const glm::vec2 q = glm::abs(p - glm::vec2(0.5f)) - glm::vec2(half - radius);
-    return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
-}
-
 // Inside the wedge whose corner is `tip`, opening towards `towards` by `halfAngle` degrees, up to `length`.
 float Wedge(glm::vec2 p, glm::vec2 tip, glm::vec2 towards, float halfAngle, float length) {
     const glm::vec2 axis = glm::normalize(towards - tip);
@@ -38,18 +36,14 @@ float Wedge(glm::vec2 p, glm::vec2 tip, glm::vec2 towards, float halfAngle, floa
     return std::max({across * std::cos(h) - along * std::sin(h), along - length, -along});
 }
 
-// Painted when first drawn: a headless run never paints it.
+// Painted when first drawn: a headless run never paints it. The shapes are written in fractions of
+// the icon with y down; the painter works in pixels with y up.
 std::shared_ptr<Engine::UI::Sprite> Paint(int size, const Shape& shape) {
     auto painter = [size, shape] {
-        Engine::Bitmap picture(size, size);
-        const float pixel = 1.0f / static_cast<float>(size);
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x) {
-                const glm::vec2 p((static_cast<float>(x) + 0.5f) * pixel, (static_cast<float>(y) + 0.5f) * pixel);
-                const float coverage = std::clamp(0.5f - shape(p) / pixel, 0.0f, 1.0f);
-                picture.SetPixel(x, y, glm::u8vec4(255, 255, 255, static_cast<std::uint8_t>(std::lround(coverage * 255.0f))));
-            }
-        return picture;
+        const float pixels = static_cast<float>(size);
+        IconPainter paint(size);
+        paint.Layer([&](glm::vec2 at) { return shape({at.x / pixels, 1.0f - at.y / pixels}) * pixels; }, glm::vec4(1.0f));
+        return paint.Picture();
     };
     return Engine::UI::Sprite::FromTexture(std::make_shared<Engine::Texture>(size, size, std::move(painter)));
 }
@@ -66,7 +60,9 @@ std::shared_ptr<Engine::UI::Sprite> Cached(const char* kind, int size, const Sha
 
 std::shared_ptr<Engine::UI::Sprite> SocialIcons::Camera(int size) {
     return Cached("camera", size, [](glm::vec2 p) {
-        const float frame = std::max(Square(p, 0.44f, 0.13f), -Square(p, 0.35f, 0.07f));
+        const glm::vec2 centre(0.5f);
+        const float frame = std::max(IconPainter::RoundedBox(p, centre, glm::vec2(0.44f), 0.13f),
+                                     -IconPainter::RoundedBox(p, centre, glm::vec2(0.35f), 0.07f));
         const float lens = std::fabs(glm::length(p - glm::vec2(0.5f)) - 0.17f) - 0.045f;
         const float flash = glm::length(p - glm::vec2(0.71f, 0.29f)) - 0.05f;
         return std::min({frame, lens, flash});
