@@ -133,14 +133,12 @@ bool SoundCatalogue::RenderNext() {
 }
 
 std::size_t SoundCatalogue::RenderAll() {
-    for (const std::string& cue : cueNames())
-        Clip(cue);
-    for (const std::string& track : trackNames())
-        Music(track);
+    while (RenderNext()) {
+    }
     std::size_t bytes = 0;
     for (const auto& [name, clip] : m_rendered)
         if (clip)
-            bytes += clip->samples().size() * sizeof(float); // made now if not yet
+            bytes += clip->samples().size() * sizeof(float);
     return bytes;
 }
 
